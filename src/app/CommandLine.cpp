@@ -1,0 +1,79 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/DataFolder.h"
+#include "app/ScriptLine.h"
+
+namespace app {
+
+std::optional<engine::TimeSpan> ParseUtcOffset(const std::string& text) {
+  if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':') return std::nullopt;
+  const auto hours = ParseInteger(text.substr(1, 2));
+  const auto minutes = ParseInteger(text.substr(4, 2));
+  if (!hours || !minutes || *hours > 14 || *minutes > 59) return std::nullopt;
+  const int sign = text[0] == '-' ? -1 : 1;
+  return engine::TimeSpan::FromSeconds(sign * (*hours * 3600.0 + *minutes * 60.0));
+}
+
+Invocation ParseCommandLine(int argc, char** argv) {
+  Invocation result;
+  std::string dataDir;
+  std::string clock = "2026-01-01T12:00:00";
+  std::string offset = "+00:00";
+
+  CLI::App cli{"Grovewarden: a tree grows from a seed, and its guardian fights for it.",
+               "grovewarden"};
+  cli.set_version_flag("--version", std::string("grovewarden ") + GROVEWARDEN_VERSION);
+  auto addShared = [&](CLI::App& app) {
+    app.add_option("--data-dir", dataDir, "The persistent data folder (default: " +
+                                              DefaultDataFolder().string() + ")");
+    app.add_option("--seed", result.seed, "Seed of the random generator")->capture_default_str();
+    app.add_option("--scene", result.scene, "The scene to start in: 0 title, 1 intro, 2 game")
+        ->check(CLI::Range(0, 2))
+        ->capture_default_str();
+  };
+  addShared(cli);
+  cli.add_option("--font", result.fontFile, "A TrueType font file for the window's texts");
+  cli.add_option("--screenshot", result.screenshotFile,
+                 "Write a PNG of the window to this file, then quit");
+  cli.add_option("--after", result.screenshotAfter, "Seconds of real time before the screenshot");
+  cli.add_option("--script", result.windowScript, "A runner script to drive the window with");
+
+  CLI::App* script = cli.add_subcommand("script", "Run the game without a window, from a script");
+  script->add_option("FILE", result.scriptFile, "The script; - reads standard input")->required();
+  addShared(*script);
+  script->add_option("--clock", clock, "Start of the fake local clock, YYYY-MM-DDTHH:MM:SS")
+      ->capture_default_str();
+  script->add_option("--utc-offset", offset, "The local clock's offset from UTC, +HH:MM")
+      ->capture_default_str();
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    result.mode = Invocation::Mode::Exit;
+    result.exitStatus = cli.exit(e);
+    return result;
+  }
+
+  auto fail = [&](const std::string& message) {
+    std::cerr << "grovewarden: " << message << "\n";
+    result.mode = Invocation::Mode::Exit;
+    result.exitStatus = 2;
+    return result;
+  };
+  result.dataDir = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
+  if (script->parsed()) {
+    result.mode = Invocation::Mode::Script;
+    const auto start = engine::DateTime::ParseIso(clock, engine::DateTime::Kind::Local);
+    if (!start) return fail("--clock '" + clock + "' is not of the form YYYY-MM-DDTHH:MM:SS");
+    result.clockStart = *start;
+    const auto utc = ParseUtcOffset(offset);
+    if (!utc) return fail("--utc-offset '" + offset + "' is not of the form +HH:MM or -HH:MM");
+    result.utcOffset = *utc;
+  }
+  return result;
+}
+
+}  // namespace app

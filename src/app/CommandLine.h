@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/DateTime.h"
+#include "platform/TimeSpan.h"
+
+namespace app {
+
+// What the command line asks for.
+struct Invocation {
+  enum class Mode { Window, Script, Exit };
+  Mode mode = Mode::Window;
+  int exitStatus = 0;  // for Exit: after --help, --version or a bad option
+
+  std::filesystem::path dataDir;
+  uint64_t seed = 1;
+  int scene = 0;
+  // The scripted runner:
+  std::string scriptFile;  // "-" reads standard input
+  engine::DateTime clockStart;
+  engine::TimeSpan utcOffset;
+  // The window:
+  std::string fontFile;
+  std::string screenshotFile;
+  double screenshotAfter = 0;
+  std::string windowScript;
+};
+
+// Reads argv; prints help, the version or what is wrong with an option.
+Invocation ParseCommandLine(int argc, char** argv);
+
+// "+HH:MM" or "-HH:MM".
+std::optional<engine::TimeSpan> ParseUtcOffset(const std::string& text);
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#include "app/GameSession.h"
+
+#include "app/ClockView.h"
+#include "app/SceneCatalog.h"
+#include "core/GameEvents.h"
+
+namespace app {
+
+GameSession::GameSession(SessionOptions options, const engine::WallClock& clock,
+                         AudioFactory audio)
+    : options_(std::move(options)), clock_(clock), audio_(std::move(audio)) {}
+
+GameSession::~GameSession() { TearDown(); }
+
+void GameSession::Launch() {
+  if (running()) Quit();
+  engine::EngineSetup setup;
+  setup.dataDir = options_.dataDir;
+  setup.clock = std::make_unique<ClockView>(clock_);
+  setup.audio = audio_();
+  setup.seed = options_.seed;
+  engine_ = std::make_unique<engine::Engine>(std::move(setup));
+  RegisterScenes(*engine_);
+  engine_->LoadScene(options_.startScene);
+}
+
+void GameSession::Quit() {
+  if (!running()) return;
+  engine_->Quit();
+  TearDown();
+}
+
+void GameSession::TearDown() {
+  engine_.reset();
+  // What a process keeps in its statics ends with it.
+  game::GameEvents::Reset();
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/AudioBackend.h"
+#include "platform/Engine.h"
+#include "platform/WallClock.h"
+
+namespace app {
+
+struct SessionOptions {
+  std::filesystem::path dataDir;
+  uint64_t seed = 1;
+  int startScene = 0;
+};
+
+// One run of the application after another in the same data folder: a
+// launch makes a fresh engine with the game's scenes, as a new process would;
+// a quit runs the quit calls and tears everything down.
+class GameSession {
+ public:
+  using AudioFactory = std::function<std::unique_ptr<engine::AudioBackend>()>;
+
+  // `clock` must outlive the session.
+  GameSession(SessionOptions options, const engine::WallClock& clock, AudioFactory audio);
+  ~GameSession();
+
+  // Starts the application at the start scene; quits a running one first.
+  void Launch();
+  // Runs the quit calls and ends the application.
+  void Quit();
+
+  bool running() const { return engine_ != nullptr; }
+  engine::Engine& engine() { return *engine_; }
+  const SessionOptions& options() const { return options_; }
+
+ private:
+  void TearDown();
+
+  SessionOptions options_;
+  const engine::WallClock& clock_;
+  AudioFactory audio_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace app

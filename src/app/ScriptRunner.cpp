@@ -1,0 +1,278 @@
+#include "app/ScriptRunner.h"
+
+#include <cmath>
+
+#include "app/ScriptLine.h"
+#include "app/StateReport.h"
+#include "core/GameManager.h"
+#include "platform/DateTime.h"
+
+namespace app {
+namespace {
+
+// Frames longer than this are surely a typo in a script.
+constexpr double kLongestFrame = 24 * 3600.0;
+
+bool ArgumentCount(const std::vector<std::string>& words, std::size_t least, std::size_t most,
+                   const char* usage, std::string& error) {
+  const std::size_t given = words.size() - 1;
+  if (given >= least && given <= most) return true;
+  error = std::string("usage: ") + usage;
+  return false;
+}
+
+std::optional<float> FrameLength(const std::string& word, std::string& error) {
+  const std::optional<double> seconds = ParseDouble(word);
+  if (!seconds || *seconds < 0 || *seconds > kLongestFrame) {
+    error = "'" + word + "' is not a frame length in seconds (0 to 86400)";
+    return std::nullopt;
+  }
+  return static_cast<float>(*seconds);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::ostream& out,
+                           std::ostream& errors)
+    : session_(session),
+      clock_(clock),
+      out_(out),
+      errors_(errors),
+      commands_{{"frame", &ScriptRunner::Frame},   {"frames", &ScriptRunner::Frames},
+                {"run", &ScriptRunner::RunFor},    {"tap", &ScriptRunner::Tap},
+                {"clock", &ScriptRunner::Clock},   {"pref", &ScriptRunner::Pref},
+                {"give", &ScriptRunner::Give},     {"quit", &ScriptRunner::QuitGame},
+                {"launch", &ScriptRunner::LaunchGame}, {"state", &ScriptRunner::State},
+                {"print", &ScriptRunner::Print},   {"dump", &ScriptRunner::Dump}} {}
+
+int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
+  if (!session_.running()) session_.Launch();
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    std::string error;
+    if (!Execute(line, error)) {
+      errors_ << scriptName << ":" << number << ": " << error << "\n";
+      return kBadScript;
+    }
+  }
+  out_.flush();
+  return kSuccess;
+}
+
+bool ScriptRunner::Execute(const std::string& line, std::string& error) {
+  const std::optional<Words> words = SplitScriptLine(line, error);
+  if (!words) return false;
+  if (words->empty()) return true;
+  const auto command = commands_.find(words->front());
+  if (command == commands_.end()) {
+    error = "unknown command '" + words->front() + "'";
+    return false;
+  }
+  return (this->*command->second)(*words, error);
+}
+
+bool ScriptRunner::NeedsRunning(std::string& error) const {
+  if (session_.running()) return true;
+  error = "the game is not running (it quit); use launch first";
+  return false;
+}
+
+bool ScriptRunner::RunFrame(float seconds, std::string& error) {
+  if (!NeedsRunning(error)) return false;
+  clock_.Advance(seconds);
+  if (frameDriver_) {
+    frameDriver_(seconds);
+  } else {
+    session_.engine().Frame(seconds);
+  }
+  if (session_.running() && session_.engine().quitRequested()) {
+    errors_ << "the game quit by itself\n";
+    session_.Quit();
+  }
+  return true;
+}
+
+bool ScriptRunner::Frame(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 1, 1, "frame SECONDS", error)) return false;
+  const std::optional<float> seconds = FrameLength(words[1], error);
+  return seconds && RunFrame(*seconds, error);
+}
+
+bool ScriptRunner::Frames(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 2, 2, "frames COUNT SECONDS", error)) return false;
+  const std::optional<long long> count = ParseInteger(words[1]);
+  if (!count || *count < 0) {
+    error = "'" + words[1] + "' is not a frame count";
+    return false;
+  }
+  const std::optional<float> seconds = FrameLength(words[2], error);
+  if (!seconds) return false;
+  for (long long i = 0; i < *count; ++i)
+    if (!RunFrame(*seconds, error)) return false;
+  return true;
+}
+
+bool ScriptRunner::RunFor(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 1, 2, "run SECONDS [FRAME_SECONDS]", error)) return false;
+  const std::optional<double> total = ParseDouble(words[1]);
+  if (!total || *total < 0) {
+    error = "'" + words[1] + "' is not a number of seconds";
+    return false;
+  }
+  float step = 1.0f / 60.0f;
+  if (words.size() == 3) {
+    const std::optional<float> given = FrameLength(words[2], error);
+    if (!given) return false;
+    if (*given <= 0) {
+      error = "the frame length of run must be above 0";
+      return false;
+    }
+    step = *given;
+  }
+  // Whole frames while they fit, then one shorter frame for what is left.
+  const long long whole = static_cast<long long>(std::floor(*total / step + 1e-9));
+  for (long long i = 0; i < whole; ++i)
+    if (!RunFrame(step, error)) return false;
+  const double rest = *total - static_cast<double>(whole) * step;
+  if (rest > 1e-6) return RunFrame(static_cast<float>(rest), error);
+  return true;
+}
+
+engine::GameObject* ScriptRunner::Resolve(const std::string& path) const {
+  engine::Engine& engine = session_.engine();
+  const std::size_t slash = path.find('/');
+  if (slash == std::string::npos) return engine.FindIncludingInactive(path);
+  const std::string rootName = path.substr(0, slash);
+  for (engine::GameObject* root : engine.Roots()) {
+    if (root->name() != rootName) continue;
+    if (engine::GameObject* found = root->FindPath(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+bool ScriptRunner::Tap(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 1, 1, "tap OBJECT", error) || !NeedsRunning(error)) return false;
+  engine::GameObject* object = Resolve(words[1]);
+  if (object == nullptr) {
+    error = "no object '" + words[1] + "' in the scene";
+    return false;
+  }
+  if (!engine::Engine::AcceptsTouch(*object))
+    errors_ << "note: '" << words[1] << "' does not take touches now; the tap does nothing\n";
+  session_.engine().Tap(*object);
+  return true;
+}
+
+bool ScriptRunner::Clock(const Words& words, std::string& error) {
+  if (words.size() == 2 && !words[1].empty() && words[1].front() == '+') {
+    const std::optional<double> seconds = ParseDouble(words[1]);
+    if (!seconds) {
+      error = "'" + words[1] + "' is not a number of seconds";
+      return false;
+    }
+    clock_.Advance(*seconds);
+    return true;
+  }
+  if (words.size() == 3 && words[1] == "set") {
+    const auto moment = engine::DateTime::ParseIso(words[2], engine::DateTime::Kind::Local);
+    if (!moment) {
+      error = "'" + words[2] + "' is not a time of the form YYYY-MM-DDTHH:MM:SS";
+      return false;
+    }
+    clock_.Set(*moment);
+    return true;
+  }
+  error = "usage: clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS";
+  return false;
+}
+
+bool ScriptRunner::Pref(const Words& words, std::string& error) {
+  if (!NeedsRunning(error)) return false;
+  engine::PreferenceStore& prefs = session_.engine().preferences();
+  if (words.size() == 4 && words[1] == "set") {
+    prefs.SetString(words[2], words[3]);
+    return true;
+  }
+  if (words.size() == 4 && words[1] == "seti") {
+    const std::optional<long long> value = ParseInteger(words[3]);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX) {
+      error = "'" + words[3] + "' is not a whole number within the integer range";
+      return false;
+    }
+    prefs.SetInt(words[2], static_cast<int>(*value));
+    return true;
+  }
+  if (words.size() == 3 && words[1] == "del") {
+    prefs.DeleteKey(words[2]);
+    return true;
+  }
+  error = "usage: pref set KEY VALUE | pref seti KEY N | pref del KEY";
+  return false;
+}
+
+bool ScriptRunner::Give(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 2, 2, "give souls|seeds|ingots AMOUNT", error) ||
+      !NeedsRunning(error))
+    return false;
+  const std::optional<engine::LargeNumber> amount = engine::LargeNumber::Parse(words[2]);
+  if (!amount) {
+    error = "'" + words[2] + "' is not an amount (e.g. 25 or 1.5E+21)";
+    return false;
+  }
+  game::GameManager* manager = game::GameManager::instance;
+  if (manager == nullptr) {
+    error = "this scene has no game manager to give to";
+    return false;
+  }
+  game::PlayerInfo& balances = manager->playerInfo;
+  if (words[1] == "souls") {
+    balances.souls = balances.souls + *amount;
+  } else if (words[1] == "seeds") {
+    balances.seeds = balances.seeds + *amount;
+  } else if (words[1] == "ingots") {
+    balances.ingots = balances.ingots + *amount;
+  } else {
+    error = "'" + words[1] + "' is not a balance: souls, seeds or ingots";
+    return false;
+  }
+  return true;
+}
+
+bool ScriptRunner::QuitGame(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 0, 0, "quit", error) || !NeedsRunning(error)) return false;
+  session_.Quit();
+  return true;
+}
+
+bool ScriptRunner::LaunchGame(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 0, 0, "launch", error)) return false;
+  session_.Launch();
+  return true;
+}
+
+bool ScriptRunner::State(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 0, 0, "state", error) || !NeedsRunning(error)) return false;
+  out_ << GameState(session_.engine()).dump() << "\n";
+  return true;
+}
+
+bool ScriptRunner::Print(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 1, 1, "print OBJECT", error) || !NeedsRunning(error)) return false;
+  const engine::GameObject* object = Resolve(words[1]);
+  if (object == nullptr) {
+    error = "no object '" + words[1] + "' in the scene";
+    return false;
+  }
+  out_ << DescribeObject(*object).dump() << "\n";
+  return true;
+}
+
+bool ScriptRunner::Dump(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 0, 0, "dump", error) || !NeedsRunning(error)) return false;
+  out_ << DumpScene(session_.engine()).dump() << "\n";
+  return true;
+}
+
+}  // namespace app

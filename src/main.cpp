@@ -1,0 +1,53 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "app/GameSession.h"
+#include "app/ScriptRunner.h"
+#include "platform/FakeClock.h"
+#include "platform/headless/RecordingAudio.h"
+
+#ifdef GROVEWARDEN_HAS_WINDOW
+#include "platform/sdl/WindowApp.h"
+#endif
+
+namespace {
+
+int RunScript(const app::Invocation& invocation) {
+  std::ifstream file;
+  std::istream* script = &std::cin;
+  if (invocation.scriptFile != "-") {
+    file.open(invocation.scriptFile);
+    if (!file) {
+      std::cerr << "grovewarden: cannot open the script " << invocation.scriptFile << "\n";
+      return app::ScriptRunner::kBadScript;
+    }
+    script = &file;
+  }
+  engine::FakeClock clock(invocation.clockStart, invocation.utcOffset);
+  app::GameSession session({invocation.dataDir, invocation.seed, invocation.scene}, clock,
+                           [] { return std::make_unique<engine::RecordingAudio>(); });
+  app::ScriptRunner runner(session, clock, std::cout, std::cerr);
+  const std::string name = invocation.scriptFile == "-" ? "<stdin>" : invocation.scriptFile;
+  return runner.Run(*script, name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const app::Invocation invocation = app::ParseCommandLine(argc, argv);
+  if (invocation.mode == app::Invocation::Mode::Exit) return invocation.exitStatus;
+  if (const auto problem = app::PrepareDataFolder(invocation.dataDir)) {
+    std::cerr << "grovewarden: " << *problem << "\n";
+    return 1;
+  }
+  if (invocation.mode == app::Invocation::Mode::Script) return RunScript(invocation);
+#ifdef GROVEWARDEN_HAS_WINDOW
+  return RunWindow(invocation);
+#else
+  std::cerr << "grovewarden: this build has no window; run a script instead:\n"
+               "  grovewarden script tools/demo.script\n";
+  return 1;
+#endif
+}

@@ -1,0 +1,449 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/PanelGroup.h"
+#include "platform/ReferenceMap.h"
+#include "platform/UnavailableAdService.h"
+
+namespace engine {
+namespace {
+
+constexpr double kStepTolerance = 1e-9;
+
+bool IsWithin(const GameObject& object, const GameObject& ancestor) {
+  for (const GameObject* o = &object; o != nullptr; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
+Engine::Engine(EngineSetup setup)
+    : dataDir_(std::move(setup.dataDir)),
+      clock_(std::move(setup.clock)),
+      audio_(std::move(setup.audio)),
+      ads_(std::move(setup.ads)),
+      random_(setup.seed) {
+  assert(clock_ && audio_ && "an engine needs a clock and an audio backend");
+  if (!ads_) ads_ = std::make_unique<UnavailableAdService>();
+  preferences_ = std::make_unique<PreferenceStore>(dataDir_ / "preferences.json", log_);
+  persistent_ = std::make_unique<Scene>(*this, -1, "kept across scenes");
+  persistent_->live_ = true;
+}
+
+Engine::~Engine() {
+  for (Scene* scene : {active_.get(), persistent_.get()}) {
+    if (scene == nullptr) continue;
+    for (const auto& root : scene->roots()) TearDown(*root);
+  }
+  active_.reset();
+  persistent_.reset();
+}
+
+// ---- scenes
+
+void Engine::RegisterScene(int number, SceneDefinition definition) {
+  scenes_[number] = std::move(definition);
+}
+
+std::unique_ptr<Scene> Engine::BuildScene(int number) {
+  const SceneDefinition& definition = scenes_.at(number);
+  auto scene = std::make_unique<Scene>(*this, number, definition.name);
+  for (const auto& step : definition.buildSteps) step(*scene);
+  return scene;
+}
+
+void Engine::LoadScene(int number) { MakeActive(BuildScene(number)); }
+
+std::shared_ptr<const SceneLoad> Engine::LoadSceneAsync(int number) {
+  assert(HasScene(number));
+  auto load = std::make_shared<SceneLoad>(number);
+  loads_.push_back(load);
+  return load;
+}
+
+void Engine::AdvanceSceneLoads() {
+  if (loads_.empty()) return;
+  SceneLoad& load = *loads_.front();
+  const SceneDefinition& definition = scenes_.at(load.sceneNumber_);
+  if (!load.scene_) load.scene_ = std::make_unique<Scene>(*this, load.sceneNumber_, definition.name);
+  const std::size_t total = definition.buildSteps.size();
+  if (load.stepsDone_ < total) definition.buildSteps[load.stepsDone_++](*load.scene_);
+  if (load.stepsDone_ < total) {
+    load.progress_ = static_cast<float>(load.stepsDone_) / static_cast<float>(total);
+    return;
+  }
+  std::shared_ptr<SceneLoad> finished = loads_.front();
+  loads_.pop_front();
+  MakeActive(std::move(finished->scene_));
+  finished->progress_ = 1;
+  finished->done_ = true;
+}
+
+void Engine::MakeActive(std::unique_ptr<Scene> scene) {
+  if (active_) {
+    for (const auto& root : active_->roots()) TearDown(*root);
+    active_.reset();
+  }
+  active_ = std::move(scene);
+  active_->live_ = true;
+  // Everything is registered before anything wakes, so that Awake can find
+  // the whole scene.
+  std::vector<GameObject*> roots;
+  for (const auto& root : active_->roots()) roots.push_back(root.get());
+  for (GameObject* root : roots) RegisterComponents(*root);
+  for (GameObject* root : roots)
+    if (root->activeInHierarchy()) PropagateActivation(*root, true);
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent() != nullptr) root = root->parent();
+  Scene* from = root->scene();
+  if (from == nullptr || from == persistent_.get()) return;
+  std::unique_ptr<GameObject> moved = from->ReleaseRoot(*root);
+  persistent_->roots_.push_back(std::move(moved));
+  root->SetSceneRecursive(persistent_.get());
+}
+
+std::unique_ptr<GameObject> Engine::CreateTemplate(std::string name) {
+  return std::make_unique<GameObject>(std::move(name));
+}
+
+// ---- objects
+
+std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& original, ReferenceMap& map,
+                                              std::vector<Component*>& copies) {
+  auto copy = std::make_unique<GameObject>(original.name());
+  copy->set_tag(original.tag());
+  copy->transform = original.transform;
+  map.Add(&original, copy.get());
+  for (const auto& component : original.components()) {
+    std::unique_ptr<Component> clone = component->Clone();
+    assert(clone && "this component cannot be copied");
+    map.Add(component.get(), clone.get());
+    copies.push_back(clone.get());
+    copy->Attach(std::move(clone));
+  }
+  for (const auto& child : original.children())
+    copy->AdoptChild(CloneTree(*child, map, copies));
+  if (!original.activeSelf()) copy->SetActive(false);
+  return copy;
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) {
+  ReferenceMap map;
+  std::vector<Component*> copies;
+  std::unique_ptr<GameObject> copy = CloneTree(original, map, copies);
+  for (Component* component : copies) component->RemapReferences(map);
+  GameObject& result = *copy;
+  if (parent != nullptr) {
+    parent->AdoptChild(std::move(copy));
+  } else {
+    assert(active_ && "there is no scene to put the copy in");
+    active_->AdoptRoot(std::move(copy));
+  }
+  return result;
+}
+
+void Engine::Destroy(GameObject& object) {
+  if (object.removalPending_) return;
+  std::function<void(GameObject&)> mark = [&](GameObject& o) {
+    o.removalPending_ = true;
+    for (const auto& child : o.children_) mark(*child);
+  };
+  mark(object);
+  pendingRemovals_.push_back(&object);
+}
+
+void Engine::DestroyImmediate(GameObject& object) {
+  assert(object.scene() != nullptr && "templates are removed by their owner");
+  TearDown(object);
+  Scene* scene = object.scene();
+  std::unique_ptr<GameObject> doomed = object.parent() != nullptr
+                                           ? object.parent()->ReleaseChild(object)
+                                           : scene->ReleaseRoot(object);
+  doomed.reset();
+}
+
+void Engine::TearDown(GameObject& object) {
+  ForgetPending(object);
+  if (object.scene() != nullptr && object.scene()->live()) DisableTree(object);
+  std::function<void(GameObject&)> destroy = [&](GameObject& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      if (c.destroyed_) continue;
+      c.destroyed_ = true;
+      routines_.StopOwnedBy(c);
+      if (c.awoken_) c.OnDestroy();
+      if (c.registryIndex_ < registry_.size() && registry_[c.registryIndex_] == &c) {
+        registry_[c.registryIndex_] = nullptr;
+        registryHasHoles_ = true;
+      }
+      if (!c.started_) {
+        std::erase(pendingStarts_, &c);
+        std::replace(startsDue_.begin(), startsDue_.end(), &c, static_cast<Component*>(nullptr));
+      }
+    }
+    for (std::size_t i = 0; i < o.children_.size(); ++i) destroy(*o.children_[i]);
+  };
+  destroy(object);
+}
+
+void Engine::ForgetPending(const GameObject& object) {
+  auto inside = [&](GameObject* o) { return IsWithin(*o, object); };
+  std::erase_if(pendingTaps_, inside);
+  std::erase_if(pendingRemovals_, inside);
+}
+
+void Engine::VisitObjects(const std::function<bool(GameObject&)>& visit) const {
+  std::function<bool(GameObject&)> walk = [&](GameObject& o) {
+    if (!visit(o)) return false;
+    for (const auto& child : o.children_)
+      if (!walk(*child)) return false;
+    return true;
+  };
+  for (Scene* scene : {active_.get(), persistent_.get()}) {
+    if (scene == nullptr) continue;
+    for (const auto& root : scene->roots())
+      if (!walk(*root)) return;
+  }
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  GameObject* found = nullptr;
+  VisitObjects([&](GameObject& o) {
+    if (o.activeInHierarchy() && o.name() == name) found = &o;
+    return found == nullptr;
+  });
+  return found;
+}
+
+GameObject* Engine::FindIncludingInactive(std::string_view name) const {
+  GameObject* found = nullptr;
+  VisitObjects([&](GameObject& o) {
+    if (o.name() == name) found = &o;
+    return found == nullptr;
+  });
+  return found;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  VisitObjects([&](GameObject& o) {
+    if (o.activeInHierarchy() && o.tag() == tag) found.push_back(&o);
+    return true;
+  });
+  return found;
+}
+
+std::vector<GameObject*> Engine::Roots() const {
+  std::vector<GameObject*> roots;
+  for (Scene* scene : {active_.get(), persistent_.get()}) {
+    if (scene == nullptr) continue;
+    for (const auto& root : scene->roots()) roots.push_back(root.get());
+  }
+  return roots;
+}
+
+// ---- lifecycle
+
+void Engine::OnAttached(Component& component) {
+  component.createdFrame_ = time_.frameCount_;
+  component.registryIndex_ = registry_.size();
+  registry_.push_back(&component);
+  pendingStarts_.push_back(&component);
+  if (component.gameObject().activeInHierarchy()) ActivateComponent(component);
+}
+
+void Engine::RegisterTree(GameObject& object) {
+  RegisterComponents(object);
+  if (object.activeInHierarchy()) PropagateActivation(object, true);
+}
+
+void Engine::RegisterComponents(GameObject& object) {
+  for (const auto& c : object.components_) {
+    c->createdFrame_ = time_.frameCount_;
+    c->registryIndex_ = registry_.size();
+    registry_.push_back(c.get());
+    pendingStarts_.push_back(c.get());
+  }
+  for (const auto& child : object.children_) RegisterComponents(*child);
+}
+
+void Engine::PropagateActivation(GameObject& object, bool active) {
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    if (active) {
+      ActivateComponent(*object.components_[i]);
+    } else {
+      DeactivateComponent(*object.components_[i]);
+    }
+    // A callback may have switched the object back; what follows is then
+    // handled by that switch.
+    if (object.activeInHierarchy() != active) return;
+  }
+  for (std::size_t i = 0; i < object.children_.size(); ++i) {
+    GameObject& child = *object.children_[i];
+    if (child.activeSelf()) PropagateActivation(child, active);
+    if (object.activeInHierarchy() != active) return;
+  }
+}
+
+void Engine::DisableTree(GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  for (std::size_t i = 0; i < object.components_.size(); ++i)
+    DeactivateComponent(*object.components_[i]);
+  for (std::size_t i = 0; i < object.children_.size(); ++i) DisableTree(*object.children_[i]);
+}
+
+void Engine::ActivateComponent(Component& component) {
+  if (component.destroyed_ || !component.gameObject().activeInHierarchy()) return;
+  if (!component.awoken_) {
+    component.awoken_ = true;
+    component.Awake();
+    if (component.destroyed_ || !component.gameObject().activeInHierarchy()) return;
+  }
+  if (component.enabled_ && !component.enableCalled_) {
+    component.enableCalled_ = true;
+    component.OnEnable();
+  }
+}
+
+void Engine::DeactivateComponent(Component& component) {
+  if (component.enableCalled_) {
+    component.enableCalled_ = false;
+    component.OnDisable();
+  }
+  routines_.StopOwnedBy(component);
+}
+
+// ---- the loop
+
+void Engine::Frame(float realSeconds) {
+  if (quitRequested_) return;
+  ++time_.frameCount_;
+  time_.unscaledDeltaTime_ = realSeconds;
+  time_.deltaTime_ = realSeconds * time_.timeScale_;
+  time_.unscaledTime_ += realSeconds;
+  time_.time_ += time_.deltaTime_;
+
+  RunPhysicsSteps();
+  DeliverTaps();
+  RunStarts();
+  RunUpdates();
+  routines_.ResumeDue(time_.time_, time_.frameCount_);
+  SweepRemovals();
+  AdvanceSceneLoads();
+}
+
+void Engine::RunPhysicsSteps() {
+  const float frameDelta = time_.deltaTime_;
+  physicsAccumulator_ += frameDelta;
+  int steps = 0;
+  time_.deltaTime_ = Time::kFixedDeltaTime;
+  while (physicsAccumulator_ + kStepTolerance >= Time::kFixedDeltaTime) {
+    if (steps == kMaxPhysicsStepsPerFrame) {
+      physicsAccumulator_ = 0;
+      break;
+    }
+    physicsAccumulator_ -= Time::kFixedDeltaTime;
+    ++steps;
+    const std::size_t count = registry_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* c = registry_[i];
+      if (c != nullptr && c->started_ && c->isActiveAndEnabled() && !c->owner_->removalPending_)
+        c->FixedUpdate();
+    }
+    if (physics_ != nullptr) physics_->Step(Time::kFixedDeltaTime);
+  }
+  time_.deltaTime_ = frameDelta;
+}
+
+void Engine::Tap(GameObject& object) { pendingTaps_.push_back(&object); }
+
+bool Engine::AcceptsTouch(const GameObject& object) {
+  if (!object.activeInHierarchy() || object.removalPending()) return false;
+  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+    if (const PanelGroup* group = o->GetComponent<PanelGroup>()) {
+      if (!group->interactable || !group->blocksTouches) return false;
+    }
+  }
+  return true;
+}
+
+void Engine::DeliverTaps() {
+  while (!pendingTaps_.empty()) {
+    GameObject& object = *pendingTaps_.front();
+    pendingTaps_.erase(pendingTaps_.begin());
+    if (!AcceptsTouch(object)) continue;
+    for (Button* button : object.GetComponents<Button>()) {
+      if (button->isActiveAndEnabled() && button->interactable) button->Click();
+    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+      Component& c = *object.components_[i];
+      if (c.isActiveAndEnabled() && !object.removalPending_) c.OnTapped();
+    }
+  }
+}
+
+void Engine::RunStarts() {
+  startsDue_.clear();
+  for (Component* c : pendingStarts_) {
+    if (c->createdFrame_ < time_.frameCount_ && c->isActiveAndEnabled() &&
+        !c->owner_->removalPending_)
+      startsDue_.push_back(c);
+  }
+  if (startsDue_.empty()) return;
+  std::erase_if(pendingStarts_, [&](Component* c) {
+    return std::find(startsDue_.begin(), startsDue_.end(), c) != startsDue_.end();
+  });
+  std::stable_sort(startsDue_.begin(), startsDue_.end(), [](Component* a, Component* b) {
+    return a->ExecutionOrder() < b->ExecutionOrder();
+  });
+  for (std::size_t i = 0; i < startsDue_.size(); ++i) {
+    Component* c = startsDue_[i];
+    if (c == nullptr || c->started_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  startsDue_.clear();
+}
+
+void Engine::RunUpdates() {
+  const std::size_t count = registry_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = registry_[i];
+    if (c != nullptr && c->started_ && c->enabled_ && c->owner_->hierarchyActive_ &&
+        !c->owner_->removalPending_)
+      c->Update();
+  }
+}
+
+void Engine::SweepRemovals() {
+  while (!pendingRemovals_.empty()) {
+    GameObject* object = pendingRemovals_.front();
+    pendingRemovals_.erase(pendingRemovals_.begin());
+    DestroyImmediate(*object);
+  }
+  if (registryHasHoles_) {
+    std::erase(registry_, nullptr);
+    for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+    registryHasHoles_ = false;
+  }
+}
+
+void Engine::Quit() {
+  if (quitRequested_) return;
+  const std::size_t count = registry_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = registry_[i];
+    if (c != nullptr && c->awoken_ && c->owner_->activeInHierarchy()) c->OnApplicationQuit();
+  }
+  quitRequested_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/AdService.h"
+#include "platform/AudioBackend.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoad.h"
+#include "platform/Time.h"
+#include "platform/WallClock.h"
+
+namespace engine {
+
+class ReferenceMap;
+
+// What an engine runs on. The engine owns everything handed to it.
+struct EngineSetup {
+  std::filesystem::path dataDir;
+  std::unique_ptr<WallClock> clock;
+  std::unique_ptr<AudioBackend> audio;
+  std::unique_ptr<AdService> ads;
+  uint64_t seed = 1;
+};
+
+// Hooks for a physics world: stepped once per physics step of the frame.
+class PhysicsStepper {
+ public:
+  virtual ~PhysicsStepper() = default;
+  virtual void Step(float seconds) = 0;
+};
+
+// The 2D game platform: scenes of objects and components, the frame loop,
+// time, routines, taps, and the services (preferences, clock, random, log,
+// audio, ads). One frame runs: the physics steps due, the taps that arrived,
+// the starts due, the updates, the routines due, the scene loads, then the
+// removals asked for during the frame.
+class Engine {
+ public:
+  // Physics steps past this many in one frame are dropped, so that a long
+  // stall cannot snowball into ever longer frames.
+  static constexpr int kMaxPhysicsStepsPerFrame = 1000;
+
+  explicit Engine(EngineSetup setup);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  // Removes every scene: OnDisable and OnDestroy run.
+  ~Engine();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  PreferenceStore& preferences() { return *preferences_; }
+  WallClock& clock() { return *clock_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  AudioBackend& audio() { return *audio_; }
+  AdService& ads() { return *ads_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  // ---- scenes
+  void RegisterScene(int number, SceneDefinition definition);
+  bool HasScene(int number) const { return scenes_.count(number) != 0; }
+  // Builds scene `number` at once and makes it the active scene.
+  void LoadScene(int number);
+  // Builds scene `number` one step a frame; it replaces the active scene
+  // at the end of the frame that ran its last step.
+  std::shared_ptr<const SceneLoad> LoadSceneAsync(int number);
+  Scene* activeScene() const { return active_.get(); }
+  // Keeps the root of `object` alive across scene changes.
+  void DontDestroyOnLoad(GameObject& object);
+  // A free-standing object outside every scene, for templates.
+  static std::unique_ptr<GameObject> CreateTemplate(std::string name);
+
+  // ---- objects
+  // Copies `original` with its children and components under `parent`
+  // (a root of the active scene when null). References inside the original
+  // point at the copies.
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  // Removes `object` and its children at the end of the frame; it is skipped
+  // from now on.
+  void Destroy(GameObject& object);
+  // Removes `object` and its children now.
+  void DestroyImmediate(GameObject& object);
+
+  // The first active object of that name, or null.
+  GameObject* Find(std::string_view name) const;
+  // The first object of that name, active or not, or null.
+  GameObject* FindIncludingInactive(std::string_view name) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // The first component of type T on an active object of the loaded scenes.
+  template <class T>
+  T* FindObjectOfType() const {
+    T* found = nullptr;
+    VisitObjects([&](GameObject& o) {
+      if (found == nullptr && o.activeInHierarchy()) found = o.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  // The active scene's roots, then the objects kept across scene changes.
+  std::vector<GameObject*> Roots() const;
+
+  // ---- the loop
+  void Frame(float realSeconds);
+  // A touch on `object`, delivered in the next frame's tap phase.
+  void Tap(GameObject& object);
+  // Runs OnApplicationQuit on the active objects and ends the loop.
+  void Quit();
+  bool quitRequested() const { return quitRequested_; }
+  void SetPhysics(PhysicsStepper* physics) { physics_ = physics; }
+  RoutineScheduler& routines() { return routines_; }
+
+  // Whether a touch on `object` reaches it: active, and no panel group
+  // above it that refuses input.
+  static bool AcceptsTouch(const GameObject& object);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Scene;
+
+  // Lifecycle bookkeeping called by objects and components.
+  void OnAttached(Component& component);
+  void PropagateActivation(GameObject& object, bool active);
+  // OnDisable for everything active beneath `object`, which is being removed.
+  void DisableTree(GameObject& object);
+  void ActivateComponent(Component& component);
+  void DeactivateComponent(Component& component);
+  void RegisterTree(GameObject& object);
+  void RegisterComponents(GameObject& object);
+
+  void RunPhysicsSteps();
+  void DeliverTaps();
+  void RunStarts();
+  void RunUpdates();
+  void AdvanceSceneLoads();
+  void SweepRemovals();
+  void MakeActive(std::unique_ptr<Scene> scene);
+  void TearDown(GameObject& object);
+  void ForgetPending(const GameObject& object);
+  std::unique_ptr<Scene> BuildScene(int number);
+  static std::unique_ptr<GameObject> CloneTree(const GameObject& original, ReferenceMap& map,
+                                               std::vector<Component*>& copies);
+  void VisitObjects(const std::function<bool(GameObject&)>& visit) const;
+
+  std::filesystem::path dataDir_;
+  Log log_;
+  std::unique_ptr<WallClock> clock_;
+  std::unique_ptr<AudioBackend> audio_;
+  std::unique_ptr<AdService> ads_;
+  std::unique_ptr<PreferenceStore> preferences_;
+  Random random_;
+  Time time_;
+  RoutineScheduler routines_;
+  PhysicsStepper* physics_ = nullptr;
+  double physicsAccumulator_ = 0;
+
+  std::map<int, SceneDefinition> scenes_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  std::deque<std::shared_ptr<SceneLoad>> loads_;
+
+  std::vector<Component*> registry_;  // live components, in creation order
+  bool registryHasHoles_ = false;
+  std::vector<Component*> pendingStarts_;
+  std::vector<Component*> startsDue_;  // the starts of this frame, while they run
+  std::vector<GameObject*> pendingRemovals_;
+  std::vector<GameObject*> pendingTaps_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

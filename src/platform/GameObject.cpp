@@ -1,0 +1,153 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+
+namespace engine {
+namespace {
+
+Vector3 Rotate(Vector3 v, float degrees) {
+  if (degrees == 0) return v;
+  const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(radians);
+  const float s = std::sin(radians);
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+}  // namespace
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+// Children go first, as they were made after their parent.
+GameObject::~GameObject() {
+  children_.clear();
+  components_.clear();
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  const bool was = hierarchyActive_;
+  activeSelf_ = active;
+  RefreshHierarchyActive();
+  if (scene_ != nullptr && scene_->live() && was != hierarchyActive_)
+    engine().PropagateActivation(*this, hierarchyActive_);
+}
+
+void GameObject::RefreshHierarchyActive() {
+  hierarchyActive_ = activeSelf_ && (parent_ == nullptr || parent_->hierarchyActive_);
+  for (const auto& child : children_) child->RefreshHierarchyActive();
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+  for (const auto& child : children_)
+    if (child->name_ == name) return child.get();
+  return nullptr;
+}
+
+GameObject* GameObject::FirstActiveChild() const {
+  for (const auto& child : children_)
+    if (child->activeSelf_) return child.get();
+  return nullptr;
+}
+
+GameObject* GameObject::FindPath(std::string_view path) const {
+  const GameObject* current = this;
+  while (!path.empty() && current != nullptr) {
+    const std::size_t slash = path.find('/');
+    current = current->FindChild(path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<GameObject*>(current);
+}
+
+GameObject& GameObject::CreateChild(std::string name) {
+  auto child = std::make_unique<GameObject>(std::move(name));
+  GameObject& result = *child;
+  AdoptChild(std::move(child));
+  return result;
+}
+
+void GameObject::SetParent(GameObject& newParent) {
+  assert(newParent.scene_ == scene_ && "objects move only within their scene");
+  for (const GameObject* o = &newParent; o != nullptr; o = o->parent_)
+    assert(o != this && "an object cannot become its own descendant");
+  const bool was = hierarchyActive_;
+  std::unique_ptr<GameObject> self =
+      parent_ != nullptr ? parent_->ReleaseChild(*this) : scene_->ReleaseRoot(*this);
+  self->parent_ = &newParent;
+  newParent.children_.push_back(std::move(self));
+  RefreshHierarchyActive();
+  if (scene_ != nullptr && scene_->live() && was != hierarchyActive_)
+    engine().PropagateActivation(*this, hierarchyActive_);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component& attached = *component;
+  attached.owner_ = this;
+  components_.push_back(std::move(component));
+  if (scene_ != nullptr && scene_->live()) engine().OnAttached(attached);
+}
+
+void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
+  GameObject& object = *child;
+  object.parent_ = this;
+  children_.push_back(std::move(child));
+  object.SetSceneRecursive(scene_);
+  object.RefreshHierarchyActive();
+  if (scene_ != nullptr && scene_->live()) engine().RegisterTree(object);
+}
+
+std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject& child) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [&](const std::unique_ptr<GameObject>& c) { return c.get() == &child; });
+  assert(it != children_.end());
+  std::unique_ptr<GameObject> released = std::move(*it);
+  children_.erase(it);
+  released->parent_ = nullptr;
+  return released;
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+  scene_ = scene;
+  for (const auto& child : children_) child->SetSceneRecursive(scene);
+}
+
+Engine& GameObject::engine() const {
+  assert(scene_ != nullptr && "templates belong to no engine");
+  return scene_->engine();
+}
+
+Vector3 GameObject::WorldPosition() const {
+  if (parent_ == nullptr) return transform.position;
+  const Vector3 scale = parent_->WorldScale();
+  const Vector3 local{transform.position.x * scale.x, transform.position.y * scale.y,
+                      transform.position.z * scale.z};
+  return parent_->WorldPosition() + Rotate(local, parent_->WorldRotation());
+}
+
+void GameObject::SetWorldPosition(Vector3 position) {
+  if (parent_ == nullptr) {
+    transform.position = position;
+    return;
+  }
+  const Vector3 scale = parent_->WorldScale();
+  const Vector3 local = Rotate(position - parent_->WorldPosition(), -parent_->WorldRotation());
+  transform.position = {scale.x != 0 ? local.x / scale.x : 0, scale.y != 0 ? local.y / scale.y : 0,
+                        scale.z != 0 ? local.z / scale.z : 0};
+}
+
+float GameObject::WorldRotation() const {
+  return transform.rotation + (parent_ != nullptr ? parent_->WorldRotation() : 0);
+}
+
+Vector3 GameObject::WorldScale() const {
+  if (parent_ == nullptr) return transform.scale;
+  const Vector3 p = parent_->WorldScale();
+  return {transform.scale.x * p.x, transform.scale.y * p.y, transform.scale.z * p.z};
+}
+
+}  // namespace engine

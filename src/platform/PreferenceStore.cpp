@@ -1,0 +1,256 @@
+#include "platform/PreferenceStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string Quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
+
+std::string LastError() {
+  return std::strerror(errno);
+}
+
+// nlohmann prefixes its messages with "[json.exception.parse_error.101] ";
+// the reader of the log needs only what follows.
+std::string WithoutExceptionTag(const std::string& message) {
+  const size_t close = message.find("] ");
+  return message.starts_with("[json.exception.") && close != std::string::npos
+             ? message.substr(close + 2)
+             : message;
+}
+
+// Why `value` cannot be a stored value, or empty when it can.
+std::string ValueProblem(const json& value) {
+  if (value.is_string()) return {};
+  if (value.is_number_unsigned()) {
+    if (value.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX)) return {};
+    return "integer " + value.dump() + " outside the range of an int";
+  }
+  if (value.is_number_integer()) {
+    const int64_t number = value.get<int64_t>();
+    if (number >= INT_MIN && number <= INT_MAX) return {};
+    return "integer " + value.dump() + " outside the range of an int";
+  }
+  if (value.is_number_float()) return "number " + value.dump() + " that is not an integer";
+  return std::string(value.type_name()) + " instead of a string or an integer";
+}
+
+// The file can only hold what its JSON can encode, and that means UTF-8.
+bool IsValidUtf8(const std::string& text) {
+  try {
+    (void)json(text).dump();
+    return true;
+  } catch (const json::type_error&) {
+    return false;
+  }
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  size_t written = 0;
+  while (written < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Makes a finished rename survive a power cut; a folder that refuses to be
+// synced still holds the new file, so failure here is not worth reporting.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log)
+    : file_(std::move(file)), log_(log) {
+  Load();
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+  return entries_.contains(key);
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return fallback;
+  const auto* text = std::get_if<std::string>(&found->second);
+  return text ? *text : fallback;
+}
+
+int PreferenceStore::GetInt(const std::string& key, int fallback) const {
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return fallback;
+  const auto* number = std::get_if<int>(&found->second);
+  return number ? *number : fallback;
+}
+
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+  if (!IsValidUtf8(value)) {
+    log_.Error("preference " + Quoted(key) + " not set in " + Quoted(file_) +
+               ": its value is not valid UTF-8");
+    return;
+  }
+  Set(key, value);
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value) {
+  Set(key, value);
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+  if (entries_.erase(key) > 0) Save();
+}
+
+void PreferenceStore::Load() {
+  std::error_code error;
+  const fs::file_status status = fs::status(file_, error);
+  if (status.type() == fs::file_type::not_found) return;
+  if (error) {
+    log_.Error("preference file " + Quoted(file_) + " cannot be checked: " + error.message() +
+               "; it is left alone and changes this session stay in memory");
+    persistent_ = false;
+    return;
+  }
+  if (status.type() != fs::file_type::regular) {
+    log_.Error("preference file " + Quoted(file_) +
+               " is not a regular file; it is left alone and changes this session stay in memory");
+    persistent_ = false;
+    return;
+  }
+
+  std::ifstream in(file_, std::ios::binary);
+  if (!in) return MoveAside("cannot be opened: " + LastError());
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return MoveAside("cannot be read: " + LastError());
+
+  json document;
+  try {
+    document = json::parse(text.str());
+  } catch (const json::parse_error& e) {
+    return MoveAside("is not valid JSON: " + WithoutExceptionTag(e.what()));
+  }
+  if (!document.is_object()) {
+    return MoveAside(std::string("holds ") + document.type_name() + " instead of an object");
+  }
+  for (const auto& [key, value] : document.items()) {
+    if (const std::string problem = ValueProblem(value); !problem.empty()) {
+      return MoveAside("has key " + Quoted(key) + " holding " + problem);
+    }
+  }
+  for (const auto& [key, value] : document.items()) {
+    if (value.is_string()) {
+      entries_.emplace(key, value.get<std::string>());
+    } else {
+      entries_.emplace(key, value.get<int>());
+    }
+  }
+}
+
+void PreferenceStore::MoveAside(const std::string& problem) {
+  entries_.clear();
+  fs::path aside = file_;
+  aside += ".corrupt";
+  for (int number = 1;; ++number) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(aside, error))) break;
+    aside = file_;
+    aside += ".corrupt." + std::to_string(number);
+  }
+  std::error_code error;
+  fs::rename(file_, aside, error);
+  if (error) {
+    log_.Error("preference file " + Quoted(file_) + " " + problem +
+               "; it could not be moved aside to " + Quoted(aside) + " (" + error.message() +
+               "), so it is left alone and changes this session stay in memory");
+    persistent_ = false;
+    return;
+  }
+  log_.Error("preference file " + Quoted(file_) + " " + problem + "; kept as " + Quoted(aside) +
+             ", starting with empty preferences");
+}
+
+void PreferenceStore::Set(const std::string& key, Value value) {
+  if (!IsValidUtf8(key)) {
+    log_.Error("preference key not set in " + Quoted(file_) + ": the key is not valid UTF-8");
+    return;
+  }
+  const auto found = entries_.find(key);
+  if (found != entries_.end() && found->second == value) return;
+  entries_.insert_or_assign(key, std::move(value));
+  Save();
+}
+
+void PreferenceStore::Save() {
+  // The file we could not read stays where it is until someone looks at it.
+  if (!persistent_) return;
+
+  const std::string failure = "cannot save preferences to " + Quoted(file_) + ": ";
+  const fs::path folder = file_.parent_path();
+  if (!folder.empty()) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+      log_.Error(failure + "cannot create folder " + Quoted(folder) + ": " + error.message());
+      return;
+    }
+  }
+
+  json document = json::object();
+  for (const auto& [key, value] : entries_) {
+    std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+  }
+  const std::string text = document.dump(2) + "\n";
+
+  fs::path temporary = file_;
+  temporary += ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    log_.Error(failure + "cannot create " + Quoted(temporary) + ": " + LastError());
+    return;
+  }
+  std::string step;
+  if (!WriteAll(fd, text)) {
+    step = "cannot write " + Quoted(temporary) + ": " + LastError();
+  } else if (::fsync(fd) != 0) {
+    step = "cannot flush " + Quoted(temporary) + ": " + LastError();
+  }
+  if (::close(fd) != 0 && step.empty()) {
+    step = "cannot close " + Quoted(temporary) + ": " + LastError();
+  }
+  if (step.empty() && ::rename(temporary.c_str(), file_.c_str()) != 0) {
+    step = "cannot replace it with " + Quoted(temporary) + ": " + LastError();
+  }
+  if (!step.empty()) {
+    ::unlink(temporary.c_str());
+    log_.Error(failure + step);
+    return;
+  }
+  SyncFolder(folder);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "platform/Log.h"
+
+namespace engine {
+
+// Small settings and markers of string and integer values, kept in one JSON
+// object file. Every change reaches the disk at once and atomically (a
+// temporary file beside the target, flushed, then renamed over it), so a crash
+// leaves either the old file or the new one, never half of either.
+// Not thread-safe; one store per file.
+class PreferenceStore {
+ public:
+  using Value = std::variant<int, std::string>;
+
+  // Opens the store kept in `file`; the file and its folder are created on the
+  // first change. A missing file is an empty store. A file that cannot be read
+  // as a store (not a JSON object of strings and int-range integers) is
+  // reported through `log` with its path and what is wrong, renamed aside to
+  // "<file>.corrupt" (or ".corrupt.1", ".corrupt.2", ... when that is taken)
+  // and the store starts empty. If it cannot be moved aside, it is left alone
+  // and this store keeps its changes in memory only, so the file is not lost.
+  // `log` must outlive the store.
+  PreferenceStore(std::filesystem::path file, Log& log);
+
+  bool HasKey(const std::string& key) const;
+  // `fallback` when the key is absent or holds an integer.
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  // `fallback` when the key is absent or holds a string.
+  int GetInt(const std::string& key, int fallback = 0) const;
+
+  // Each change is written at once; a failed write is reported through the
+  // log with the path and the reason, the previous file stays intact and the
+  // new value stays in memory. A key or string that is not valid UTF-8 cannot
+  // be kept in the file: it is reported and the store is left unchanged.
+  void SetString(const std::string& key, const std::string& value);
+  void SetInt(const std::string& key, int value);
+  // Deleting an absent key does nothing.
+  void DeleteKey(const std::string& key);
+
+  // Every key with its value, sorted by key.
+  const std::map<std::string, Value>& Entries() const { return entries_; }
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  void Load();
+  void MoveAside(const std::string& problem);
+  void Set(const std::string& key, Value value);
+  void Save();
+
+  std::filesystem::path file_;
+  Log& log_;
+  std::map<std::string, Value> entries_;
+  // False once a file we could not read had to stay in place.
+  bool persistent_ = true;
+};
+
+}  // namespace engine

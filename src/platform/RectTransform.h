@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Vector.h"
+
+namespace engine {
+
+// A rectangle in screen units, y pointing down from the top-left corner.
+struct Rect {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+
+  bool Contains(Vector2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+  }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// Where an interface element sits within its parent's rectangle. Anchors
+// are fractions of the parent (0,0 top-left, 1,1 bottom-right); the pivot is
+// the fraction of this rectangle placed at anchoredPosition from the anchor
+// point. With anchorMin = anchorMax the size is sizeDelta; with stretched
+// anchors sizeDelta adds to the stretched size.
+class RectTransform : public ComponentOf<RectTransform> {
+ public:
+  static constexpr std::string_view kTypeName = "RectTransform";
+
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  Vector2 anchoredPosition;
+  Vector2 sizeDelta{100, 100};
+
+  // The logical screen that root elements fill.
+  static constexpr float kScreenWidth = 540;
+  static constexpr float kScreenHeight = 960;
+
+  // This rectangle inside `parent`.
+  Rect ComputeRect(const Rect& parent) const;
+  // This rectangle on the screen, through the parents that have one.
+  Rect ScreenRect() const;
+  // Sets a fixed size, keeping the anchors.
+  void SetSize(float width, float height);
+  Vector2 size() const;
+
+ private:
+  Rect ParentRect() const;
+};
+
+}  // namespace engine

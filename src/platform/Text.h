@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Vector.h"
+
+namespace engine {
+
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// A text field. The text keeps its colour markup ("<color=red>..</color>")
+// as given; the window renders it.
+class Text : public ComponentOf<Text> {
+ public:
+  static constexpr std::string_view kTypeName = "Text";
+
+  std::string text;
+  float fontSize = 28;
+  Color color = Color::White();
+  TextAlignment alignment = TextAlignment::Center;
+  bool wrap = true;
+  bool bold = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/PanelGroup.h"
+#include "platform/ReferenceMap.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using Journal = std::vector<std::string>;
+
+// Writes every call it receives into a journal, prefixed by its label.
+class Recorder : public engine::ComponentOf<Recorder> {
+ public:
+  static constexpr std::string_view kTypeName = "Recorder";
+  Recorder(Journal* journal, std::string label) : journal(journal), label(std::move(label)) {}
+
+  Journal* journal;
+  std::string label;
+  GameObject* partner = nullptr;
+  Recorder* partnerRecorder = nullptr;
+  bool recordSteps = false;
+
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void FixedUpdate() override {
+    if (recordSteps) Note("FixedUpdate");
+  }
+  void OnTapped() override { Note("OnTapped"); }
+  void OnApplicationQuit() override { Note("OnApplicationQuit"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  void RemapReferences(const engine::ReferenceMap& map) override {
+    map.Remap(partner);
+    map.Remap(partnerRecorder);
+  }
+
+ private:
+  void Note(const char* call) { journal->push_back(label + ":" + call); }
+};
+
+// Removes its target once, from its update.
+struct Remover : engine::ComponentOf<Remover> {
+  static constexpr std::string_view kTypeName = "Remover";
+  GameObject* target = nullptr;
+  void Update() override {
+    if (target) engine().Destroy(*std::exchange(target, nullptr));
+  }
+};
+
+// Makes a recorded child in its first update.
+struct Spawner : engine::ComponentOf<Spawner> {
+  static constexpr std::string_view kTypeName = "Spawner";
+  Journal* journal = nullptr;
+  bool spawned = false;
+  void Update() override {
+    if (spawned) return;
+    spawned = true;
+    gameObject().CreateChild("child").AddComponent<Recorder>(journal, "child");
+  }
+};
+
+struct Late : Recorder {
+  using Recorder::Recorder;
+  int ExecutionOrder() const override { return 10; }
+};
+
+class EngineLifecycle : public ::testing::Test {
+ protected:
+  Journal journal;  // outlives the engine, whose teardown still reports
+  testing_support::TestEngine test;
+
+  Recorder& Make(const std::string& name, GameObject* parent = nullptr) {
+    GameObject& object = parent ? parent->CreateChild(name) : test.scene().CreateObject(name);
+    return object.AddComponent<Recorder>(&journal, name);
+  }
+  Journal Take() { return std::exchange(journal, {}); }
+};
+
+TEST_F(EngineLifecycle, CallsArriveInPlatformOrderAndStartWaitsForTheNextFrame) {
+  Make("a").recordSteps = true;
+  EXPECT_EQ(Take(), (Journal{"a:Awake", "a:OnEnable"}));
+
+  // 0.02 s of game time is exactly one physics step, which runs before the
+  // start; updates follow the start.
+  test.engine().Frame(0.02f);
+  EXPECT_EQ(Take(), (Journal{"a:Start", "a:Update"}));
+  test.engine().Frame(0.02f);
+  EXPECT_EQ(Take(), (Journal{"a:FixedUpdate", "a:Update"}));
+}
+
+TEST_F(EngineLifecycle, AnObjectMadeDuringAFrameActsFromTheNextOne) {
+  test.scene().CreateObject("spawner").AddComponent<Spawner>().journal = &journal;
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(Take(), (Journal{"child:Awake", "child:OnEnable"}));
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(Take(), (Journal{"child:Start", "child:Update"}));
+}
+
+TEST_F(EngineLifecycle, InactiveObjectsGetNoCallsAndStartBeforeTheirFirstUpdateWhenActivated) {
+  Recorder& parent = Make("parent");
+  Make("child", &parent.gameObject());
+  parent.gameObject().SetActive(false);
+  Take();
+  test.Frames(3, 0.02f);
+  EXPECT_TRUE(journal.empty());
+
+  parent.gameObject().SetActive(true);
+  EXPECT_EQ(Take(), (Journal{"parent:OnEnable", "child:OnEnable"}));
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(Take(), (Journal{"parent:Start", "child:Start", "parent:Update", "child:Update"}));
+}
+
+TEST_F(EngineLifecycle, AComponentOnAnInactiveObjectWakesOnlyWhenActivated) {
+  GameObject& object = test.scene().CreateObject("sleeper");
+  object.SetActive(false);
+  object.AddComponent<Recorder>(&journal, "sleeper");
+  EXPECT_TRUE(journal.empty());
+  object.SetActive(true);
+  EXPECT_EQ(Take(), (Journal{"sleeper:Awake", "sleeper:OnEnable"}));
+}
+
+TEST_F(EngineLifecycle, RemovalHappensAtTheEndOfTheFrameAndTheObjectIsSkippedUntilThen) {
+  Recorder& doomed = Make("doomed");
+  Make("killer");
+  test.engine().Frame(0.01f);
+  Take();
+
+  // The remover runs before the doomed object's update in the same frame.
+  auto& remover = test.scene().CreateObject("remover").AddComponent<Remover>();
+  test.engine().Frame(0.01f);
+  Take();
+  remover.target = &doomed.gameObject();
+  test.engine().Frame(0.01f);
+  const Journal frame = Take();
+  EXPECT_EQ(frame, (Journal{"doomed:Update", "killer:Update", "doomed:OnDisable", "doomed:OnDestroy"}))
+      << "the doomed object still updates before the remover asked";
+  EXPECT_EQ(test.engine().FindIncludingInactive("doomed"), nullptr);
+  EXPECT_NE(test.engine().Find("killer"), nullptr);
+}
+
+TEST_F(EngineLifecycle, ObjectsMarkedForRemovalAreSkippedForTheRestOfTheFrame) {
+  auto& remover = test.scene().CreateObject("remover").AddComponent<Remover>();
+  Recorder& victim = Make("victim");
+  test.engine().Frame(0.01f);
+  Take();
+  remover.target = &victim.gameObject();
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(Take(), (Journal{"victim:OnDisable", "victim:OnDestroy"}));
+}
+
+TEST_F(EngineLifecycle, RemovingAtOnceCallsDestroyWithoutWaiting) {
+  Recorder& parent = Make("parent");
+  Make("child", &parent.gameObject());
+  Take();
+  test.engine().DestroyImmediate(parent.gameObject());
+  EXPECT_EQ(Take(), (Journal{"parent:OnDisable", "child:OnDisable", "parent:OnDestroy",
+                             "child:OnDestroy"}));
+  EXPECT_EQ(test.engine().FindIncludingInactive("child"), nullptr);
+}
+
+TEST_F(EngineLifecycle, TemplateCopiesAreDeepAndRemapInsideReferencesOnly) {
+  GameObject& outside = test.scene().CreateObject("outside");
+  auto original = engine::Engine::CreateTemplate("enemy");
+  original->transform.position = {3, 4, 0};
+  auto& rootRecorder = original->AddComponent<Recorder>(&journal, "copy-root");
+  GameObject& weapon = original->CreateChild("weapon");
+  auto& weaponRecorder = weapon.AddComponent<Recorder>(&journal, "copy-weapon");
+  weapon.SetActive(false);
+  rootRecorder.partner = &weapon;
+  rootRecorder.partnerRecorder = &weaponRecorder;
+  weaponRecorder.partner = &outside;
+  EXPECT_TRUE(journal.empty()) << "templates receive no calls";
+
+  GameObject& copy = test.engine().Instantiate(*original, &outside);
+  EXPECT_EQ(copy.parent(), &outside);
+  EXPECT_EQ(copy.transform.position, (engine::Vector3{3, 4, 0}));
+  GameObject* copiedWeapon = copy.FindChild("weapon");
+  ASSERT_NE(copiedWeapon, nullptr);
+  EXPECT_FALSE(copiedWeapon->activeSelf());
+
+  auto* copiedRoot = copy.GetComponent<Recorder>();
+  auto* copiedWeaponRecorder = copiedWeapon->GetComponent<Recorder>();
+  EXPECT_EQ(copiedRoot->partner, copiedWeapon);
+  EXPECT_EQ(copiedRoot->partnerRecorder, copiedWeaponRecorder);
+  EXPECT_EQ(copiedWeaponRecorder->partner, &outside) << "outside references stay";
+  EXPECT_EQ(copiedRoot->label, "copy-root") << "field values are copied";
+  // Only the active part of the copy wakes.
+  EXPECT_EQ(Take(), (Journal{"copy-root:Awake", "copy-root:OnEnable"}));
+}
+
+TEST_F(EngineLifecycle, TapsReachButtonsAndComponentsUnlessAPanelGroupRefuses) {
+  GameObject& panel = test.scene().CreateObject("panel");
+  auto& group = panel.AddComponent<engine::PanelGroup>();
+  GameObject& buttonObject = panel.CreateChild("button");
+  auto& button = buttonObject.AddComponent<engine::Button>();
+  buttonObject.AddComponent<Recorder>(&journal, "button");
+  int clicks = 0;
+  const auto id = button.AddListener([&] { ++clicks; });
+  button.AddListener([&] { clicks += 10; });
+  test.engine().Frame(0.01f);
+  Take();
+
+  test.engine().Tap(buttonObject);
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(clicks, 11);
+  EXPECT_EQ(Take(), (Journal{"button:OnTapped", "button:Update"}));
+
+  button.RemoveListener(id);
+  group.blocksTouches = false;
+  test.engine().Tap(buttonObject);
+  test.engine().Frame(0.01f);
+  group.blocksTouches = true;
+  group.interactable = false;
+  test.engine().Tap(buttonObject);
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(clicks, 11) << "a panel group that refuses input swallows the tap";
+
+  group.interactable = true;
+  test.engine().Tap(buttonObject);
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(clicks, 21) << "the removed handler stays removed";
+}
+
+TEST_F(EngineLifecycle, QuitCallsReachActiveObjectsOnly) {
+  Make("awake");
+  Make("asleep").gameObject().SetActive(false);
+  Take();
+  test.engine().Quit();
+  EXPECT_EQ(Take(), (Journal{"awake:OnApplicationQuit"}));
+  EXPECT_TRUE(test.engine().quitRequested());
+}
+
+TEST_F(EngineLifecycle, StartsOfOneFrameRunByExecutionOrder) {
+  test.scene().CreateObject("late").AddComponent<Late>(&journal, "late");
+  Make("early");
+  Take();
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(Take(), (Journal{"early:Start", "late:Start", "late:Update", "early:Update"}));
+}
+
+TEST_F(EngineLifecycle, LookUpsFindActiveObjectsByNameTagAndType) {
+  Recorder& a = Make("twin");
+  a.gameObject().SetActive(false);
+  Recorder& b = Make("twin");
+  b.gameObject().set_tag("Enemy");
+  Make("other").gameObject().set_tag("Enemy");
+  EXPECT_EQ(test.engine().Find("twin"), &b.gameObject());
+  EXPECT_EQ(test.engine().FindIncludingInactive("twin"), &a.gameObject());
+  EXPECT_EQ(test.engine().FindGameObjectsWithTag("Enemy").size(), 2u);
+  EXPECT_EQ(test.engine().FindObjectOfType<Recorder>(), &b);
+  GameObject& parent = test.scene().CreateObject("parent");
+  parent.CreateChild("off").SetActive(false);
+  GameObject& on = parent.CreateChild("on");
+  EXPECT_EQ(parent.FirstActiveChild(), &on);
+  EXPECT_EQ(test.scene().roots().front()->FindPath(""), test.scene().roots().front().get());
+}
+
+}  // namespace

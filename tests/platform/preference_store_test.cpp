@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class PreferenceStoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    log_.SetSink(nullptr);
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    folder_ =
+        fs::temp_directory_path() / ("gw-prefs-" + std::to_string(::getpid()) + "-" + test->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    file_ = folder_ / "prefs.json";
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string LastError() const {
+    for (auto it = log_.Entries().rbegin(); it != log_.Entries().rend(); ++it) {
+      if (it->level == LogLevel::Error) return it->message;
+    }
+    return "";
+  }
+
+  Log log_;
+  fs::path folder_;
+  fs::path file_;
+};
+
+TEST_F(PreferenceStoreTest, ValuesSurviveReopeningAsTypedJson) {
+  const fs::path nested = folder_ / "not" / "yet" / "there.json";
+  {
+    PreferenceStore store(nested, log_);
+    EXPECT_TRUE(store.Entries().empty());
+    store.SetString("name", "Größe \"quoted\"\nline");
+    store.SetString("empty", "");
+    store.SetInt("max", INT_MAX);
+    store.SetInt("min", INT_MIN);
+    store.SetInt("flip", 7);
+    store.SetString("flip", "now a string");
+    store.SetInt("gone", 1);
+    store.DeleteKey("gone");
+    store.DeleteKey("never there");
+  }
+  const PreferenceStore reopened(nested, log_);
+  EXPECT_EQ(log_.ErrorCount(), 0);
+  const std::map<std::string, PreferenceStore::Value> expected = {
+      {"empty", ""},    {"flip", "now a string"},           {"max", INT_MAX},
+      {"min", INT_MIN}, {"name", "Größe \"quoted\"\nline"},
+  };
+  EXPECT_EQ(reopened.Entries(), expected);
+  EXPECT_EQ(reopened.file(), nested);
+
+  const nlohmann::json document = nlohmann::json::parse(ReadFile(nested));
+  EXPECT_TRUE(document.at("min").is_number_integer());
+  EXPECT_TRUE(document.at("flip").is_string());
+  EXPECT_FALSE(fs::exists(nested.string() + ".tmp"));
+}
+
+TEST_F(PreferenceStoreTest, TypedGettersFallBackOnAbsenceOrTheOtherType) {
+  PreferenceStore store(file_, log_);
+  store.SetInt("count", 3);
+  store.SetString("title", "grove");
+  EXPECT_TRUE(store.HasKey("count"));
+  EXPECT_TRUE(store.HasKey("title"));
+  EXPECT_FALSE(store.HasKey("missing"));
+
+  EXPECT_EQ(store.GetInt("count", -1), 3);
+  EXPECT_EQ(store.GetInt("title", -1), -1);
+  EXPECT_EQ(store.GetInt("missing", -1), -1);
+  EXPECT_EQ(store.GetInt("missing"), 0);
+  EXPECT_EQ(store.GetString("title", "x"), "grove");
+  EXPECT_EQ(store.GetString("count", "x"), "x");
+  EXPECT_EQ(store.GetString("missing"), "");
+}
+
+TEST_F(PreferenceStoreTest, TextThatJsonCannotHoldIsRefusedAndNothingChanges) {
+  PreferenceStore store(file_, log_);
+  store.SetString("kept", "yes");
+  const std::string before = ReadFile(file_);
+
+  store.SetString("bad", "\xff\xfe");
+  EXPECT_TRUE(Contains(LastError(), "'bad'"));
+  store.SetInt("\xc3", 1);
+  EXPECT_EQ(log_.ErrorCount(), 2);
+  EXPECT_FALSE(store.HasKey("bad"));
+  EXPECT_EQ(store.Entries().size(), 1u);
+  EXPECT_EQ(ReadFile(file_), before);
+  EXPECT_TRUE(Contains(LastError(), file_.string()));
+}
+
+TEST_F(PreferenceStoreTest, CorruptFileIsReportedKeptAsideAndTheStoreStartsEmpty) {
+  struct Case {
+    std::string content;
+    std::string problem;  // part of the message that says what is wrong
+  };
+  const Case cases[] = {
+      {"{\"a\": 1", "not valid JSON"},
+      {"", "not valid JSON"},
+      {"{\"a\": \"\xff\"}", "UTF-8"},
+      {"[1, 2]", "array instead of an object"},
+      {"\"text\"", "string instead of an object"},
+      {"{\"ok\": 1, \"a\": true}", "'a' holding boolean"},
+      {"{\"a\": null}", "'a' holding null"},
+      {"{\"a\": {\"b\": 1}}", "'a' holding object"},
+      {"{\"a\": 1.5}", "not an integer"},
+      {"{\"a\": 2147483648}", "outside the range"},
+      {"{\"a\": -2147483649}", "outside the range"},
+      {"{\"a\": 1e40}", "not an integer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    WriteFile(file_, c.content);
+    Log log;
+    log.SetSink(nullptr);
+
+    PreferenceStore store(file_, log);
+    ASSERT_EQ(log.ErrorCount(), 1);
+    const std::string& message = log.Entries().back().message;
+    EXPECT_TRUE(Contains(message, file_.string())) << message;
+    EXPECT_TRUE(Contains(message, c.problem)) << message;
+    EXPECT_TRUE(Contains(message, file_.string() + ".corrupt")) << message;
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_EQ(ReadFile(file_.string() + ".corrupt"), c.content);
+
+    store.SetInt("fresh", 1);
+    EXPECT_EQ(PreferenceStore(file_, log).GetInt("fresh"), 1);
+    EXPECT_EQ(log.ErrorCount(), 1);
+  }
+}
+
+TEST_F(PreferenceStoreTest, EarlierCorruptCopiesAreNotOverwritten) {
+  const std::string corrupt = file_.string() + ".corrupt";
+  WriteFile(corrupt, "first");
+  WriteFile(corrupt + ".1", "second");
+  WriteFile(file_, "third");
+
+  const PreferenceStore store(file_, log_);
+  EXPECT_TRUE(Contains(LastError(), corrupt + ".2"));
+  EXPECT_EQ(ReadFile(corrupt), "first");
+  EXPECT_EQ(ReadFile(corrupt + ".1"), "second");
+  EXPECT_EQ(ReadFile(corrupt + ".2"), "third");
+  EXPECT_FALSE(fs::exists(file_));
+}
+
+TEST_F(PreferenceStoreTest, FailedWriteIsReportedAndLeavesWhatWasOnDisk) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& file)> breakDisk;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"temporary file cannot be created",
+       [](const fs::path& file) { fs::create_directory(file.string() + ".tmp"); },
+       "Is a directory"},
+      {"target became a folder",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directories(file / "inside");
+       },
+       "Is a directory"},
+      {"data folder is a file",
+       [](const fs::path& file) {
+         fs::remove_all(file.parent_path());
+         WriteFile(file.parent_path(), "in the way");
+       },
+       "cannot create folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path data = folder_ / c.name;
+    const fs::path file = data / "prefs.json";
+    PreferenceStore store(file, log_);
+    store.SetInt("level", 1);
+    ASSERT_EQ(log_.ErrorCount(), 0);
+    c.breakDisk(file);
+    const std::string before = fs::is_regular_file(file) ? ReadFile(file) : "";
+    const bool wasFolder = fs::is_directory(file);
+
+    store.SetInt("level", 2);
+    ASSERT_EQ(log_.ErrorCount(), 1);
+    EXPECT_TRUE(Contains(LastError(), file.string())) << LastError();
+    EXPECT_TRUE(Contains(LastError(), c.reason)) << LastError();
+    EXPECT_EQ(store.GetInt("level"), 2);
+    if (fs::is_regular_file(file)) {
+      EXPECT_EQ(ReadFile(file), before);
+    }
+    if (wasFolder) {
+      EXPECT_TRUE(fs::exists(file / "inside"));
+    }
+    EXPECT_FALSE(fs::is_regular_file(file.string() + ".tmp"));
+    log_ = Log();
+    log_.SetSink(nullptr);
+  }
+}
+
+TEST_F(PreferenceStoreTest, FolderAtTheFilePathIsLeftAloneAndChangesStayInMemory) {
+  fs::create_directories(file_ / "inside");
+  PreferenceStore store(file_, log_);
+  ASSERT_EQ(log_.ErrorCount(), 1);
+  EXPECT_TRUE(Contains(LastError(), file_.string()));
+  EXPECT_TRUE(Contains(LastError(), "not a regular file"));
+
+  store.SetString("still", "works");
+  EXPECT_EQ(store.GetString("still"), "works");
+  EXPECT_TRUE(fs::exists(file_ / "inside"));
+  EXPECT_FALSE(fs::exists(file_.string() + ".corrupt"));
+}
+
+}  // namespace
+}  // namespace engine
