@@ -5,6 +5,7 @@
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
+#include "core/ContentNode.h"
 #include "platform/FakeClock.h"
 #include "platform/headless/RecordingAudio.h"
 
@@ -35,7 +36,7 @@ int RunScript(const app::Invocation& invocation) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const app::Invocation invocation = app::ParseCommandLine(argc, argv);
   if (invocation.mode == app::Invocation::Mode::Exit) return invocation.exitStatus;
   if (const auto problem = app::PrepareDataFolder(invocation.dataDir)) {
@@ -50,4 +51,13 @@ int main(int argc, char** argv) {
                "  grovewarden script tools/demo.script\n";
   return 1;
 #endif
+}
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const game::ContentError& e) {
+    std::cerr << "grovewarden: the game's content is broken: " << e.what() << "\n";
+    return 1;
+  }
 }

@@ -7,8 +7,11 @@
 namespace app {
 
 GameSession::GameSession(SessionOptions options, const engine::WallClock& clock,
-                         AudioFactory audio)
-    : options_(std::move(options)), clock_(clock), audio_(std::move(audio)) {}
+                         AudioFactory audio, const std::filesystem::path& contentDir)
+    : options_(std::move(options)),
+      content_(GameContent::Load(contentDir)),
+      clock_(clock),
+      audio_(std::move(audio)) {}
 
 GameSession::~GameSession() { TearDown(); }
 
@@ -20,7 +23,7 @@ void GameSession::Launch() {
   setup.audio = audio_();
   setup.seed = options_.seed;
   engine_ = std::make_unique<engine::Engine>(std::move(setup));
-  RegisterScenes(*engine_);
+  RegisterScenes(*engine_, content_);
   engine_->LoadScene(options_.startScene);
 }
 

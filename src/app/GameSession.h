@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/GameContent.h"
 #include "platform/AudioBackend.h"
 #include "platform/Engine.h"
 #include "platform/WallClock.h"
@@ -24,8 +25,10 @@ class GameSession {
  public:
   using AudioFactory = std::function<std::unique_ptr<engine::AudioBackend>()>;
 
-  // `clock` must outlive the session.
-  GameSession(SessionOptions options, const engine::WallClock& clock, AudioFactory audio);
+  // `clock` must outlive the session. Reads the content of this build, or
+  // of `contentDir`; throws game::ContentError when it is broken.
+  GameSession(SessionOptions options, const engine::WallClock& clock, AudioFactory audio,
+              const std::filesystem::path& contentDir = GameContent::DefaultFolder());
   ~GameSession();
 
   // Starts the application at the start scene; quits a running one first.
@@ -41,6 +44,7 @@ class GameSession {
   void TearDown();
 
   SessionOptions options_;
+  GameContent content_;
   const engine::WallClock& clock_;
   AudioFactory audio_;
   std::unique_ptr<engine::Engine> engine_;

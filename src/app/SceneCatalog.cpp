@@ -1,53 +1,39 @@
 #include "app/SceneCatalog.h"
 
+#include "app/GameContent.h"
 #include "core/GameManager.h"
+#include "intro/IntroScene.h"
+#include "intro/TitleScene.h"
 #include "platform/Engine.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "ui/Palette.h"
+#include "ui/UiFactory.h"
 
 namespace app {
 namespace {
 
-engine::GameObject& AddGameManager(engine::Scene& scene) {
-  engine::GameObject& object = scene.CreateObject("GameManager");
-  auto& manager = object.AddComponent<game::GameManager>();
-  manager.gameId = "grovewarden-local";
-  return object;
-}
-
-void AddCaption(engine::Scene& scene, const std::string& caption) {
-  engine::GameObject& canvas = scene.CreateObject("canvas");
-  auto& rect = canvas.AddComponent<engine::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  engine::GameObject& label = canvas.CreateChild("caption");
-  label.AddComponent<engine::RectTransform>().sizeDelta = {480, 200};
-  label.AddComponent<engine::Text>().text = caption;
-}
-
-void BuildTitle(engine::Scene& scene) {
-  AddGameManager(scene);
-  AddCaption(scene, "Grovewarden");
-}
-
-void BuildIntro(engine::Scene& scene) { AddCaption(scene, "The intro is still to be written."); }
-
 void BuildGame(engine::Scene& scene) {
-  engine::GameObject& managerObject = AddGameManager(scene);
-  auto* manager = managerObject.GetComponent<game::GameManager>();
-  engine::GameObject& boost = scene.CreateObject("TwoTimeSpeed");
-  boost.AddComponent<engine::Text>().text = "x2";
+  auto& manager = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
+  engine::GameObject& canvas = game::ui::Canvas(scene, "canvas");
+  game::ui::AddImage(game::ui::Fill(canvas, "background"), "", game::palette::kNight);
+  game::ui::AddText(game::ui::Place(canvas, "caption", 40, 430, 460, 100),
+                    "The battlefield is still empty.", 30, game::palette::kParchment);
+  engine::GameObject& boost = game::ui::Place(canvas, "TwoTimeSpeed", 440, 20, 80, 40);
+  game::ui::AddText(boost, "x2", 28, game::palette::kGold);
   boost.SetActive(false);
-  manager->TwoTimeSpeed = &boost;
-  AddCaption(scene, "The game field is still empty.");
+  manager.TwoTimeSpeed = &boost;
 }
 
 }  // namespace
 
-void RegisterScenes(engine::Engine& engine) {
-  engine.RegisterScene(kTitleScene, {"title", {BuildTitle}});
-  engine.RegisterScene(kIntroScene, {"intro", {BuildIntro}});
+void RegisterScenes(engine::Engine& engine, const GameContent& content) {
+  engine.RegisterScene(kTitleScene,
+                       {"title", {[&content](engine::Scene& s) {
+                          game::BuildTitleScene(s, content.intro);
+                        }}});
+  engine.RegisterScene(kIntroScene,
+                       {"intro", {[&content](engine::Scene& s) {
+                          game::BuildIntroScene(s, content.intro);
+                        }}});
   engine.RegisterScene(kGameScene, {"game", {BuildGame}});
 }
 

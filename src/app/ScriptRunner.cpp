@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "app/ScriptLine.h"
 #include "app/StateReport.h"
@@ -253,8 +254,30 @@ bool ScriptRunner::LaunchGame(const Words& words, std::string& error) {
 }
 
 bool ScriptRunner::State(const Words& words, std::string& error) {
-  if (!ArgumentCount(words, 0, 0, "state", error) || !NeedsRunning(error)) return false;
-  out_ << GameState(session_.engine()).dump() << "\n";
+  if (!NeedsRunning(error)) return false;
+  const nlohmann::json state = GameState(session_.engine());
+  if (words.size() == 1) {
+    out_ << state.dump() << "\n";
+    return true;
+  }
+  // `state KEY...` prints only those keys; a dotted key reaches inside one.
+  nlohmann::json picked = nlohmann::json::object();
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const nlohmann::json* value = &state;
+    std::string_view rest = words[i];
+    while (!rest.empty()) {
+      const std::size_t dot = rest.find('.');
+      const std::string key(rest.substr(0, dot));
+      if (!value->is_object() || !value->contains(key)) {
+        error = "the state has no key '" + words[i] + "'";
+        return false;
+      }
+      value = &(*value)[key];
+      rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
+    }
+    picked[words[i]] = *value;
+  }
+  out_ << picked.dump() << "\n";
   return true;
 }
 

@@ -1,6 +1,9 @@
 #include "app/StateReport.h"
 
 #include "core/GameManager.h"
+#include "intro/IntroScript.h"
+#include "intro/ProgressSceneLoader.h"
+#include "intro/TitleScreenScript.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -42,6 +45,43 @@ json TreeOf(const engine::GameObject& object) {
   return node;
 }
 
+json TitleState(const engine::Engine& engine) {
+  const auto* title = engine.FindObjectOfType<game::TitleScreenScript>();
+  if (title == nullptr) return nullptr;
+  return {{"topAlpha", title->topAlpha},
+          {"bottomAlpha", title->bottomAlpha},
+          {"tapActive", title->tapActive}};
+}
+
+json IntroState(const engine::Engine& engine) {
+  const auto* intro = engine.FindObjectOfType<game::IntroScript>();
+  if (intro == nullptr) return nullptr;
+  json shown = json::array();
+  for (const engine::Text* field : intro->textMessages) shown.push_back(field->text);
+  return {{"messageIndex", intro->messageIndex},
+          {"seedTapIndex", intro->seedTapIndex},
+          {"tapAvailable", intro->tapAvailable},
+          {"seedActive", intro->seed != nullptr && intro->seed->activeInHierarchy()},
+          {"textMessages", shown}};
+}
+
+// Loaders outlive their scenes, so there may be several: the one showing
+// its overlay, if any, else the first.
+json LoaderState(const engine::Engine& engine) {
+  const game::ProgressSceneLoader* chosen = nullptr;
+  for (const engine::GameObject* root : engine.Roots()) {
+    const auto* loader = root->GetComponent<game::ProgressSceneLoader>();
+    if (loader == nullptr) continue;
+    if (chosen == nullptr || (loader->canvas != nullptr && loader->canvas->activeSelf()))
+      chosen = loader;
+  }
+  if (chosen == nullptr) return nullptr;
+  return {{"canvasActive", chosen->canvas != nullptr && chosen->canvas->activeSelf()},
+          {"progressText", chosen->progressText != nullptr ? chosen->progressText->text : ""},
+          {"slider", chosen->slider != nullptr ? chosen->slider->value() : 0.0f},
+          {"loading", chosen->operation != nullptr}};
+}
+
 }  // namespace
 
 json GameState(engine::Engine& engine) {
@@ -62,6 +102,9 @@ json GameState(engine::Engine& engine) {
   state["timeScale"] = engine.time().timeScale();
   state["gameTime"] = engine.time().time();
   state["prefs"] = Preferences(engine.preferences());
+  state["title"] = TitleState(engine);
+  state["intro"] = IntroState(engine);
+  state["loader"] = LoaderState(engine);
   return state;
 }
 

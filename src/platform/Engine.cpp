@@ -171,7 +171,6 @@ void Engine::DestroyImmediate(GameObject& object) {
 }
 
 void Engine::TearDown(GameObject& object) {
-  ForgetPending(object);
   if (object.scene() != nullptr && object.scene()->live()) DisableTree(object);
   std::function<void(GameObject&)> destroy = [&](GameObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
@@ -192,6 +191,8 @@ void Engine::TearDown(GameObject& object) {
     for (std::size_t i = 0; i < o.children_.size(); ++i) destroy(*o.children_[i]);
   };
   destroy(object);
+  // Last, so that what the calls above asked for inside the tree is dropped too.
+  ForgetPending(object);
 }
 
 void Engine::ForgetPending(const GameObject& object) {

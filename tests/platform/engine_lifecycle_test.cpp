@@ -67,6 +67,14 @@ struct Spawner : engine::ComponentOf<Spawner> {
   }
 };
 
+// Removes its children when it is switched off, as particle effects do.
+struct Tidy : engine::ComponentOf<Tidy> {
+  static constexpr std::string_view kTypeName = "Tidy";
+  void OnDisable() override {
+    for (const auto& child : gameObject().children()) engine().Destroy(*child);
+  }
+};
+
 struct Late : Recorder {
   using Recorder::Recorder;
   int ExecutionOrder() const override { return 10; }
@@ -164,6 +172,16 @@ TEST_F(EngineLifecycle, RemovingAtOnceCallsDestroyWithoutWaiting) {
   EXPECT_EQ(Take(), (Journal{"parent:OnDisable", "child:OnDisable", "parent:OnDestroy",
                              "child:OnDestroy"}));
   EXPECT_EQ(test.engine().FindIncludingInactive("child"), nullptr);
+}
+
+TEST_F(EngineLifecycle, RemovalsAskedForWhileASceneGoesAreDroppedWithIt) {
+  test.engine().RegisterScene(1, {"next", {}});
+  GameObject& tidy = test.scene().CreateObject("tidy");
+  tidy.AddComponent<Tidy>();
+  tidy.CreateChild("spark");
+  test.engine().LoadScene(1);
+  test.engine().Frame(0.01f);  // sweeps; must not touch the gone scene
+  EXPECT_EQ(test.engine().FindIncludingInactive("spark"), nullptr);
 }
 
 TEST_F(EngineLifecycle, TemplateCopiesAreDeepAndRemapInsideReferencesOnly) {

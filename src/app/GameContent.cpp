@@ -1,0 +1,13 @@
+#include "app/GameContent.h"
+
+namespace app {
+
+GameContent GameContent::Load(const std::filesystem::path& contentDir) {
+  GameContent content;
+  content.intro = game::IntroContent::Load(contentDir);
+  return content;
+}
+
+std::filesystem::path GameContent::DefaultFolder() { return GROVEWARDEN_CONTENT_DIR; }
+
+}  // namespace app

@@ -1,0 +1,124 @@
+#include "core/ContentNode.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace game {
+namespace {
+
+const char* KindOf(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    case nlohmann::json::value_t::array:
+      return "a list";
+    case nlohmann::json::value_t::string:
+      return "a string";
+    case nlohmann::json::value_t::boolean:
+      return "true or false";
+    default:
+      return "a number";
+  }
+}
+
+}  // namespace
+
+ContentNode ContentNode::Load(const std::filesystem::path& file, const std::string& shownAs) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(shownAs + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return ContentNode(nlohmann::json::parse(text.str()), shownAs, "");
+  } catch (const nlohmann::json::parse_error& e) {
+    throw ContentError(shownAs + ": not valid JSON: " + e.what());
+  }
+}
+
+ContentNode::ContentNode(nlohmann::json value, std::string file, std::string path)
+    : value_(std::move(value)), file_(std::move(file)), path_(std::move(path)) {}
+
+std::string ContentNode::where() const { return path_.empty() ? file_ : file_ + ": " + path_; }
+
+void ContentNode::Fail(const std::string& problem) const { throw ContentError(where() + ": " + problem); }
+
+void ContentNode::Expected(const char* what) const {
+  Fail(std::string("expected ") + what + ", found " + KindOf(value_));
+}
+
+bool ContentNode::Has(const std::string& field) const {
+  return value_.is_object() && value_.contains(field);
+}
+
+ContentNode ContentNode::operator[](const std::string& field) const {
+  if (!value_.is_object()) Expected("an object");
+  const std::string path = path_.empty() ? field : path_ + "." + field;
+  if (!value_.contains(field)) ContentNode(nullptr, file_, path).Fail("missing");
+  return ContentNode(value_.at(field), file_, path);
+}
+
+std::optional<ContentNode> ContentNode::Optional(const std::string& field) const {
+  if (!Has(field)) return std::nullopt;
+  return (*this)[field];
+}
+
+std::string ContentNode::String() const {
+  if (!value_.is_string()) Expected("a string");
+  return value_.get<std::string>();
+}
+
+std::string ContentNode::Name() const {
+  std::string text = String();
+  if (text.empty()) Fail("must not be empty");
+  return text;
+}
+
+double ContentNode::Number() const {
+  if (!value_.is_number()) Expected("a number");
+  const double number = value_.get<double>();
+  if (!std::isfinite(number)) Fail("must be a finite number");
+  return number;
+}
+
+double ContentNode::NumberAtLeast(double least) const {
+  const double number = Number();
+  if (number < least) {
+    std::ostringstream message;
+    message << "must be at least " << least << ", is " << number;
+    Fail(message.str());
+  }
+  return number;
+}
+
+int ContentNode::Integer() const {
+  if (!value_.is_number_integer()) Expected("a whole number");
+  const auto number = value_.get<long long>();
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+    Fail("is out of the integer range");
+  return static_cast<int>(number);
+}
+
+bool ContentNode::Bool() const {
+  if (!value_.is_boolean()) Expected("true or false");
+  return value_.get<bool>();
+}
+
+std::vector<ContentNode> ContentNode::Array() const {
+  if (!value_.is_array()) Expected("a list");
+  std::vector<ContentNode> items;
+  for (std::size_t i = 0; i < value_.size(); ++i)
+    items.emplace_back(value_[i], file_, path_ + "[" + std::to_string(i) + "]");
+  return items;
+}
+
+std::vector<ContentNode> ContentNode::NonEmptyArray() const {
+  std::vector<ContentNode> items = Array();
+  if (items.empty()) Fail("must not be an empty list");
+  return items;
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+
+namespace game::ui {
+
+// Helpers for authoring interface layouts in code: rectangles are given in
+// logical screen units from the top-left of the parent's rectangle.
+
+// A root object whose rectangle fills the screen.
+engine::GameObject& Canvas(engine::Scene& scene, std::string name);
+// A child that fills its parent.
+engine::GameObject& Fill(engine::GameObject& parent, std::string name);
+// A child at (x, y) of size (width, height) within its parent.
+engine::GameObject& Place(engine::GameObject& parent, std::string name, float x, float y,
+                          float width, float height);
+// A picture or plain rectangle on `object`.
+engine::Image& AddImage(engine::GameObject& object, const std::string& sprite, engine::Color color);
+// A text field on `object`.
+engine::Text& AddText(engine::GameObject& object, const std::string& text, float size,
+                      engine::Color color,
+                      engine::TextAlignment alignment = engine::TextAlignment::Center);
+
+}  // namespace game::ui
