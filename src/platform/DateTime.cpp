@@ -148,7 +148,7 @@ DateTime DateTime::ToUtc(TimeSpan utcOffset) const {
 
 std::string DateTime::ToIso() const {
   const Civil date = CivilFromDays(ticks_ / TimeSpan::kTicksPerDay);
-  char text[32];
+  char text[64];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", date.year, date.month, date.day,
                 Hour(), Minute(), Second());
   return text;

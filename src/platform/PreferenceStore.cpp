@@ -19,7 +19,11 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 std::string Quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "'" + s + "'".
+  std::string quoted = "'";
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
 }
 
 std::string LastError() {

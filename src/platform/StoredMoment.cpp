@@ -43,7 +43,7 @@ std::optional<DateTime> StoredMoment::Read(std::string_view text, const WallCloc
   int64_t binary = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, binary);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  if (error != std::errc() || stop != end) return std::nullopt;
   if ((static_cast<uint64_t>(binary) & kLocalMark) == 0) return std::nullopt;
   // Past the calendar's end by more than any zone offset, yet short of the
   // wrapped region: nothing ToBinary writes lands here.
