@@ -32,7 +32,9 @@ uint32_t NextRandom(uint32_t& state) {
   return state;
 }
 
-double Unit(uint32_t& state) { return NextRandom(state) / 4294967296.0; }
+double Unit(uint32_t& state) {
+  return NextRandom(state) / 4294967296.0;
+}
 
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = [] {
@@ -69,20 +71,23 @@ const std::vector<LargeNumber>& Powers() {
 }
 
 // Each value with its successor in the table.
+// The table is read through a plain pointer: DoNotOptimize clobbers memory, and a vector would
+// have its data pointer reloaded on every iteration.
 template <typename Operation>
 void Binary(benchmark::State& state, Operation operation) {
-  const std::vector<LargeNumber>& values = Values();
+  const LargeNumber* values = Values().data();
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(operation(values[i], values[(i + 1) & kMask]));
-    i = (i + 1) & kMask;
+    const size_t next = (i + 1) & kMask;
+    benchmark::DoNotOptimize(operation(values[i], values[next]));
+    i = next;
   }
   state.SetItemsProcessed(state.iterations());
 }
 
 template <typename Operation>
 void Unary(benchmark::State& state, Operation operation) {
-  const std::vector<LargeNumber>& values = Values();
+  const LargeNumber* values = Values().data();
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(operation(values[i]));
@@ -118,8 +123,8 @@ void BM_Notation(benchmark::State& state) {
 
 // Each value raised to its row's power.
 void BM_Pow(benchmark::State& state) {
-  const std::vector<LargeNumber>& values = Values();
-  const std::vector<LargeNumber>& powers = Powers();
+  const LargeNumber* values = Values().data();
+  const LargeNumber* powers = Powers().data();
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(LargeNumber::Pow(values[i], powers[i]));

@@ -1,5 +1,7 @@
 #include "core/Notations.h"
 
+#include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace game {
@@ -7,34 +9,83 @@ namespace {
 
 using engine::LargeNumber;
 
+// The letters of 10^3, 10^6, ... 10^90, in order.
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCD";
+
+// Up to this amount the number is written as it is.
+const LargeNumber& PlainUpTo() {
+  static const LargeNumber kPlainUpTo = 1000;
+  return kPlainUpTo;
+}
+
 // From this amount on the letters give way to "e" and the power of ten.
 const LargeNumber& ScientificFrom() {
   static const LargeNumber kScientificFrom = 1e45;
   return kScientificFrom;
 }
 
+// Up to here floor(log10 x) and 3 floor(d / 3) are exact in int64_t, and so equal to the same
+// steps in LargeNumber, which are several times slower.
+constexpr double kIntegerLogLimit = 1e15;
+
+// x with its mantissa in steps of a thousand, E = power_of_ten. One named string throughout,
+// so that it is neither copied nor moved: copying characters just written byte by byte stalls
+// on store forwarding, which would cost more than the rest of the notation.
+std::string WithPower(const LargeNumber& x, int64_t power_of_ten,
+                      std::string_view mantissa_format) {
+  std::string text = (x / LargeNumber::FromComponents(1, power_of_ten)).ToString(mantissa_format);
+  if (x < ScientificFrom()) {
+    text += kLetters[power_of_ten / 3 - 1];  // what prefixes() maps power_of_ten to
+  } else {
+    char exponent[24];
+    const char* end = std::to_chars(exponent, exponent + sizeof exponent, power_of_ten).ptr;
+    text += 'e';
+    for (const char* c = exponent; c != end; ++c) text += *c;
+  }
+  return text;
+}
+
+// floor(log10 x) for x > 1000. With a mantissa clear of 10 and a moderate exponent the
+// logarithm's fraction stays below 1 even after rounding, and the floor is the exponent itself;
+// only the rest needs the logarithm.
+double FloorLog10(const LargeNumber& x) {
+  if (x.mantissa() < 9.9999 && x.exponent() < (int64_t{1} << 32)) {
+    return static_cast<double>(x.exponent());
+  }
+  return std::floor(x.Log10());
+}
+
 std::string Format(const LargeNumber& x, std::string_view mantissa_format) {
-  if (x <= 1000) return x.ToString("F0");
-  const LargeNumber digits = LargeNumber(x.Log10()).Floor();
-  const LargeNumber power = (digits / 3).Floor() * 3;
-  const LargeNumber mantissa = x / LargeNumber::Pow(10, power);
-  if (x >= ScientificFrom()) return mantissa.ToString(mantissa_format) + "e" + power.ToString();
-  return mantissa.ToString(mantissa_format) +
-         Notations::prefixes().at(static_cast<int>(power.ToDouble()));
+  if (x <= PlainUpTo()) return x.ToString("F0");
+  const double digits = FloorLog10(x);
+  if (digits < kIntegerLogLimit) {
+    // x / Pow(10, E) with E = 3 floor(digits / 3); FromComponents(1, E) is that power exactly
+    // as Pow gives it.
+    return WithPower(x, static_cast<int64_t>(digits) / 3 * 3, mantissa_format);
+  }
+  // Beyond 10^(10^15) follow the arithmetic through LargeNumber, roundings included.
+  const LargeNumber power = (LargeNumber(digits) / 3).Floor() * 3;
+  return (x / LargeNumber::Pow(10, power)).ToString(mantissa_format) + "e" + power.ToString();
 }
 
 }  // namespace
 
-std::string Notations::Notation(const LargeNumber& x) { return Format(x, "F2"); }
+std::string Notations::Notation(const LargeNumber& x) {
+  return Format(x, "F2");
+}
 
-std::string Notations::SmallNotation(const LargeNumber& x) { return Format(x, "F0"); }
+std::string Notations::SmallNotation(const LargeNumber& x) {
+  return Format(x, "F0");
+}
 
 const std::map<int, std::string>& Notations::prefixes() {
   static const std::map<int, std::string> kPrefixes = [] {
     std::map<int, std::string> prefixes;
     int power = 3;
-    for (char letter = 'a'; letter <= 'z'; ++letter, power += 3) prefixes[power] = letter;
-    for (char letter = 'A'; letter <= 'D'; ++letter, power += 3) prefixes[power] = letter;
+    for (char letter : kLetters) {
+      prefixes[power] = letter;
+      power += 3;
+    }
     return prefixes;
   }();
   return kPrefixes;

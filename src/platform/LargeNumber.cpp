@@ -30,92 +30,117 @@ constexpr double kPowersOfTen[] = {
     1e-140, 1e-139, 1e-138, 1e-137, 1e-136, 1e-135, 1e-134, 1e-133, 1e-132, 1e-131, 1e-130, 1e-129,
     1e-128, 1e-127, 1e-126, 1e-125, 1e-124, 1e-123, 1e-122, 1e-121, 1e-120, 1e-119, 1e-118, 1e-117,
     1e-116, 1e-115, 1e-114, 1e-113, 1e-112, 1e-111, 1e-110, 1e-109, 1e-108, 1e-107, 1e-106, 1e-105,
-    1e-104, 1e-103, 1e-102, 1e-101, 1e-100, 1e-99, 1e-98, 1e-97, 1e-96, 1e-95, 1e-94, 1e-93, 1e-92,
-    1e-91, 1e-90, 1e-89, 1e-88, 1e-87, 1e-86, 1e-85, 1e-84, 1e-83, 1e-82, 1e-81, 1e-80, 1e-79,
-    1e-78, 1e-77, 1e-76, 1e-75, 1e-74, 1e-73, 1e-72, 1e-71, 1e-70, 1e-69, 1e-68, 1e-67, 1e-66,
-    1e-65, 1e-64, 1e-63, 1e-62, 1e-61, 1e-60, 1e-59, 1e-58, 1e-57, 1e-56, 1e-55, 1e-54, 1e-53,
-    1e-52, 1e-51, 1e-50, 1e-49, 1e-48, 1e-47, 1e-46, 1e-45, 1e-44, 1e-43, 1e-42, 1e-41, 1e-40,
-    1e-39, 1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27,
-    1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14,
-    1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,
-    1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18,
-    1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34,
-    1e35, 1e36, 1e37, 1e38, 1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47, 1e48, 1e49, 1e50,
-    1e51, 1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60, 1e61, 1e62, 1e63, 1e64, 1e65, 1e66,
-    1e67, 1e68, 1e69, 1e70, 1e71, 1e72, 1e73, 1e74, 1e75, 1e76, 1e77, 1e78, 1e79, 1e80, 1e81, 1e82,
-    1e83, 1e84, 1e85, 1e86, 1e87, 1e88, 1e89, 1e90, 1e91, 1e92, 1e93, 1e94, 1e95, 1e96, 1e97, 1e98,
-    1e99, 1e100, 1e101, 1e102, 1e103, 1e104, 1e105, 1e106, 1e107, 1e108, 1e109, 1e110, 1e111,
-    1e112, 1e113, 1e114, 1e115, 1e116, 1e117, 1e118, 1e119, 1e120, 1e121, 1e122, 1e123, 1e124,
-    1e125, 1e126, 1e127, 1e128, 1e129, 1e130, 1e131, 1e132, 1e133, 1e134, 1e135, 1e136, 1e137,
-    1e138, 1e139, 1e140, 1e141, 1e142, 1e143, 1e144, 1e145, 1e146, 1e147, 1e148, 1e149, 1e150,
-    1e151, 1e152, 1e153, 1e154, 1e155, 1e156, 1e157, 1e158, 1e159, 1e160, 1e161, 1e162, 1e163,
-    1e164, 1e165, 1e166, 1e167, 1e168, 1e169, 1e170, 1e171, 1e172, 1e173, 1e174, 1e175, 1e176,
-    1e177, 1e178, 1e179, 1e180, 1e181, 1e182, 1e183, 1e184, 1e185, 1e186, 1e187, 1e188, 1e189,
-    1e190, 1e191, 1e192, 1e193, 1e194, 1e195, 1e196, 1e197, 1e198, 1e199, 1e200, 1e201, 1e202,
-    1e203, 1e204, 1e205, 1e206, 1e207, 1e208, 1e209, 1e210, 1e211, 1e212, 1e213, 1e214, 1e215,
-    1e216, 1e217, 1e218, 1e219, 1e220, 1e221, 1e222, 1e223, 1e224, 1e225, 1e226, 1e227, 1e228,
-    1e229, 1e230, 1e231, 1e232, 1e233, 1e234, 1e235, 1e236, 1e237, 1e238, 1e239, 1e240, 1e241,
-    1e242, 1e243, 1e244, 1e245, 1e246, 1e247, 1e248, 1e249, 1e250, 1e251, 1e252, 1e253, 1e254,
-    1e255, 1e256, 1e257, 1e258, 1e259, 1e260, 1e261, 1e262, 1e263, 1e264, 1e265, 1e266, 1e267,
-    1e268, 1e269, 1e270, 1e271, 1e272, 1e273, 1e274, 1e275, 1e276, 1e277, 1e278, 1e279, 1e280,
-    1e281, 1e282, 1e283, 1e284, 1e285, 1e286, 1e287, 1e288, 1e289, 1e290, 1e291, 1e292, 1e293,
-    1e294, 1e295, 1e296, 1e297, 1e298, 1e299, 1e300, 1e301, 1e302, 1e303, 1e304, 1e305, 1e306,
-    1e307, 1e308
-};
+    1e-104, 1e-103, 1e-102, 1e-101, 1e-100, 1e-99,  1e-98,  1e-97,  1e-96,  1e-95,  1e-94,  1e-93,
+    1e-92,  1e-91,  1e-90,  1e-89,  1e-88,  1e-87,  1e-86,  1e-85,  1e-84,  1e-83,  1e-82,  1e-81,
+    1e-80,  1e-79,  1e-78,  1e-77,  1e-76,  1e-75,  1e-74,  1e-73,  1e-72,  1e-71,  1e-70,  1e-69,
+    1e-68,  1e-67,  1e-66,  1e-65,  1e-64,  1e-63,  1e-62,  1e-61,  1e-60,  1e-59,  1e-58,  1e-57,
+    1e-56,  1e-55,  1e-54,  1e-53,  1e-52,  1e-51,  1e-50,  1e-49,  1e-48,  1e-47,  1e-46,  1e-45,
+    1e-44,  1e-43,  1e-42,  1e-41,  1e-40,  1e-39,  1e-38,  1e-37,  1e-36,  1e-35,  1e-34,  1e-33,
+    1e-32,  1e-31,  1e-30,  1e-29,  1e-28,  1e-27,  1e-26,  1e-25,  1e-24,  1e-23,  1e-22,  1e-21,
+    1e-20,  1e-19,  1e-18,  1e-17,  1e-16,  1e-15,  1e-14,  1e-13,  1e-12,  1e-11,  1e-10,  1e-9,
+    1e-8,   1e-7,   1e-6,   1e-5,   1e-4,   1e-3,   1e-2,   1e-1,   1e0,    1e1,    1e2,    1e3,
+    1e4,    1e5,    1e6,    1e7,    1e8,    1e9,    1e10,   1e11,   1e12,   1e13,   1e14,   1e15,
+    1e16,   1e17,   1e18,   1e19,   1e20,   1e21,   1e22,   1e23,   1e24,   1e25,   1e26,   1e27,
+    1e28,   1e29,   1e30,   1e31,   1e32,   1e33,   1e34,   1e35,   1e36,   1e37,   1e38,   1e39,
+    1e40,   1e41,   1e42,   1e43,   1e44,   1e45,   1e46,   1e47,   1e48,   1e49,   1e50,   1e51,
+    1e52,   1e53,   1e54,   1e55,   1e56,   1e57,   1e58,   1e59,   1e60,   1e61,   1e62,   1e63,
+    1e64,   1e65,   1e66,   1e67,   1e68,   1e69,   1e70,   1e71,   1e72,   1e73,   1e74,   1e75,
+    1e76,   1e77,   1e78,   1e79,   1e80,   1e81,   1e82,   1e83,   1e84,   1e85,   1e86,   1e87,
+    1e88,   1e89,   1e90,   1e91,   1e92,   1e93,   1e94,   1e95,   1e96,   1e97,   1e98,   1e99,
+    1e100,  1e101,  1e102,  1e103,  1e104,  1e105,  1e106,  1e107,  1e108,  1e109,  1e110,  1e111,
+    1e112,  1e113,  1e114,  1e115,  1e116,  1e117,  1e118,  1e119,  1e120,  1e121,  1e122,  1e123,
+    1e124,  1e125,  1e126,  1e127,  1e128,  1e129,  1e130,  1e131,  1e132,  1e133,  1e134,  1e135,
+    1e136,  1e137,  1e138,  1e139,  1e140,  1e141,  1e142,  1e143,  1e144,  1e145,  1e146,  1e147,
+    1e148,  1e149,  1e150,  1e151,  1e152,  1e153,  1e154,  1e155,  1e156,  1e157,  1e158,  1e159,
+    1e160,  1e161,  1e162,  1e163,  1e164,  1e165,  1e166,  1e167,  1e168,  1e169,  1e170,  1e171,
+    1e172,  1e173,  1e174,  1e175,  1e176,  1e177,  1e178,  1e179,  1e180,  1e181,  1e182,  1e183,
+    1e184,  1e185,  1e186,  1e187,  1e188,  1e189,  1e190,  1e191,  1e192,  1e193,  1e194,  1e195,
+    1e196,  1e197,  1e198,  1e199,  1e200,  1e201,  1e202,  1e203,  1e204,  1e205,  1e206,  1e207,
+    1e208,  1e209,  1e210,  1e211,  1e212,  1e213,  1e214,  1e215,  1e216,  1e217,  1e218,  1e219,
+    1e220,  1e221,  1e222,  1e223,  1e224,  1e225,  1e226,  1e227,  1e228,  1e229,  1e230,  1e231,
+    1e232,  1e233,  1e234,  1e235,  1e236,  1e237,  1e238,  1e239,  1e240,  1e241,  1e242,  1e243,
+    1e244,  1e245,  1e246,  1e247,  1e248,  1e249,  1e250,  1e251,  1e252,  1e253,  1e254,  1e255,
+    1e256,  1e257,  1e258,  1e259,  1e260,  1e261,  1e262,  1e263,  1e264,  1e265,  1e266,  1e267,
+    1e268,  1e269,  1e270,  1e271,  1e272,  1e273,  1e274,  1e275,  1e276,  1e277,  1e278,  1e279,
+    1e280,  1e281,  1e282,  1e283,  1e284,  1e285,  1e286,  1e287,  1e288,  1e289,  1e290,  1e291,
+    1e292,  1e293,  1e294,  1e295,  1e296,  1e297,  1e298,  1e299,  1e300,  1e301,  1e302,  1e303,
+    1e304,  1e305,  1e306,  1e307,  1e308};
 constexpr int kMinPowerOfTen = -308;
 constexpr int kMaxPowerOfTen = 308;
 
-double PowerOfTen(int power) { return kPowersOfTen[power - kMinPowerOfTen]; }
-
-// While both exponents lie within this bound the arithmetic may go through doubles: no sum,
-// product or quotient of such values can overflow or sink into the subnormal range.
-constexpr int64_t kDoubleRangeExponent = 300;
-
-bool InDoubleRange(int64_t exponent) {
-  return static_cast<uint64_t>(exponent + kDoubleRangeExponent) <=
-         static_cast<uint64_t>(2 * kDoubleRangeExponent);
+double PowerOfTen(int power) {
+  return kPowersOfTen[power - kMinPowerOfTen];
 }
 
-// Exponents up to this one still hold whole numbers a double cannot tell from fractions.
-constexpr int kLastFractionalExponent = 15;
+// Whole numbers below 8e15 and the fractions mixed with them have exponents in this zone, and
+// there arithmetic goes through doubles to keep them exact. No sum, product or quotient of two
+// such values overflows or sinks into the subnormal range. Elsewhere there is no whole number
+// to keep exact, and aligning the mantissas directly is cheaper.
+constexpr int64_t kExactZoneLow = -150;
+constexpr int kExactZoneHigh = 15;
+
+bool InExactZone(int64_t exponent) {
+  return static_cast<uint64_t>(exponent - kExactZoneLow) <=
+         static_cast<uint64_t>(kExactZoneHigh - kExactZoneLow);
+}
+
+// Pow goes through std::pow while the base and the result stay within this exponent.
+constexpr double kPowDoubleRange = 300;
 
 __extension__ typedef unsigned __int128 Uint128;
 
-constexpr std::array<uint64_t, kLastFractionalExponent + 1> kPowersOfFive = [] {
-  std::array<uint64_t, kLastFractionalExponent + 1> powers{};
+constexpr uint64_t kFractionBits = (uint64_t{1} << 52) - 1;
+constexpr uint64_t kExponentOfOne = uint64_t{1023} << 52;
+
+constexpr std::array<uint64_t, 20> kWholePowersOfTen = [] {
+  std::array<uint64_t, 20> powers{};
+  powers[0] = 1;
+  for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+
+// 5^27 is the last power of five below 2^63.
+constexpr int kMaxPowerOfFive = 27;
+constexpr std::array<uint64_t, kMaxPowerOfFive + 1> kPowersOfFive = [] {
+  std::array<uint64_t, kMaxPowerOfFive + 1> powers{};
   powers[0] = 1;
   for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
   return powers;
 }();
 
 // mantissa x 10^exponent for 0 <= exponent <= 15, snapped to the nearest whole number when the
-// exact product lies within 2^-50 (relative) of it. 115 is stored as 1.15, whose double is not
-// exactly 115/100, and the rounded product 1.15 * 100 can miss 115 by an ulp or two. The product
-// is taken exactly as significand x 5^exponent x 2^k, so the snap decides on the true distance.
+// exact product lies within 2^-52 (relative) of it, twice the most that rounding a whole number
+// to a mantissa can move it. 115 is stored as 1.15, whose double is not exactly 115/100, and
+// the rounded product 1.15 * 100 can miss 115 by an ulp or two. The product is taken exactly as
+// significand x 5^exponent x 2^k, so the snap decides on the true distance.
 double ScaleSnappingToWhole(double mantissa, int exponent) {
   if (mantissa == 0) return 0;
   const uint64_t bits = std::bit_cast<uint64_t>(mantissa);
-  const uint64_t significand = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+  const uint64_t significand = (bits & kFractionBits) | (uint64_t{1} << 52);
   const int binary_exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1075;
-  // For 1 <= |mantissa| < 10 the shift lies between 34 and 52.
+  // |mantissa| x 10^exponent = product x 2^-shift, with shift from 34 to 52 for a normalised
+  // mantissa, so the fraction lies in the low word.
   const int shift = -(binary_exponent + exponent);
   const Uint128 product = Uint128{significand} * kPowersOfFive[exponent];
-  const Uint128 unit = Uint128{1} << shift;
-  uint64_t whole = static_cast<uint64_t>(product >> shift);
-  Uint128 gap = product & (unit - 1);
+  const auto high = static_cast<uint64_t>(product >> 64);
+  const auto low = static_cast<uint64_t>(product);
+  uint64_t whole = (high << (64 - shift)) | (low >> shift);
+  const uint64_t unit = uint64_t{1} << shift;
+  uint64_t gap = low & (unit - 1);
   if (gap >= unit / 2) {
     ++whole;
     gap = unit - gap;
   }
-  if (gap > (product >> 50)) return mantissa * PowerOfTen(exponent);
+  const uint64_t tolerance = (high << 12) | (low >> 52);  // product x 2^-52
+  if (gap > tolerance) return mantissa * PowerOfTen(exponent);
   const double snapped = static_cast<double>(whole);
   return mantissa < 0 ? -snapped : snapped;
 }
 
-// The double of normalised components whose exponent is within kDoubleRangeExponent.
+// The double of normalised components whose exponent lies within the double range.
 double InRangeToDouble(double mantissa, int64_t exponent) {
   if (exponent < 0) return mantissa / PowerOfTen(static_cast<int>(-exponent));
-  if (exponent > kLastFractionalExponent) return mantissa * PowerOfTen(static_cast<int>(exponent));
+  if (exponent > kExactZoneHigh) return mantissa * PowerOfTen(static_cast<int>(exponent));
   return ScaleSnappingToWhole(mantissa, static_cast<int>(exponent));
 }
 
@@ -131,11 +156,63 @@ double CeilingSmall(double value) {
 
 constexpr double kLn10 = 2.302585092994045684;
 constexpr double kInverseLn10 = 0.4342944819032518277;
+constexpr double kLog10Of2 = 0.3010299956639811952;
 
-// log10(|mantissa| x 10^exponent) for a non-zero mantissa. std::log with a constant factor is
-// markedly faster than std::log10 and as exact for |mantissa| = 1, the one power of ten here.
-double Log10OfMagnitude(double mantissa, int64_t exponent) {
-  return std::log(std::fabs(mantissa)) * kInverseLn10 + static_cast<double>(exponent);
+// log10 for 1 <= m < 10 in a handful of multiplications: a library call is several times
+// slower, and Log10 runs for every notation text. m = 2^k x c x (1 + r), c = 1 + i/128 taken
+// from the top fraction bits, so log10 m = k log10 2 + log10 c + log1p(r) / ln 10 with
+// 0 <= r < 1/128, where eight terms of the log1p series are exact to the last bit. m = 1 gives
+// exactly 0, which the notation's floor of the logarithm at powers of ten relies on.
+constexpr int kLogTableBits = 7;
+constexpr int kLogTableSize = 1 << kLogTableBits;
+
+struct LogTableEntry {
+  double inverse;  // 1 / c
+  double log10;    // log10 c
+};
+
+// log(c) = 2 atanh((c - 1) / (c + 1)), summed at compile time until the terms vanish.
+constexpr double CompileTimeLog(double c) {
+  const double s = (c - 1) / (c + 1);
+  double term = s;
+  double sum = 0;
+  for (int n = 1; term != 0; n += 2, term *= s * s) sum += term / n;
+  return 2 * sum;
+}
+
+constexpr std::array<LogTableEntry, kLogTableSize> kLogTable = [] {
+  std::array<LogTableEntry, kLogTableSize> table{};
+  for (int i = 0; i < kLogTableSize; ++i) {
+    const double c = 1 + static_cast<double>(i) / kLogTableSize;
+    table[i] = {1 / c, CompileTimeLog(c) * kInverseLn10};
+  }
+  return table;
+}();
+
+// The n-th coefficient of log1p(r) / ln 10 = (r - r^2/2 + r^3/3 - ...) / ln 10.
+constexpr double Log1pCoefficient(int n) {
+  return (n % 2 == 1 ? 1 : -1) / (n * kLn10);
+}
+
+double Log10OfMantissa(double m) {
+  const uint64_t bits = std::bit_cast<uint64_t>(m);
+  const int k = static_cast<int>(bits >> 52) - 1023;
+  const auto i = static_cast<int>((bits >> (52 - kLogTableBits)) & (kLogTableSize - 1));
+  // y = m / 2^k in [1, 2) and c are y's bits with fewer fraction bits: y - c is exact.
+  constexpr uint64_t kBelowTableBits = (uint64_t{1} << (52 - kLogTableBits)) - 1;
+  const double y = std::bit_cast<double>((bits & kFractionBits) | kExponentOfOne);
+  const double c =
+      std::bit_cast<double>((bits & kFractionBits & ~kBelowTableBits) | kExponentOfOne);
+  const double r = (y - c) * kLogTable[i].inverse;
+  // The series in Estrin's grouping: half the dependent steps of Horner's.
+  const double r2 = r * r;
+  const double r4 = r2 * r2;
+  const double p01 = Log1pCoefficient(1) + Log1pCoefficient(2) * r;
+  const double p23 = Log1pCoefficient(3) + Log1pCoefficient(4) * r;
+  const double p45 = Log1pCoefficient(5) + Log1pCoefficient(6) * r;
+  const double p67 = Log1pCoefficient(7) + Log1pCoefficient(8) * r;
+  const double series = r * ((p01 + r2 * p23) + r4 * (p45 + r2 * p67));
+  return (k * kLog10Of2 + kLogTable[i].log10) + series;
 }
 
 // Up to 15 significant digits of a finite positive double, rounded to nearest, trailing zeros
@@ -161,9 +238,8 @@ Digits SignificantDigits(double magnitude) {
   } else {
     // "d.dddddddddddddde+XX"
     char text[32];
-    const char* end = std::to_chars(text, text + sizeof text, magnitude,
-                                    std::chars_format::scientific, 14)
-                          .ptr;
+    const char* end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14).ptr;
     result.digits[0] = text[0];
     std::copy(text + 2, text + 16, result.digits + 1);
     result.count = 15;
@@ -223,34 +299,91 @@ void AppendGeneralDouble(std::string& out, double value) {
 // fixed format gives the mantissa its decimals and an exponent instead.
 constexpr int64_t kMaxFixedExponent = 4096;
 
+bool AllZeroDigits(const char* begin, const char* end) {
+  return std::all_of(begin, end, [](char c) { return c == '0' || c == '.'; });
+}
+
+// "00" "01" ... "99": writing two digits per division halves the chain of dependent divisions.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+constexpr size_t kShortStringCapacity = 15;
+
+// The number of decimal digits of n; 0 for 0.
+int DecimalDigitCount(uint64_t n) {
+  const int estimate = (std::bit_width(n) * 1233) >> 12;  // floor(bit width x log10 2)
+  return estimate + 1 - (n < kWholePowersOfTen[estimate]);
+}
+
+// units / 10^decimals in fixed point, with "-" in front when negative. The digits go straight
+// into the string, which is returned by name so that it is not copied either: copying digits
+// just written byte by byte stalls on store forwarding and costs more than the digits.
+std::string FixedUnits(uint64_t units, int decimals, bool negative) {
+  const int digits = std::max(DecimalDigitCount(units), decimals + 1);
+  // Filled to the short-string capacity first: a fixed length lets the compiler fill it inline
+  // instead of calling memset, and shrinking it then costs nothing.
+  std::string text(kShortStringCapacity, '0');
+  text.resize(static_cast<size_t>(negative + digits + (decimals > 0)), '0');
+  char* p = text.data() + text.size();
+  const auto write_pair = [&p, &units] {
+    p -= 2;
+    std::copy_n(kDigitPairs.data() + 2 * (units % 100), 2, p);
+    units /= 100;
+  };
+  int left = decimals;
+  for (; left >= 2; left -= 2) write_pair();
+  if (left == 1) {
+    *--p = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  if (decimals > 0) *--p = '.';
+  while (units >= 10) write_pair();
+  if (units > 0) *--p = static_cast<char>('0' + units);  // otherwise the prefilled zero stays
+  if (negative) text[0] = '-';
+  return text;
+}
+
+// round(|mantissa| x 10^scale) for 0 <= scale <= 27, computed exactly from the mantissa's bits;
+// nullopt from 2^49 on. Half rounds away from zero, and so does anything within 2^-52 (relative)
+// below half: 1234.5 is stored as 1.2345 x 10^3, a hair below the half, and must still round
+// as 1234.5. Below 2^49 the snap of ToDouble cannot change the result, so no double is needed.
+std::optional<uint64_t> RoundedUnits(double mantissa, int scale) {
+  const uint64_t bits = std::bit_cast<uint64_t>(mantissa);
+  const uint64_t significand = (bits & kFractionBits) | (uint64_t{1} << 52);
+  // |mantissa| x 10^scale = product x 2^-shift, the shift from 22 to 52.
+  const int shift = 1075 - static_cast<int>((bits >> 52) & 0x7ff) - scale;
+  const Uint128 product = Uint128{significand} * kPowersOfFive[scale];
+  const auto high = static_cast<uint64_t>(product >> 64);
+  const auto low = static_cast<uint64_t>(product);
+  if ((high >> shift) != 0) return std::nullopt;
+  const uint64_t whole = (high << (64 - shift)) | (low >> shift);
+  if (whole >= (uint64_t{1} << 49)) return std::nullopt;
+  const uint64_t rest = low & ((uint64_t{1} << shift) - 1);
+  const uint64_t tolerance = (high << 12) | (low >> 52);  // product x 2^-52
+  return whole + (rest + tolerance >= uint64_t{1} << (shift - 1));
+}
+
 // A double in fixed point with the given decimals, half away from zero; "-" only in front of a
-// digit that is not zero.
+// digit that is not zero. For what RoundedUnits leaves: values below one unit of the last
+// decimal, and from 2^49 units on.
 std::string FixedDouble(double value, int decimals) {
   const double scaled = std::fabs(value) * PowerOfTen(decimals);
-  if (decimals <= kLastFractionalExponent && scaled < 0x1p53) {
-    // The common case, written by hand: a general conversion costs several times more.
+  if (decimals <= kExactZoneHigh && scaled < 0x1p53) {
     auto units = static_cast<uint64_t>(scaled);
     if (scaled - static_cast<double>(units) >= 0.5) ++units;
-    char text[40];
-    char* end = text + sizeof text;
-    char* p = end;
-    for (int i = 0; i < decimals; ++i, units /= 10) *--p = static_cast<char>('0' + units % 10);
-    if (decimals > 0) *--p = '.';
-    const bool zero = units == 0 && std::all_of(p, end, [](char c) { return c == '0' || c == '.'; });
-    do {
-      *--p = static_cast<char>('0' + units % 10);
-      units /= 10;
-    } while (units != 0);
-    if (value < 0 && !zero) *--p = '-';
-    return std::string(p, end);
+    return FixedUnits(units, decimals, value < 0 && units != 0);
   }
   char text[160];
   const char* end =
       std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
   const char* begin = text;
-  if (*begin == '-' && std::all_of(begin + 1, end, [](char c) { return c == '0' || c == '.'; })) {
-    ++begin;
-  }
+  if (*begin == '-' && AllZeroDigits(begin + 1, end)) ++begin;
   return std::string(begin, end);
 }
 
@@ -268,7 +401,14 @@ std::optional<int> FixedDecimals(std::string_view format) {
   return decimals;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Scales by table rather than by branch: whether a mantissa sum or product reaches 10 is as
+// good as random.
+constexpr double kCarryScale[] = {1.0, 0.1};
+constexpr double kBorrowScale[] = {1.0, 10.0};
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -297,9 +437,11 @@ LargeNumber LargeNumber::FromDouble(double value) {
   // the decimal exponent is that or one more.
   int exponent = ((biased_exponent - 1023) * 315653) >> 20;
   exponent += std::fabs(value) >= PowerOfTen(exponent + 1);
-  // Dividing by an exact power of ten rounds once, which keeps whole numbers recoverable.
-  double mantissa = exponent >= 0 ? value / PowerOfTen(exponent) : value * PowerOfTen(-exponent);
-  // Within an ulp of a power of ten the quotient can round to 10, or just below 1.
+  // Up to 10^22 the powers are exact and a quotient rounds once, which keeps whole numbers
+  // recoverable; beyond, multiplying by the reciprocal is as good and cheaper.
+  double mantissa = exponent >= 0 && exponent <= 22 ? value / PowerOfTen(exponent)
+                                                    : value * PowerOfTen(-exponent);
+  // Within an ulp of a power of ten the mantissa can round to 10, or just below 1.
   const double size = std::fabs(mantissa);
   if (size >= 10 || size < 1) [[unlikely]] {
     if (size >= 10) ++exponent;
@@ -317,64 +459,77 @@ LargeNumber LargeNumber::Normalise(double mantissa, int64_t exponent) {
 }
 
 LargeNumber LargeNumber::FromComponents(double mantissa, int64_t exponent) {
+  // Saved values come normalised already, and FromDouble would keep such a mantissa anyway.
+  return Checked(mantissa, exponent);
+}
+
+LargeNumber LargeNumber::Checked(double mantissa, int64_t exponent) {
+  const double size = std::fabs(mantissa);
+  if (size >= 1 && size < 10 && exponent <= kMaxExponent && exponent >= -kMaxExponent) {
+    return LargeNumber(mantissa, exponent, Normalised{});
+  }
   return Normalise(mantissa, exponent);
 }
 
-LargeNumber LargeNumber::AddAligned(const LargeNumber& a, const LargeNumber& b) {
+LargeNumber LargeNumber::Add(const LargeNumber& a, const LargeNumber& b) {
+  if (InExactZone(a.exponent_) && InExactZone(b.exponent_)) {
+    return FromDouble(InRangeToDouble(a.mantissa_, a.exponent_) +
+                      InRangeToDouble(b.mantissa_, b.exponent_));
+  }
+  // Zero's exponent says nothing of its size.
   if (a.mantissa_ == 0) return b;
   if (b.mantissa_ == 0) return a;
+  // The operands are at most kLostDecades apart here.
   const bool a_larger = a.exponent_ >= b.exponent_;
   const LargeNumber& larger = a_larger ? a : b;
   const LargeNumber& smaller = a_larger ? b : a;
-  const int64_t gap = larger.exponent_ - smaller.exponent_;
-  // 17 decades down nothing of the smaller mantissa reaches the larger one's last bit.
-  if (gap > 17) return larger;
-  return Normalise(larger.mantissa_ + smaller.mantissa_ / PowerOfTen(static_cast<int>(gap)),
-                   larger.exponent_);
+  double sum =
+      larger.mantissa_ +
+      smaller.mantissa_ * PowerOfTen(static_cast<int>(smaller.exponent_ - larger.exponent_));
+  const bool carry = std::fabs(sum) >= 10;
+  sum *= kCarryScale[carry];
+  return Checked(sum, larger.exponent_ + carry);
 }
 
-LargeNumber operator+(const LargeNumber& a, const LargeNumber& b) {
-  if (InDoubleRange(a.exponent_) && InDoubleRange(b.exponent_)) {
-    return LargeNumber::FromDouble(InRangeToDouble(a.mantissa_, a.exponent_) +
-                                   InRangeToDouble(b.mantissa_, b.exponent_));
-  }
-  return LargeNumber::AddAligned(a, b);
-}
-
-LargeNumber operator-(const LargeNumber& a, const LargeNumber& b) {
-  if (InDoubleRange(a.exponent_) && InDoubleRange(b.exponent_)) {
-    return LargeNumber::FromDouble(InRangeToDouble(a.mantissa_, a.exponent_) -
-                                   InRangeToDouble(b.mantissa_, b.exponent_));
-  }
-  return LargeNumber::AddAligned(a, -b);
+bool LargeNumber::LessWithSigns(const LargeNumber& a, const LargeNumber& b) {
+  if (a.exponent_ == b.exponent_) return a.mantissa_ < b.mantissa_;
+  const int sign_a = (a.mantissa_ > 0) - (a.mantissa_ < 0);
+  const int sign_b = (b.mantissa_ > 0) - (b.mantissa_ < 0);
+  if (sign_a != sign_b) return sign_a < sign_b;
+  // Zero's exponent is 0, so equal signs with different exponents are both positive or both
+  // negative, and a larger exponent means a larger magnitude.
+  return sign_a > 0 ? a.exponent_ < b.exponent_ : a.exponent_ > b.exponent_;
 }
 
 LargeNumber operator*(const LargeNumber& a, const LargeNumber& b) {
-  const int64_t exponent = a.exponent_ + b.exponent_;
-  if (InDoubleRange(a.exponent_) && InDoubleRange(b.exponent_) && InDoubleRange(exponent)) {
+  if (InExactZone(a.exponent_) && InExactZone(b.exponent_)) {
     return LargeNumber::FromDouble(InRangeToDouble(a.mantissa_, a.exponent_) *
                                    InRangeToDouble(b.mantissa_, b.exponent_));
   }
-  return LargeNumber::Normalise(a.mantissa_ * b.mantissa_, exponent);
+  double product = a.mantissa_ * b.mantissa_;
+  const bool carry = std::fabs(product) >= 10;
+  product *= kCarryScale[carry];
+  return LargeNumber::Checked(product, a.exponent_ + b.exponent_ + carry);
 }
 
 LargeNumber operator/(const LargeNumber& a, const LargeNumber& b) {
-  const int64_t exponent = a.exponent_ - b.exponent_;
-  if (InDoubleRange(a.exponent_) && InDoubleRange(b.exponent_) && InDoubleRange(exponent)) {
+  if (InExactZone(a.exponent_) && InExactZone(b.exponent_)) {
     return LargeNumber::FromDouble(InRangeToDouble(a.mantissa_, a.exponent_) /
                                    InRangeToDouble(b.mantissa_, b.exponent_));
   }
-  return LargeNumber::Normalise(a.mantissa_ / b.mantissa_, exponent);
+  // Dividing by a power of ten, as the notation does, needs no division.
+  double quotient = b.mantissa_ == 1 ? a.mantissa_ : a.mantissa_ / b.mantissa_;
+  const bool borrow = std::fabs(quotient) < 1;
+  quotient *= kBorrowScale[borrow];
+  return LargeNumber::Checked(quotient, a.exponent_ - b.exponent_ - borrow);
 }
 
-LargeNumber LargeNumber::Floor() const {
-  if (exponent_ > kLastFractionalExponent) return *this;
+LargeNumber LargeNumber::FloorBelow() const {
   if (exponent_ < 0) return mantissa_ < 0 ? LargeNumber(-1) : LargeNumber();
   return FromDouble(FloorSmall(ScaleSnappingToWhole(mantissa_, static_cast<int>(exponent_))));
 }
 
-LargeNumber LargeNumber::Ceiling() const {
-  if (exponent_ > kLastFractionalExponent) return *this;
+LargeNumber LargeNumber::CeilingBelow() const {
   if (exponent_ < 0) return mantissa_ > 0 ? LargeNumber(1) : LargeNumber();
   return FromDouble(CeilingSmall(ScaleSnappingToWhole(mantissa_, static_cast<int>(exponent_))));
 }
@@ -391,14 +546,17 @@ LargeNumber LargeNumber::Pow(const LargeNumber& base, const LargeNumber& exponen
     if (product < -static_cast<double>(kMaxExponent)) return {};
     return LargeNumber(1, base.exponent_ * static_cast<int64_t>(power), Normalised{});
   }
-  if (base.mantissa_ == 0) return exponent.mantissa_ > 0 ? LargeNumber() : FromComponents(1, kMaxExponent);
+  if (base.mantissa_ == 0)
+    return exponent.mantissa_ > 0 ? LargeNumber() : FromComponents(1, kMaxExponent);
   bool negative = false;
   if (base.mantissa_ < 0) {
     if (!whole) return {};
     negative = std::fabs(power) < 0x1p53 && (static_cast<int64_t>(power) & 1) != 0;
   }
-  const double log10 = Log10OfMagnitude(base.mantissa_, base.exponent_) * power;
-  if (InDoubleRange(base.exponent_) && std::fabs(log10) < kDoubleRangeExponent) {
+  const double log10 =
+      (Log10OfMantissa(std::fabs(base.mantissa_)) + static_cast<double>(base.exponent_)) * power;
+  if (std::fabs(static_cast<double>(base.exponent_)) < kPowDoubleRange &&
+      std::fabs(log10) < kPowDoubleRange) {
     return FromDouble(std::pow(base.ToDouble(), power));
   }
   return FromLog10(log10, negative);
@@ -415,18 +573,16 @@ LargeNumber LargeNumber::FromLog10(double log10, bool negative) {
 }
 
 double LargeNumber::Log10() const {
-  if (mantissa_ > 0) return Log10OfMagnitude(mantissa_, exponent_);
+  if (mantissa_ > 0) return Log10OfMantissa(mantissa_) + static_cast<double>(exponent_);
   return mantissa_ == 0 ? -std::numeric_limits<double>::infinity()
                         : std::numeric_limits<double>::quiet_NaN();
 }
 
 double LargeNumber::ToDouble() const {
-  if (InDoubleRange(exponent_)) return InRangeToDouble(mantissa_, exponent_);
-  if (exponent_ > 0) {
-    return exponent_ <= kMaxPowerOfTen ? mantissa_ * PowerOfTen(static_cast<int>(exponent_))
-                                       : mantissa_ * std::numeric_limits<double>::infinity();
+  if (exponent_ >= kMinPowerOfTen && exponent_ <= kMaxPowerOfTen) {
+    return InRangeToDouble(mantissa_, exponent_);
   }
-  if (exponent_ >= kMinPowerOfTen) return mantissa_ / PowerOfTen(static_cast<int>(-exponent_));
+  if (exponent_ > 0) return mantissa_ * std::numeric_limits<double>::infinity();
   // Subnormal results, down to the smallest double.
   if (exponent_ >= kMinPowerOfTen - 16) {
     return mantissa_ / PowerOfTen(kMaxPowerOfTen) /
@@ -458,7 +614,13 @@ std::string LargeNumber::ToString(std::string_view format) const {
   const int n = *decimals;
   // Below half a unit of the last decimal everything rounds to zero.
   if (mantissa_ == 0 || exponent_ < -1 - n) return n == 0 ? "0" : "0." + std::string(n, '0');
-  if (exponent_ <= kLastFractionalExponent) return FixedDouble(ToDouble(), n);
+  const int64_t scale = exponent_ + n;  // value x 10^n = mantissa x 10^scale
+  if (scale >= 0 && scale <= kMaxPowerOfFive) {
+    if (const std::optional<uint64_t> units = RoundedUnits(mantissa_, static_cast<int>(scale))) {
+      return FixedUnits(*units, n, mantissa_ < 0 && *units != 0);
+    }
+  }
+  if (exponent_ <= kExactZoneHigh) return FixedDouble(ToDouble(), n);
   std::string out;
   if (exponent_ <= kMaxFixedExponent) {
     // A double has no more digits to give: the mantissa's, then zeros.

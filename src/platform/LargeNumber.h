@@ -11,11 +11,12 @@ namespace engine {
 // 64-bit exponent. Values stay normalised (1 <= |mantissa| < 10; zero is 0 x 10^0), so one value
 // has one representation and the comparisons read the components directly.
 //
-// Whole numbers below 8e15 are exact. While both operands fit in a double the arithmetic runs on
-// doubles and renormalises through one canonical conversion, and turning components back into a
-// double snaps to the whole number they stand for, so LargeNumber(100) + 15 == LargeNumber(115)
-// holds component for component, as comparing a balance with a price needs. Beyond the double
-// range the mantissas are aligned instead; an operand more than 17 decades smaller is lost.
+// Whole numbers below 8e15 are exact. Where both operands have exponents from -150 to 15 (all
+// such whole numbers and the fractions mixed with them) the arithmetic runs on doubles and
+// renormalises through one canonical conversion, and turning components back into a double snaps
+// to the whole number they stand for, so LargeNumber(100) + 15 == LargeNumber(115) holds
+// component for component, as comparing a balance with a price needs. Elsewhere the mantissas
+// are combined directly. In a sum, an operand more than 17 decades below the other is lost.
 class LargeNumber {
  public:
   // Exponents saturate here, far beyond anything a game reaches, so sums of two exponents never
@@ -46,8 +47,14 @@ class LargeNumber {
 
   // Ordinary arithmetic, normalised. Dividing by zero gives zero for 0 / 0 and otherwise the
   // saturated largest value of the dividend's sign.
-  friend LargeNumber operator+(const LargeNumber& a, const LargeNumber& b);
-  friend LargeNumber operator-(const LargeNumber& a, const LargeNumber& b);
+  friend LargeNumber operator+(const LargeNumber& a, const LargeNumber& b) {
+    // Checked inline: for values spread over many decades this is the common case.
+    const int64_t gap = a.exponent_ - b.exponent_;
+    if (gap > kLostDecades && a.mantissa_ != 0) return a;
+    if (gap < -kLostDecades && b.mantissa_ != 0) return b;
+    return Add(a, b);
+  }
+  friend LargeNumber operator-(const LargeNumber& a, const LargeNumber& b) { return a + -b; }
   friend LargeNumber operator*(const LargeNumber& a, const LargeNumber& b);
   friend LargeNumber operator/(const LargeNumber& a, const LargeNumber& b);
   LargeNumber& operator+=(const LargeNumber& other) { return *this = *this + other; }
@@ -62,19 +69,19 @@ class LargeNumber {
   }
   // Ordering by value.
   friend bool operator<(const LargeNumber& a, const LargeNumber& b) {
-    if (a.exponent_ == b.exponent_) return a.mantissa_ < b.mantissa_;
-    const int sign_a = (a.mantissa_ > 0) - (a.mantissa_ < 0);
-    const int sign_b = (b.mantissa_ > 0) - (b.mantissa_ < 0);
-    if (sign_a != sign_b) return sign_a < sign_b;
-    return sign_a > 0 ? a.exponent_ < b.exponent_ : a.exponent_ > b.exponent_;
+    // Both positive is the common case: the exponent decides, then the mantissa.
+    if ((a.mantissa_ < b.mantissa_ ? a.mantissa_ : b.mantissa_) > 0) {
+      return a.exponent_ < b.exponent_ || (a.exponent_ == b.exponent_ && a.mantissa_ < b.mantissa_);
+    }
+    return LessWithSigns(a, b);
   }
   friend bool operator>(const LargeNumber& a, const LargeNumber& b) { return b < a; }
   friend bool operator<=(const LargeNumber& a, const LargeNumber& b) { return !(b < a); }
   friend bool operator>=(const LargeNumber& a, const LargeNumber& b) { return !(a < b); }
 
   // The whole number at or below / at or above. From 10^16 on every value counts as whole.
-  LargeNumber Floor() const;
-  LargeNumber Ceiling() const;
+  LargeNumber Floor() const { return exponent_ >= kFirstWholeExponent ? *this : FloorBelow(); }
+  LargeNumber Ceiling() const { return exponent_ >= kFirstWholeExponent ? *this : CeilingBelow(); }
 
   // base^exponent. Exact for a power of ten raised to a whole exponent (10^E), as accurate as
   // std::pow while the result fits in a double, and through logarithms beyond. A negative base
@@ -90,11 +97,13 @@ class LargeNumber {
   double ToDouble() const;
 
   // The general text form: "0"; a value of exponent -6 to 20 as its double in 15-digit general
-  // format ("115", "0.5", "1E+15", "1.5E-06"); any other as its mantissa in that format, "E",
-  // a "+" for a positive exponent and the exponent ("1.5E+21", "2.5E-7").
+  // format, digits in place for decimal exponents -4 to 14 ("115", "0.5", "0.0001") and
+  // scientific otherwise ("1E+15", "1E-05", "1.5E-06"); any other value as its mantissa in that
+  // format, "E", a "+" for a positive exponent and the exponent ("1.5E+21", "2.5E-7").
   std::string ToString() const;
-  // "Fn" (or "fn"): fixed point with n decimals, half away from zero ("F2" of 12.345678 is
-  // "12.35"; "F" alone means "F2"). Beyond 10^15 the mantissa's 15 significant digits are
+  // "Fn" (or "fn", n up to 99): fixed point with n decimals ("F2" of 12.345678 is "12.35"; "F"
+  // alone means "F2"). Halves round away from zero, and so does a value a few ulps below a half,
+  // as 1234.5 stored as 1.2345 x 10^3 is. Beyond 10^15 the mantissa's 15 significant digits are
   // followed by zeros; beyond 10^4096 the mantissa gets n decimals and an "E+" exponent instead.
   // Any other format writes the general form.
   std::string ToString(std::string_view format) const;
@@ -109,9 +118,20 @@ class LargeNumber {
   constexpr LargeNumber(double mantissa, int64_t exponent, Normalised)
       : mantissa_(mantissa), exponent_(exponent) {}
 
+  // An operand this many decades below the other cannot reach its last bit.
+  static constexpr int64_t kLostDecades = 17;
+
+  // From 10^16 on every double is whole, and so is every value.
+  static constexpr int64_t kFirstWholeExponent = 16;
+
   static LargeNumber FromDouble(double value);
+  static LargeNumber Add(const LargeNumber& a, const LargeNumber& b);
+  static bool LessWithSigns(const LargeNumber& a, const LargeNumber& b);
+  LargeNumber FloorBelow() const;
+  LargeNumber CeilingBelow() const;
   static LargeNumber Normalise(double mantissa, int64_t exponent);
-  static LargeNumber AddAligned(const LargeNumber& a, const LargeNumber& b);
+  // Takes mantissa and exponent as they are when already normalised, else normalises them.
+  static LargeNumber Checked(double mantissa, int64_t exponent);
   static LargeNumber FromLog10(double log10, bool negative);
 
   double mantissa_ = 0.0;
