@@ -27,8 +27,8 @@ Invocation ParseCommandLine(int argc, char** argv) {
                "grovewarden"};
   cli.set_version_flag("--version", std::string("grovewarden ") + GROVEWARDEN_VERSION);
   auto addShared = [&](CLI::App& app) {
-    app.add_option("--data-dir", dataDir, "The persistent data folder (default: " +
-                                              DefaultDataFolder().string() + ")");
+    app.add_option("--data-dir", dataDir,
+                   "The persistent data folder (default: " + DefaultDataFolder().string() + ")");
     app.add_option("--seed", result.seed, "Seed of the random generator")->capture_default_str();
     app.add_option("--scene", result.scene, "The scene to start in: 0 title, 1 intro, 2 game")
         ->check(CLI::Range(0, 2))

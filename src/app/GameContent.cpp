@@ -8,6 +8,8 @@ GameContent GameContent::Load(const std::filesystem::path& contentDir) {
   return content;
 }
 
-std::filesystem::path GameContent::DefaultFolder() { return GROVEWARDEN_CONTENT_DIR; }
+std::filesystem::path GameContent::DefaultFolder() {
+  return GROVEWARDEN_CONTENT_DIR;
+}
 
 }  // namespace app

@@ -6,14 +6,16 @@
 
 namespace app {
 
-GameSession::GameSession(SessionOptions options, const engine::WallClock& clock,
-                         AudioFactory audio, const std::filesystem::path& contentDir)
+GameSession::GameSession(SessionOptions options, const engine::WallClock& clock, AudioFactory audio,
+                         const std::filesystem::path& contentDir)
     : options_(std::move(options)),
       content_(GameContent::Load(contentDir)),
       clock_(clock),
       audio_(std::move(audio)) {}
 
-GameSession::~GameSession() { TearDown(); }
+GameSession::~GameSession() {
+  TearDown();
+}
 
 void GameSession::Launch() {
   if (running()) Quit();

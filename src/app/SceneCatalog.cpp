@@ -26,14 +26,12 @@ void BuildGame(engine::Scene& scene) {
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine, const GameContent& content) {
-  engine.RegisterScene(kTitleScene,
-                       {"title", {[&content](engine::Scene& s) {
-                          game::BuildTitleScene(s, content.intro);
-                        }}});
-  engine.RegisterScene(kIntroScene,
-                       {"intro", {[&content](engine::Scene& s) {
-                          game::BuildIntroScene(s, content.intro);
-                        }}});
+  engine.RegisterScene(
+      kTitleScene,
+      {"title", {[&content](engine::Scene& s) { game::BuildTitleScene(s, content.intro); }}});
+  engine.RegisterScene(
+      kIntroScene,
+      {"intro", {[&content](engine::Scene& s) { game::BuildIntroScene(s, content.intro); }}});
   engine.RegisterScene(kGameScene, {"game", {BuildGame}});
 }
 

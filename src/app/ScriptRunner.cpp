@@ -39,12 +39,12 @@ ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::
       clock_(clock),
       out_(out),
       errors_(errors),
-      commands_{{"frame", &ScriptRunner::Frame},   {"frames", &ScriptRunner::Frames},
-                {"run", &ScriptRunner::RunFor},    {"tap", &ScriptRunner::Tap},
-                {"clock", &ScriptRunner::Clock},   {"pref", &ScriptRunner::Pref},
-                {"give", &ScriptRunner::Give},     {"quit", &ScriptRunner::QuitGame},
+      commands_{{"frame", &ScriptRunner::Frame},       {"frames", &ScriptRunner::Frames},
+                {"run", &ScriptRunner::RunFor},        {"tap", &ScriptRunner::Tap},
+                {"clock", &ScriptRunner::Clock},       {"pref", &ScriptRunner::Pref},
+                {"give", &ScriptRunner::Give},         {"quit", &ScriptRunner::QuitGame},
                 {"launch", &ScriptRunner::LaunchGame}, {"state", &ScriptRunner::State},
-                {"print", &ScriptRunner::Print},   {"dump", &ScriptRunner::Dump}} {}
+                {"print", &ScriptRunner::Print},       {"dump", &ScriptRunner::Dump}} {}
 
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
   if (!session_.running()) session_.Launch();
@@ -214,8 +214,7 @@ bool ScriptRunner::Pref(const Words& words, std::string& error) {
 }
 
 bool ScriptRunner::Give(const Words& words, std::string& error) {
-  if (!ArgumentCount(words, 2, 2, "give souls|seeds|ingots AMOUNT", error) ||
-      !NeedsRunning(error))
+  if (!ArgumentCount(words, 2, 2, "give souls|seeds|ingots AMOUNT", error) || !NeedsRunning(error))
     return false;
   const std::optional<engine::LargeNumber> amount = engine::LargeNumber::Parse(words[2]);
   if (!amount) {

@@ -22,7 +22,9 @@ json Preferences(const engine::PreferenceStore& store) {
   return prefs;
 }
 
-json ColorJson(const engine::Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
+json ColorJson(const engine::Color& c) {
+  return json::array({c.r, c.g, c.b, c.a});
+}
 
 std::string PathOf(const engine::GameObject& object) {
   std::string path = object.name();
@@ -95,8 +97,8 @@ json GameState(engine::Engine& engine) {
     state["gameSpeedDuration"] = manager->gameSpeedDuration;
     state["gameSpeedActive"] = manager->gameSpeedActive;
   } else {
-    for (const char* key : {"souls", "seeds", "ingots", "gameSpeed", "gameSpeedDuration",
-                            "gameSpeedActive"})
+    for (const char* key :
+         {"souls", "seeds", "ingots", "gameSpeed", "gameSpeedDuration", "gameSpeedActive"})
       state[key] = nullptr;
   }
   state["timeScale"] = engine.time().timeScale();

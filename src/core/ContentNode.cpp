@@ -42,9 +42,13 @@ ContentNode ContentNode::Load(const std::filesystem::path& file, const std::stri
 ContentNode::ContentNode(nlohmann::json value, std::string file, std::string path)
     : value_(std::move(value)), file_(std::move(file)), path_(std::move(path)) {}
 
-std::string ContentNode::where() const { return path_.empty() ? file_ : file_ + ": " + path_; }
+std::string ContentNode::where() const {
+  return path_.empty() ? file_ : file_ + ": " + path_;
+}
 
-void ContentNode::Fail(const std::string& problem) const { throw ContentError(where() + ": " + problem); }
+void ContentNode::Fail(const std::string& problem) const {
+  throw ContentError(where() + ": " + problem);
+}
 
 void ContentNode::Expected(const char* what) const {
   Fail(std::string("expected ") + what + ", found " + KindOf(value_));

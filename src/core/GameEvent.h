@@ -20,7 +20,8 @@ class Subscription {
     if (this != &other) Reset();
     return *this;
   }
-  Subscription(Subscription&& other) noexcept : unsubscribe_(std::exchange(other.unsubscribe_, {})) {}
+  Subscription(Subscription&& other) noexcept
+      : unsubscribe_(std::exchange(other.unsubscribe_, {})) {}
   Subscription& operator=(Subscription&& other) noexcept {
     if (this != &other) {
       Reset();

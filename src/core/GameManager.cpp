@@ -11,7 +11,9 @@ void GameManager::UpgradeComplete(const engine::LargeNumber& souls) {
   playerInfo.souls = playerInfo.souls + souls;
 }
 
-void GameManager::ResetData() { playerInfo.souls = 0; }
+void GameManager::ResetData() {
+  playerInfo.souls = 0;
+}
 
 void GameManager::AddListeners() {
   subscriptions_.push_back(GameEvents::upgradeComplete.Subscribe(
@@ -37,7 +39,9 @@ void GameManager::Awake() {
   engine().DontDestroyOnLoad(gameObject());
 }
 
-void GameManager::Start() { engine().ads().Initialize(gameId, testMode); }
+void GameManager::Start() {
+  engine().ads().Initialize(gameId, testMode);
+}
 
 void GameManager::Update() {
   engine::Time& time = engine().time();

@@ -17,7 +17,8 @@ std::string SpritePath(const ContentNode& node, const std::filesystem::path& con
 }  // namespace
 
 IntroContent IntroContent::Load(const std::filesystem::path& contentDir) {
-  const ContentNode root = ContentNode::Load(contentDir / "intro" / "intro.json", "content/intro/intro.json");
+  const ContentNode root =
+      ContentNode::Load(contentDir / "intro" / "intro.json", "content/intro/intro.json");
   IntroContent content;
   const ContentNode title = root["title"];
   content.topFadeSpeed = static_cast<float>(title["topFadeSpeed"].NumberAtLeast(0.01));

@@ -56,9 +56,9 @@ void BuildIntroScene(engine::Scene& scene, const IntroContent& content) {
   engine::GameObject& intro = ui::Canvas(scene, "intro");
   auto& script = intro.AddComponent<IntroScript>();
   for (std::size_t i = 0; i < content.messages.size(); ++i) {
-    engine::GameObject& field = ui::Place(intro, "textMessages" + std::to_string(i), 36,
-                                          kFirstMessageTop + kMessageHeight * static_cast<float>(i),
-                                          468, kMessageHeight);
+    engine::GameObject& field =
+        ui::Place(intro, "textMessages" + std::to_string(i), 36,
+                  kFirstMessageTop + kMessageHeight * static_cast<float>(i), 468, kMessageHeight);
     script.textMessages.push_back(
         &ui::AddText(field, "", 25, palette::kParchment, engine::TextAlignment::TopLeft));
   }

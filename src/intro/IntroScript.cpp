@@ -28,7 +28,9 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
   return characters;
 }
 
-void IntroScript::Start() { StartRoutine(BeginMessages()); }
+void IntroScript::Start() {
+  StartRoutine(BeginMessages());
+}
 
 engine::Routine IntroScript::BeginMessages() {
   co_await engine::WaitSeconds{kOpeningPause};

@@ -6,9 +6,13 @@
 
 namespace game {
 
-void PopupWindow::DisplayPopupWindow() { gameObject().SetActive(true); }
+void PopupWindow::DisplayPopupWindow() {
+  gameObject().SetActive(true);
+}
 
-void PopupWindow::ClosePopupWindow() { gameObject().SetActive(false); }
+void PopupWindow::ClosePopupWindow() {
+  gameObject().SetActive(false);
+}
 
 bool PopupWindow::CloseTopmost(engine::Engine& engine) {
   PopupWindow* topmost = nullptr;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/Stat.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -26,9 +26,8 @@ class IntroScriptTest : public ::testing::Test {
  protected:
   void Open(std::vector<std::string> messages) {
     content = ContentWith(std::move(messages));
-    test.engine().RegisterScene(1, {"intro", {[this](engine::Scene& s) {
-                                      game::BuildIntroScene(s, content);
-                                    }}});
+    test.engine().RegisterScene(
+        1, {"intro", {[this](engine::Scene& s) { game::BuildIntroScene(s, content); }}});
     test.engine().RegisterScene(2, {"game", {}});
     test.engine().LoadScene(1);
     intro = test.engine().FindObjectOfType<IntroScript>();

@@ -1,0 +1,34 @@
+#include "battle/EnemyStats.h"
+
+#include "battle/GameAssets.h"
+#include "core/GameEvents.h"
+#include "platform/Engine.h"
+
+namespace game {
+namespace {
+
+engine::GameObject& PlaceCopy(engine::Engine& engine, const engine::GameObject& original,
+                              engine::Vector3 position, float rotation) {
+  engine::GameObject& copy = engine.Instantiate(original);
+  copy.transform.position = position;
+  copy.transform.rotation = rotation;
+  return copy;
+}
+
+}  // namespace
+
+// A second hit in the frame of death dies again: another soul, another
+// event; the object still goes only once, at the end of the frame.
+void EnemyStats::Die() {
+  CharacterStats::Die();
+  engine::Engine& e = engine();
+  const engine::Vector3 position = gameObject().WorldPosition();
+  const float rotation = gameObject().WorldRotation();
+  PlaceCopy(e, *GameAssets::i().soul, position, rotation);
+  e.Destroy(gameObject());
+  GameEvents::enemyKilled.Raise();
+  if (e.random().Range(0, 100) < kIngotChanceBelow && e.preferences().HasKey("tutorial6"))
+    PlaceCopy(e, *GameAssets::i().ingot, position + engine::Vector3{0, 0, 0.1f}, rotation);
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "battle/PlayerManager.h"
+
+namespace game {
+
+PlayerManager* PlayerManager::instance = nullptr;
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+
+namespace {
+
+using battle_test::BattleFixture;
+using engine::LargeNumber;
+using game::DamageType;
+using game::NPCType;
+
+class CombatantsTest : public BattleFixture {
+ protected:
+  game::EnemyStats& PlaceEnemy() {
+    engine::GameObject& enemy = test.engine().Instantiate(*enemyTemplates[0]);
+    enemy.transform.position = {1, 2, 0};
+    test.engine().Frame(0.01f);  // its start fills the health
+    return *enemy.GetComponent<game::EnemyStats>();
+  }
+  std::vector<game::FloatingText*> Texts() {
+    std::vector<game::FloatingText*> texts;
+    for (engine::GameObject* root : test.engine().Roots())
+      if (auto* text = root->GetComponent<game::FloatingText>())
+        if (!root->removalPending()) texts.push_back(text);
+    return texts;
+  }
+  int Count(const std::string& name) {
+    int n = 0;
+    for (engine::GameObject* root : test.engine().Roots())
+      if (root->name() == name && !root->removalPending()) ++n;
+    return n;
+  }
+};
+
+TEST_F(CombatantsTest, ResistanceIsTakenOffEachHitAndTheNumberShowsWhatWasDealt) {
+  game::EnemyStats& enemy = PlaceEnemy();
+  enemy.TakeDamage(120, DamageType::PHYSICAL, NPCType::ENEMY);
+  EXPECT_EQ(enemy.currentHealth, LargeNumber(10));
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0]->textMesh->text, "90");
+  EXPECT_EQ(Texts()[0]->textColor, (engine::Color{1, 0, 0, 1})) << "damage dealt shows red";
+  EXPECT_FLOAT_EQ(enemy.healthBar->slider->value(), 10.0f);
+
+  enemy.TakeDamage(25, DamageType::MAGIC, NPCType::ENEMY);
+  EXPECT_EQ(enemy.currentHealth, LargeNumber(10)) << "at or below the resistance deals 0";
+  EXPECT_EQ(Texts().back()->textMesh->text, "0");
+
+  heroStats->phyRes.baseValue = 5;
+  test.engine().Frame(0.01f);
+  heroStats->TakeDamage(12, DamageType::PHYSICAL, NPCType::PLAYER);
+  EXPECT_EQ(Texts().back()->textColor, engine::Color::White()) << "damage taken shows white";
+}
+
+TEST_F(CombatantsTest, AnEnemyHitAgainInItsDyingFrameDiesAgainButGoesOnce) {
+  game::EnemyStats& enemy = PlaceEnemy();
+  int killed = 0;
+  auto listening = game::GameEvents::enemyKilled.Subscribe([&] { ++killed; });
+  enemy.TakeDamage(1000, DamageType::PHYSICAL, NPCType::ENEMY);
+  enemy.TakeDamage(1000, DamageType::PHYSICAL, NPCType::ENEMY);
+  EXPECT_EQ(killed, 2);
+  EXPECT_EQ(Count("soul"), 2);
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(test.engine().FindIncludingInactive("grunt"), nullptr);
+  EXPECT_EQ(Count("soul"), 2) << "the souls outlive the enemy";
+}
+
+TEST_F(CombatantsTest, DamageEqualToTheResistanceStillKillsAnEnemyAlreadyAtZero) {
+  game::EnemyStats& enemy = PlaceEnemy();
+  enemy.currentHealth = 0;
+  int killed = 0;
+  auto listening = game::GameEvents::enemyKilled.Subscribe([&] { ++killed; });
+  enemy.TakeDamage(30, DamageType::PHYSICAL, NPCType::ENEMY);
+  EXPECT_EQ(killed, 1);
+}
+
+TEST_F(CombatantsTest, IngotsDropOnlyOnceTheTutorialHasShownThem) {
+  auto kill = [&](int enemies) {
+    for (int i = 0; i < enemies; ++i)
+      PlaceEnemy().TakeDamage(1000, DamageType::PHYSICAL, NPCType::ENEMY);
+    test.engine().Frame(0.01f);
+  };
+  kill(300);
+  EXPECT_EQ(Count("ingot"), 0);
+  test.engine().preferences().SetInt("tutorial6", 1);
+  kill(300);
+  EXPECT_GT(Count("ingot"), 0) << "about 3 in 100";
+  EXPECT_LT(Count("ingot"), 30);
+}
+
+TEST_F(CombatantsTest, FloatingTextsRiseThenFadeAndGo) {
+  game::FloatingText& text =
+      game::FloatingText::Create(test.engine(), {0, 1, 0}, LargeNumber(25000), NPCType::ENEMY);
+  EXPECT_EQ(text.textMesh->text, "25a");
+  test.engine().Frame(0.01f);
+  test.Frames(4, 0.1f);
+  EXPECT_NEAR(text.transform().position.y, 1 + 0.7 * 0.41, 1e-4);
+  EXPECT_FLOAT_EQ(text.textColor.a, 1.0f) << "no fade before the timer runs out";
+  test.Frames(2, 0.1f);
+  EXPECT_LT(text.textColor.a, 1.0f);
+  test.Frames(3, 0.1f);
+  EXPECT_TRUE(Texts().empty()) << "gone about 0.2 s into the fade";
+
+  game::FloatingText& gain = game::FloatingText::Create(test.engine(), {0, 0, 0}, LargeNumber(75),
+                                                        engine::Color{1, 0, 0, 1});
+  EXPECT_EQ(gain.textMesh->text, "+75");
+  EXPECT_FLOAT_EQ(gain.disappearTimer, 1.0f);
+}
+
+TEST_F(CombatantsTest, TheHealthBarIsAHundredWideAndFollowsTheHealth) {
+  game::HealthBar& bar = *PlaceEnemy().healthBar;
+  EXPECT_FLOAT_EQ(bar.slider->maxValue, 100.0f);
+  EXPECT_FLOAT_EQ(bar.slider->value(), 100.0f);
+  bar.SetMaxHealth(LargeNumber(1e300) * LargeNumber(1e300));
+  bar.SetHealth(LargeNumber(1e300) * LargeNumber(2.5e299));
+  EXPECT_FLOAT_EQ(bar.slider->value(), 25.0f) << "works far beyond the double range";
+  bar.SetHealth(LargeNumber(-5));
+  EXPECT_FLOAT_EQ(bar.slider->value(), 0.0f) << "shown empty below 0";
+}
+
+}  // namespace
