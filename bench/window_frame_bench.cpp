@@ -19,6 +19,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "app/GameSession.h"
 #include "platform/sdl/WindowFrontEnd.h"
 
 namespace {
@@ -197,6 +198,62 @@ void BM_StillScreenInTheRealLoop(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StillScreenInTheRealLoop)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The game's own scenes in the window: a session started at `scene`.
+struct GameInWindow {
+  explicit GameInWindow(int scene)
+      : clock(*engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
+              engine::TimeSpan::Zero()),
+        session({std::filesystem::temp_directory_path() / "grovewarden-window-bench" / "game",
+                 1, scene},
+                clock, [this] { return Shared().window->CreateAudio({}); }) {
+    session.Launch();
+    session.engine().log().SetSink({});
+  }
+  engine::FakeClock clock;
+  app::GameSession session;
+};
+
+// One frame of the intro while it types and the seed's sparks drift: the
+// game's update plus the drawing.
+void BM_IntroFrame(benchmark::State& state) {
+  Bench& b = Shared();
+  GameInWindow game(1);
+  engine::Engine& e = game.session.engine();
+  for (int i = 0; i < 60; ++i) e.Frame(1.0f / 60);
+  for (auto _ : state) {
+    e.Frame(1.0f / 60);
+    b.window->PollEvents(&e);
+    benchmark::DoNotOptimize(b.window->Draw(&e));
+  }
+}
+BENCHMARK(BM_IntroFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The title screen waiting for its tap, in the real loop: once the fades are
+// done, the processor time of five seconds as a share of one core.
+void BM_TitleWaitingInTheRealLoop(benchmark::State& state) {
+  Bench& b = Shared();
+  GameInWindow game(0);
+  engine::Engine& e = game.session.engine();
+  auto runFor = [&](double seconds) {
+    const double start = engine::sdl::WindowFrontEnd::Now();
+    while (engine::sdl::WindowFrontEnd::Now() - start < seconds) {
+      const float dt = b.window->BeginFrame();
+      b.window->PollEvents(&e);
+      e.Frame(dt);
+      b.window->Draw(&e);
+      b.window->WaitForNextFrame();
+    }
+    return engine::sdl::WindowFrontEnd::Now() - start;
+  };
+  for (auto _ : state) {
+    runFor(3);  // the fades
+    const double cpuStart = ProcessorSeconds();
+    const double wall = runFor(5);
+    state.counters["cpu_percent_of_a_core"] = 100 * (ProcessorSeconds() - cpuStart) / wall;
+  }
+}
+BENCHMARK(BM_TitleWaitingInTheRealLoop)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include "platform/headless/RecordingAudio.h"
 
 #ifdef GROVEWARDEN_HAS_WINDOW
-#include "platform/sdl/WindowApp.h"
+#include "app/window/RunWindow.h"
 #endif
 
 namespace {
@@ -45,7 +45,7 @@ int Run(int argc, char** argv) {
   }
   if (invocation.mode == app::Invocation::Mode::Script) return RunScript(invocation);
 #ifdef GROVEWARDEN_HAS_WINDOW
-  return RunWindow(invocation);
+  return app::RunWindow(invocation);
 #else
   std::cerr << "grovewarden: this build has no window; run a script instead:\n"
                "  grovewarden script tools/demo.script\n";

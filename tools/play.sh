@@ -7,5 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/release"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)"
-echo "The window front end is still being built: running the headless demo script instead."
-exec "$build/grovewarden" script "$root/tools/demo.script" --scene 2 "$@"
+exec "$build/grovewarden" "$@"

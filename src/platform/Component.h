@@ -21,6 +21,12 @@ struct Transform;
 // first Update; then Update every frame and FixedUpdate every physics step
 // while it is active and enabled. OnDisable mirrors OnEnable, OnDestroy comes
 // last. Deactivated objects receive no calls at all.
+//
+// Event calls: OnTapped when a touch reaches the object; OnTriggerEnter
+// (see PhysicsWorld) right after the physics step in which the object's
+// collider began to overlap a trigger, or its trigger began to overlap
+// another collider; OnAnimationEvent when a clip played by the object's
+// Animator crosses one of its events.
 class Component {
  public:
   virtual ~Component() = default;
@@ -56,7 +62,11 @@ class Component {
   virtual void Update() {}
   virtual void FixedUpdate() {}
   virtual void OnTapped() {}
+  // `other` is the object met; it is valid for the duration of the call.
   virtual void OnTriggerEnter(GameObject& other) { (void)other; }
+  // `name` is the event's function name (e.g. "Attack"); a component acts
+  // on the names it knows and ignores the rest.
+  virtual void OnAnimationEvent(std::string_view name) { (void)name; }
   virtual void OnApplicationQuit() {}
   virtual void OnDestroy() {}
 

@@ -27,7 +27,8 @@ Engine::Engine(EngineSetup setup)
       clock_(std::move(setup.clock)),
       audio_(std::move(setup.audio)),
       ads_(std::move(setup.ads)),
-      random_(setup.seed) {
+      random_(setup.seed),
+      physicsWorld_(std::make_unique<PhysicsWorld>()) {
   assert(clock_ && audio_ && "an engine needs a clock and an audio backend");
   if (!ads_) ads_ = std::make_unique<UnavailableAdService>();
   preferences_ = std::make_unique<PreferenceStore>(dataDir_ / "preferences.json", log_);
@@ -359,7 +360,7 @@ void Engine::RunPhysicsSteps() {
       if (c != nullptr && c->started_ && c->isActiveAndEnabled() && !c->owner_->removalPending_)
         c->FixedUpdate();
     }
-    if (physics_ != nullptr) physics_->Step(Time::kFixedDeltaTime);
+    physicsWorld_->Step(Time::kFixedDeltaTime);
   }
   time_.deltaTime_ = frameDelta;
 }

@@ -12,6 +12,7 @@
 #include "platform/AudioBackend.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/RoutineScheduler.h"
@@ -33,18 +34,12 @@ struct EngineSetup {
   uint64_t seed = 1;
 };
 
-// Hooks for a physics world: stepped once per physics step of the frame.
-class PhysicsStepper {
- public:
-  virtual ~PhysicsStepper() = default;
-  virtual void Step(float seconds) = 0;
-};
-
 // The 2D game platform: scenes of objects and components, the frame loop,
 // time, routines, taps, and the services (preferences, clock, random, log,
-// audio, ads). One frame runs: the physics steps due, the taps that arrived,
-// the starts due, the updates, the routines due, the scene loads, then the
-// removals asked for during the frame.
+// audio, ads), and the 2D physics. One frame runs: the physics steps due
+// (each: the fixed updates, the physics world's step, then the trigger calls
+// it found), the taps that arrived, the starts due, the updates, the routines
+// due, the removals asked for during the frame, then the scene loads.
 class Engine {
  public:
   // Physics steps past this many in one frame are dropped, so that a long
@@ -65,6 +60,9 @@ class Engine {
   Log& log() { return log_; }
   AudioBackend& audio() { return *audio_; }
   AdService& ads() { return *ads_; }
+  // The bodies and colliders of the running scenes; lives as long as the engine.
+  PhysicsWorld& physics() { return *physicsWorld_; }
+  const PhysicsWorld& physics() const { return *physicsWorld_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
   // ---- scenes
@@ -117,7 +115,6 @@ class Engine {
   // Runs OnApplicationQuit on the active objects and ends the loop.
   void Quit();
   bool quitRequested() const { return quitRequested_; }
-  void SetPhysics(PhysicsStepper* physics) { physics_ = physics; }
   RoutineScheduler& routines() { return routines_; }
 
   // Whether a touch on `object` reaches it: active, and no panel group
@@ -162,7 +159,8 @@ class Engine {
   Random random_;
   Time time_;
   RoutineScheduler routines_;
-  PhysicsStepper* physics_ = nullptr;
+  // Declared before the scenes so that it outlives every body's object.
+  std::unique_ptr<PhysicsWorld> physicsWorld_;
   double physicsAccumulator_ = 0;
 
   std::map<int, SceneDefinition> scenes_;

@@ -10,6 +10,7 @@
 #include "platform/FakeClock.h"
 #include "platform/SystemClock.h"
 #include "platform/sdl/WindowFrontEnd.h"
+#include "ui/PopupWindow.h"
 
 namespace app {
 namespace {
@@ -79,6 +80,10 @@ int RunWindow(const Invocation& invocation) {
                         });
                       });
   WindowLoop loop(*window, session);
+  // The back key closes the pop-up on top; with none open it does nothing.
+  window->SetEscapeHandler([&session] {
+    if (session.running()) game::PopupWindow::CloseTopmost(session.engine());
+  });
   session.Launch();
 
   bool closed = false;
@@ -89,18 +94,16 @@ int RunWindow(const Invocation& invocation) {
       return *status;
     }
   }
-  WindowLoop::Outcome outcome = closed ? WindowLoop::Outcome::Closed : WindowLoop::Outcome::Running;
+  bool ended = closed;
   int status = 0;
-  if (outcome == WindowLoop::Outcome::Running && !invocation.screenshotFile.empty()) {
-    outcome = loop.RunUntil(start + invocation.screenshotAfter);
-    if (outcome == WindowLoop::Outcome::Running) {
-      if (!window->SaveScreenshot(loop.engine(), invocation.screenshotFile, error))
-        status = Fail(error);
-      outcome = WindowLoop::Outcome::Closed;
-    }
+  if (!ended && !invocation.screenshotFile.empty()) {
+    ended = true;  // the screenshot is the last thing the application does
+    if (loop.RunUntil(start + invocation.screenshotAfter) == WindowLoop::Outcome::Running &&
+        !window->SaveScreenshot(loop.engine(), invocation.screenshotFile, error))
+      status = Fail(error);
   }
   // A script that quit the game and did not launch it again ends the application.
-  if (outcome == WindowLoop::Outcome::Running && session.running()) outcome = loop.Run();
+  if (!ended && session.running()) loop.Run();
   loop.QuitApplication();
   return status;
 }

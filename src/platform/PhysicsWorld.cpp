@@ -1,0 +1,531 @@
+#include "platform/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+// Box2D's recommended iteration counts; the battlefield has few bodies.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kMinimumMass = 1e-4f;
+// Box2D cannot give a mass to a shape without area.
+constexpr float kMinimumExtent = 1e-4f;
+
+float ToRadians(float degrees) {
+  return degrees * std::numbers::pi_v<float> / 180.0f;
+}
+float ToDegrees(float radians) {
+  return radians * 180.0f / std::numbers::pi_v<float>;
+}
+b2Vec2 ToB2(Vector2 v) {
+  return {v.x, v.y};
+}
+Vector2 FromB2(b2Vec2 v) {
+  return {v.x, v.y};
+}
+
+b2BodyType ToB2(Rigidbody2D::BodyType type) {
+  switch (type) {
+    case Rigidbody2D::BodyType::Dynamic:
+      return b2_dynamicBody;
+    case Rigidbody2D::BodyType::Kinematic:
+      return b2_kinematicBody;
+    case Rigidbody2D::BodyType::Static:
+      break;
+  }
+  return b2_staticBody;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCallback {
+  // What a fixture was built from; any difference rebuilds it.
+  struct ShapeKey {
+    Collider::Shape shape;
+    Vector2 size;
+    float radius;
+    Vector2 offset;
+    bool isTrigger;
+    Vector2 scale;
+    friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
+  };
+  // What a body was set up with from its Rigidbody2D (or as a static collider).
+  struct BodySettings {
+    b2BodyType type = b2_staticBody;
+    float mass = 1;
+    float linearDamping = 0;
+    float gravityScale = 1;
+    bool freezeRotation = false;
+    friend bool operator==(const BodySettings&, const BodySettings&) = default;
+  };
+  struct Entry;
+  struct Shape {
+    Collider* collider;
+    Entry* entry;
+    b2Fixture* fixture = nullptr;  // null while the collider has no area
+    ShapeKey key;
+    Vector2 centre;  // body frame
+    Vector2 halfSize;
+    float radius = 0;
+  };
+  // One object in the world: its body and the shapes of its colliders.
+  struct Entry {
+    GameObject* object;
+    long order;
+    b2Body* body = nullptr;
+    Rigidbody2D* rigidbody = nullptr;
+    std::vector<std::unique_ptr<Shape>> shapes;
+    BodySettings settings;
+    // Where object and body agreed last, on each side: a difference on the
+    // object's side is a move by code, on the body's side a move by physics.
+    Vector2 objectPosition;
+    float objectRotation = 0;
+    Vector2 bodyPosition;
+    float bodyAngle = 0;
+  };
+  // A trigger entry found during a step, delivered after it.
+  struct PendingTrigger {
+    long orders[2];  // the objects' joining order, first one first
+    GameObject* objects[2];
+    Collider* colliders[2];
+    bool inWorld[2] = {true, true};  // the collider still takes part
+    bool exists[2] = {true, true};   // the object is not torn down
+  };
+
+  b2World world{b2Vec2(0, 0)};
+  std::vector<std::unique_ptr<Entry>> entries;
+  std::unordered_map<const GameObject*, Entry*> byObject;
+  std::vector<PendingTrigger> pending;
+  std::vector<Shape*> queryHits;
+  long nextOrder = 0;
+
+  Impl() {
+    world.SetContactListener(this);
+    world.SetContactFilter(this);
+    // A resting body must still notice a trigger moved onto it by code.
+    world.SetAllowSleeping(false);
+  }
+
+  // ---- entries
+
+  Entry* Find(const GameObject& object) const {
+    const auto it = byObject.find(&object);
+    return it == byObject.end() ? nullptr : it->second;
+  }
+
+  Entry& Ensure(GameObject& object) {
+    if (Entry* found = Find(object)) return *found;
+    auto entry = std::make_unique<Entry>();
+    entry->object = &object;
+    entry->order = nextOrder++;
+    entry->objectPosition = object.WorldPosition().xy();
+    entry->objectRotation = object.WorldRotation();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = ToB2(entry->objectPosition);
+    def.angle = ToRadians(entry->objectRotation);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(entry.get());
+    entry->body = world.CreateBody(&def);
+    entry->bodyPosition = FromB2(entry->body->GetPosition());
+    entry->bodyAngle = entry->body->GetAngle();
+    Entry& result = *entry;
+    byObject[&object] = &result;
+    entries.push_back(std::move(entry));
+    return result;
+  }
+
+  void RemoveIfUnused(Entry& entry) {
+    if (entry.rigidbody != nullptr || !entry.shapes.empty()) return;
+    world.DestroyBody(entry.body);
+    byObject.erase(entry.object);
+    std::erase_if(entries, [&](const std::unique_ptr<Entry>& e) { return e.get() == &entry; });
+  }
+
+  // ---- body settings and mass
+
+  BodySettings WantedSettings(const Entry& entry) const {
+    BodySettings wanted;
+    if (const Rigidbody2D* rb = entry.rigidbody) {
+      wanted.type = ToB2(rb->bodyType);
+      wanted.mass = std::max(rb->mass, kMinimumMass);
+      wanted.linearDamping = rb->linearDamping;
+      wanted.gravityScale = rb->gravityScale;
+      wanted.freezeRotation = rb->freezeRotation;
+    }
+    return wanted;
+  }
+
+  void ApplySettings(Entry& entry) {
+    const BodySettings wanted = WantedSettings(entry);
+    if (wanted == entry.settings) return;
+    b2Body& body = *entry.body;
+    // Changing the type drops the body's contacts (touching triggers would
+    // report again), so only when it really changes.
+    if (body.GetType() != wanted.type) body.SetType(wanted.type);
+    body.SetLinearDamping(wanted.linearDamping);
+    body.SetGravityScale(wanted.gravityScale);
+    if (body.IsFixedRotation() != wanted.freezeRotation)
+      body.SetFixedRotation(wanted.freezeRotation);
+    entry.settings = wanted;
+    ApplyMass(entry);
+  }
+
+  // Box2D derives mass from density and area; ours is given per body, so
+  // the shapes' mass is scaled to it, keeping their centre and proportions.
+  void ApplyMass(Entry& entry) {
+    b2Body& body = *entry.body;
+    if (body.GetType() != b2_dynamicBody) return;
+    body.ResetMassData();
+    b2MassData data;
+    body.GetMassData(&data);
+    const float factor = data.mass > 0 ? entry.settings.mass / data.mass : 0;
+    data.I *= factor;
+    data.mass = entry.settings.mass;
+    body.SetMassData(&data);
+  }
+
+  // ---- shapes
+
+  static ShapeKey KeyOf(const Collider& collider) {
+    const Vector3 scale = collider.gameObject().WorldScale();
+    return {collider.shape,  collider.size,      collider.radius,
+            collider.offset, collider.isTrigger, {scale.x, scale.y}};
+  }
+
+  void Build(Shape& shape) {
+    b2Body& body = *shape.entry->body;
+    if (shape.fixture != nullptr) {
+      body.DestroyFixture(shape.fixture);
+      shape.fixture = nullptr;
+      MarkOutOfWorld(*shape.collider);
+    }
+    const ShapeKey key = KeyOf(*shape.collider);
+    shape.key = key;
+    const float sx = std::abs(key.scale.x);
+    const float sy = std::abs(key.scale.y);
+    shape.centre = {key.offset.x * key.scale.x, key.offset.y * key.scale.y};
+    shape.halfSize = {key.size.x * sx / 2, key.size.y * sy / 2};
+    shape.radius = key.radius * std::max(sx, sy);
+
+    b2FixtureDef def;
+    def.density = 1;
+    def.isSensor = key.isTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&shape);
+    b2CircleShape circle;
+    b2PolygonShape box;
+    if (key.shape == Collider::Shape::Circle) {
+      if (!(shape.radius >= kMinimumExtent)) return;
+      circle.m_p = ToB2(shape.centre);
+      circle.m_radius = shape.radius;
+      def.shape = &circle;
+    } else {
+      if (!(shape.halfSize.x >= kMinimumExtent && shape.halfSize.y >= kMinimumExtent)) return;
+      box.SetAsBox(shape.halfSize.x, shape.halfSize.y, ToB2(shape.centre), 0);
+      def.shape = &box;
+    }
+    shape.fixture = body.CreateFixture(&def);
+  }
+
+  // Whether the circle overlaps the shape as it stands, edges included.
+  bool Overlaps(const Shape& shape, Vector2 centre, float radius) const {
+    const b2Body& body = *shape.entry->body;
+    if (shape.key.shape == Collider::Shape::Circle) {
+      const Vector2 d = centre - FromB2(body.GetWorldPoint(ToB2(shape.centre)));
+      const float reach = radius + shape.radius;
+      return d.x * d.x + d.y * d.y <= reach * reach;
+    }
+    const Vector2 local = FromB2(body.GetLocalPoint(ToB2(centre))) - shape.centre;
+    const Vector2 nearest{std::clamp(local.x, -shape.halfSize.x, shape.halfSize.x),
+                          std::clamp(local.y, -shape.halfSize.y, shape.halfSize.y)};
+    const Vector2 d = local - nearest;
+    return d.x * d.x + d.y * d.y <= radius * radius;
+  }
+
+  // ---- stepping
+
+  // Brings bodies and shapes up to date with their objects and components.
+  void Sync() {
+    for (const auto& e : entries) {
+      Entry& entry = *e;
+      ApplySettings(entry);
+      bool rebuilt = false;
+      for (const auto& shape : entry.shapes) {
+        if (KeyOf(*shape->collider) == shape->key) continue;
+        Build(*shape);
+        rebuilt = true;
+      }
+      if (rebuilt) ApplyMass(entry);
+      const GameObject& object = *entry.object;
+      const Vector2 position = object.WorldPosition().xy();
+      const float rotation = object.WorldRotation();
+      if (position == entry.objectPosition && rotation == entry.objectRotation) continue;
+      entry.body->SetTransform(ToB2(position), ToRadians(rotation));
+      entry.objectPosition = position;
+      entry.objectRotation = rotation;
+      entry.bodyPosition = FromB2(entry.body->GetPosition());
+      entry.bodyAngle = entry.body->GetAngle();
+    }
+  }
+
+  void WriteBack() {
+    for (const auto& e : entries) {
+      Entry& entry = *e;
+      const b2Body& body = *entry.body;
+      if (body.GetType() == b2_staticBody) continue;
+      const Vector2 position = FromB2(body.GetPosition());
+      const float angle = body.GetAngle();
+      if (position == entry.bodyPosition && angle == entry.bodyAngle) continue;
+      GameObject& object = *entry.object;
+      if (position != entry.bodyPosition)
+        object.SetWorldPosition({position.x, position.y, object.WorldPosition().z});
+      if (angle != entry.bodyAngle && !entry.settings.freezeRotation) {
+        const GameObject* parent = object.parent();
+        object.transform.rotation =
+            ToDegrees(angle) - (parent != nullptr ? parent->WorldRotation() : 0.0f);
+      }
+      entry.bodyPosition = position;
+      entry.bodyAngle = angle;
+      entry.objectPosition = object.WorldPosition().xy();
+      entry.objectRotation = object.WorldRotation();
+    }
+  }
+
+  void Step(float seconds) {
+    Sync();
+    world.Step(seconds, kVelocityIterations, kPositionIterations);
+    // Box2D finds the contacts of the new positions only at the start of
+    // its next step; a step of no time does just that, so that triggers are
+    // reported by the step that brought the shapes together.
+    world.Step(0, kVelocityIterations, kPositionIterations);
+    WriteBack();
+    DeliverTriggers();
+  }
+
+  // ---- contacts
+
+  static bool IsWithin(const GameObject& object, const GameObject& ancestor) {
+    for (const GameObject* o = object.parent(); o != nullptr; o = o->parent())
+      if (o == &ancestor) return true;
+    return false;
+  }
+
+  // A child's collider (a weapon's reach, a static collider carried along)
+  // sits inside its parent's and would shove it or report it endlessly.
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    const GameObject& oa = *reinterpret_cast<const Shape*>(a->GetUserData().pointer)->entry->object;
+    const GameObject& ob = *reinterpret_cast<const Shape*>(b->GetUserData().pointer)->entry->object;
+    if (IsWithin(oa, ob) || IsWithin(ob, oa)) return false;
+    return b2ContactFilter::ShouldCollide(a, b);
+  }
+
+  // ---- triggers
+
+  void BeginContact(b2Contact* contact) override {
+    b2Fixture* a = contact->GetFixtureA();
+    b2Fixture* b = contact->GetFixtureB();
+    if (!a->IsSensor() && !b->IsSensor()) return;
+    const Shape* sa = reinterpret_cast<const Shape*>(a->GetUserData().pointer);
+    const Shape* sb = reinterpret_cast<const Shape*>(b->GetUserData().pointer);
+    if (sb->entry->order < sa->entry->order) std::swap(sa, sb);
+    PendingTrigger found;
+    found.orders[0] = sa->entry->order;
+    found.orders[1] = sb->entry->order;
+    found.objects[0] = sa->entry->object;
+    found.objects[1] = sb->entry->object;
+    found.colliders[0] = sa->collider;
+    found.colliders[1] = sb->collider;
+    pending.push_back(found);
+  }
+
+  void MarkOutOfWorld(const Collider& collider) {
+    for (PendingTrigger& p : pending)
+      for (int side = 0; side < 2; ++side)
+        if (p.colliders[side] == &collider) p.inWorld[side] = false;
+  }
+
+  void MarkTornDown(const GameObject& object) {
+    for (PendingTrigger& p : pending)
+      for (int side = 0; side < 2; ++side)
+        if (p.objects[side] == &object) p.exists[side] = false;
+  }
+
+  // Callbacks change `pending` only through the marks above, never its size,
+  // so it is walked by index and each mark read afresh after every call.
+  // Box2D's order of contacts is its own; ours follows the objects.
+  void DeliverTriggers() {
+    std::stable_sort(
+        pending.begin(), pending.end(), [](const PendingTrigger& a, const PendingTrigger& b) {
+          return std::pair(a.orders[0], a.orders[1]) < std::pair(b.orders[0], b.orders[1]);
+        });
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+      const PendingTrigger& p = pending[i];
+      if (!p.inWorld[0] || !p.inWorld[1] || !p.exists[0] || !p.exists[1]) continue;
+      if (p.objects[0]->removalPending() || p.objects[1]->removalPending()) continue;
+      for (int side = 0; side < 2; ++side) Tell(i, side);
+    }
+    pending.clear();
+  }
+
+  // An entry begun is finished for both objects unless one is torn down or
+  // deactivated meanwhile; a removal asked for in between only drops the
+  // entries not yet begun, as the object is still there until the frame ends.
+  void Tell(std::size_t index, int side) {
+    for (std::size_t j = 0;; ++j) {
+      const PendingTrigger& p = pending[index];
+      if (!p.exists[0] || !p.exists[1]) return;
+      GameObject& self = *p.objects[side];
+      if (!self.activeInHierarchy()) return;
+      if (j >= self.components().size()) return;
+      Component& component = *self.components()[j];
+      if (component.isActiveAndEnabled()) component.OnTriggerEnter(*p.objects[1 - side]);
+    }
+  }
+
+  // ---- queries
+
+  bool ReportFixture(b2Fixture* fixture) override {
+    queryHits.push_back(reinterpret_cast<Shape*>(fixture->GetUserData().pointer));
+    return true;
+  }
+
+  std::vector<GameObject*> OverlapCircle(Vector2 centre, float radius) {
+    if (!(radius >= 0)) return {};
+    Sync();
+    queryHits.clear();
+    b2AABB box;
+    box.lowerBound = {centre.x - radius, centre.y - radius};
+    box.upperBound = {centre.x + radius, centre.y + radius};
+    world.QueryAABB(this, box);
+    std::vector<const Entry*> found;
+    for (const Shape* shape : queryHits) {
+      const Entry* entry = shape->entry;
+      if (entry->object->removalPending()) continue;
+      if (std::find(found.begin(), found.end(), entry) != found.end()) continue;
+      if (Overlaps(*shape, centre, radius)) found.push_back(entry);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Entry* a, const Entry* b) { return a->order < b->order; });
+    std::vector<GameObject*> objects;
+    objects.reserve(found.size());
+    for (const Entry* entry : found) objects.push_back(entry->object);
+    return objects;
+  }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vector2 PhysicsWorld::gravity() const {
+  return FromB2(impl_->world.GetGravity());
+}
+
+void PhysicsWorld::SetGravity(Vector2 gravity) {
+  impl_->world.SetGravity(ToB2(gravity));
+}
+
+std::vector<GameObject*> PhysicsWorld::OverlapCircle(Vector2 centre, float radius) {
+  return impl_->OverlapCircle(centre, radius);
+}
+
+bool PhysicsWorld::HasBody(const GameObject& object) const {
+  return impl_->Find(object) != nullptr;
+}
+
+std::size_t PhysicsWorld::bodyCount() const {
+  return impl_->entries.size();
+}
+
+void PhysicsWorld::Step(float seconds) {
+  impl_->Step(seconds);
+}
+
+void PhysicsWorld::Attach(Collider& collider) {
+  Impl::Entry& entry = impl_->Ensure(collider.gameObject());
+  for (const auto& shape : entry.shapes)
+    if (shape->collider == &collider) return;
+  auto shape = std::make_unique<Impl::Shape>();
+  shape->collider = &collider;
+  shape->entry = &entry;
+  impl_->Build(*shape);
+  entry.shapes.push_back(std::move(shape));
+  impl_->ApplyMass(entry);
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+  Impl::Entry* entry = impl_->Find(collider.gameObject());
+  if (entry == nullptr) return;
+  const auto it =
+      std::find_if(entry->shapes.begin(), entry->shapes.end(),
+                   [&](const std::unique_ptr<Impl::Shape>& s) { return s->collider == &collider; });
+  if (it == entry->shapes.end()) return;
+  if ((*it)->fixture != nullptr) entry->body->DestroyFixture((*it)->fixture);
+  entry->shapes.erase(it);
+  impl_->MarkOutOfWorld(collider);
+  impl_->ApplyMass(*entry);
+  impl_->RemoveIfUnused(*entry);
+}
+
+void PhysicsWorld::Forget(const GameObject& object) {
+  impl_->MarkTornDown(object);
+}
+
+void PhysicsWorld::Attach(Rigidbody2D& rigidbody) {
+  Impl::Entry& entry = impl_->Ensure(rigidbody.gameObject());
+  if (entry.rigidbody != nullptr) return;
+  entry.rigidbody = &rigidbody;
+  impl_->ApplySettings(entry);
+  entry.body->SetLinearVelocity(ToB2(rigidbody.velocity_));
+}
+
+void PhysicsWorld::Detach(Rigidbody2D& rigidbody) {
+  Impl::Entry* entry = impl_->Find(rigidbody.gameObject());
+  if (entry == nullptr || entry->rigidbody != &rigidbody) return;
+  rigidbody.velocity_ = FromB2(entry->body->GetLinearVelocity());
+  entry->rigidbody = nullptr;
+  impl_->ApplySettings(*entry);
+  impl_->RemoveIfUnused(*entry);
+}
+
+bool PhysicsWorld::Velocity(const Rigidbody2D& rigidbody, Vector2& velocity) {
+  Impl::Entry* entry = impl_->Find(rigidbody.gameObject());
+  if (entry == nullptr || entry->rigidbody != &rigidbody) return false;
+  impl_->ApplySettings(*entry);
+  velocity = FromB2(entry->body->GetLinearVelocity());
+  return true;
+}
+
+bool PhysicsWorld::SetVelocity(const Rigidbody2D& rigidbody, Vector2 velocity) {
+  Impl::Entry* entry = impl_->Find(rigidbody.gameObject());
+  if (entry == nullptr || entry->rigidbody != &rigidbody) return false;
+  impl_->ApplySettings(*entry);
+  entry->body->SetLinearVelocity(ToB2(velocity));
+  return true;
+}
+
+void PhysicsWorld::AddForce(const Rigidbody2D& rigidbody, Vector2 force) {
+  Impl::Entry* entry = impl_->Find(rigidbody.gameObject());
+  if (entry == nullptr || entry->rigidbody != &rigidbody) return;
+  impl_->ApplySettings(*entry);
+  entry->body->ApplyForceToCenter(ToB2(force), true);
+}
+
+void PhysicsWorld::AddImpulse(const Rigidbody2D& rigidbody, Vector2 impulse) {
+  Impl::Entry* entry = impl_->Find(rigidbody.gameObject());
+  if (entry == nullptr || entry->rigidbody != &rigidbody) return;
+  impl_->ApplySettings(*entry);
+  entry->body->ApplyLinearImpulseToCenter(ToB2(impulse), true);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "platform/Vector.h"
+
+namespace engine::sdl {
+
+enum class DrawKind {
+  Fill,    // a plain rectangle of the colour
+  Sprite,  // `content` is the sprite's content path
+  Text,    // `content` is the text, colour markup included
+};
+
+// One thing to draw, in logical screen units (540 x 960, y down). The
+// colour's alpha is the final opacity, panel groups included. A frame is a
+// list of these, drawn in order; two equal lists draw the same picture.
+struct DrawCommand {
+  DrawKind kind = DrawKind::Fill;
+  Rect rect;
+  Color color;
+  std::string content;
+  float rotation = 0;  // degrees, clockwise on the screen, about the centre
+  bool flipX = false;
+  bool preserveAspect = false;
+  // Text only:
+  float fontSize = 0;
+  TextAlignment alignment = TextAlignment::Center;
+  bool bold = false;
+  bool wrap = false;
+  // Drawing outside `clip` is cut off, when `clipped`.
+  bool clipped = false;
+  Rect clip;
+
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+}  // namespace engine::sdl

@@ -1,0 +1,104 @@
+#include "platform/sdl/DrawListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Slider.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/sdl/UiElements.h"
+#include "platform/sdl/WorldObjects.h"
+#include "platform/sdl/WorldView.h"
+
+namespace engine::sdl {
+namespace {
+
+Color Faded(Color color, float alpha) {
+  return {color.r, color.g, color.b, color.a * alpha};
+}
+
+bool Shows(const DrawCommand& command) {
+  if (command.color.a <= 0) return false;
+  if (command.kind == DrawKind::Text) return !command.content.empty();
+  return command.rect.width > 0 && command.rect.height > 0;
+}
+
+void AddWorld(const Engine& engine, DrawList& out) {
+  const std::optional<WorldView> view = WorldView::Of(engine);
+  if (!view) return;
+  for (const WorldObject& item : CollectWorldObjects(engine)) {
+    const SpriteRenderer* sprite = item.sprite;
+    if (sprite == nullptr) continue;
+    const Vector3 position = item.object->WorldPosition();
+    const Vector3 scale = item.object->WorldScale();
+    const float perUnit = view->unitsPerWorldUnit();
+    const float width = sprite->size.x * std::abs(scale.x) * perUnit;
+    const float height = sprite->size.y * std::abs(scale.y) * perUnit;
+    const Vector2 centre = view->ToScreen(position.xy());
+    DrawCommand command;
+    command.kind = sprite->sprite.empty() ? DrawKind::Fill : DrawKind::Sprite;
+    command.rect = {centre.x - width / 2, centre.y - height / 2, width, height};
+    command.color = sprite->color;
+    command.content = sprite->sprite;
+    // The world turns counter-clockwise with y up; the screen clockwise with y down.
+    command.rotation = -item.object->WorldRotation();
+    command.flipX = sprite->flipX != (scale.x < 0);
+    if (Shows(command)) out.push_back(std::move(command));
+  }
+}
+
+void AddElement(const UiElement& element, DrawList& out) {
+  const GameObject& object = *element.object;
+  auto add = [&](DrawCommand command) {
+    command.clipped = element.clipped;
+    command.clip = element.clip;
+    if (Shows(command)) out.push_back(std::move(command));
+  };
+  if (const Image* image = object.GetComponent<Image>(); image && image->enabled()) {
+    DrawCommand command;
+    command.kind = image->sprite.empty() ? DrawKind::Fill : DrawKind::Sprite;
+    command.rect = element.rect;
+    command.color = Faded(image->color, element.alpha);
+    command.content = image->sprite;
+    command.preserveAspect = image->preserveAspect;
+    add(std::move(command));
+  }
+  if (const Slider* slider = object.GetComponent<Slider>(); slider && slider->enabled()) {
+    DrawCommand background;
+    background.rect = element.rect;
+    background.color = Faded(slider->background, element.alpha);
+    add(std::move(background));
+    DrawCommand fill;
+    fill.rect = element.rect;
+    fill.rect.width *= std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+    fill.color = Faded(slider->fill, element.alpha);
+    add(std::move(fill));
+  }
+  if (const Text* text = object.GetComponent<Text>(); text && text->enabled()) {
+    DrawCommand command;
+    command.kind = DrawKind::Text;
+    command.rect = element.rect;
+    command.color = Faded(text->color, element.alpha);
+    command.content = text->text;
+    command.fontSize = text->fontSize;
+    command.alignment = text->alignment;
+    command.bold = text->bold;
+    command.wrap = text->wrap;
+    add(std::move(command));
+  }
+}
+
+}  // namespace
+
+void BuildDrawList(const Engine& engine, DrawList& out) {
+  out.clear();
+  AddWorld(engine, out);
+  for (const UiElement& element : CollectUiElements(engine)) {
+    if (element.alpha <= 0) continue;
+    AddElement(element, out);
+  }
+}
+
+}  // namespace engine::sdl

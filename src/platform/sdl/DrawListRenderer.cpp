@@ -1,0 +1,143 @@
+#include "platform/sdl/DrawListRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/sdl/TextLayout.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr Color kMissingSprite{1, 0, 1, 1};
+
+Uint8 Byte(float channel) {
+  return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+SDL_Rect Pixels(const Rect& r) {
+  const int left = static_cast<int>(std::floor(r.x));
+  const int top = static_cast<int>(std::floor(r.y));
+  return {left, top, static_cast<int>(std::ceil(r.x + r.width)) - left,
+          static_cast<int>(std::ceil(r.y + r.height)) - top};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float left = std::max(a.x, b.x);
+  const float top = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width);
+  const float bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
+}
+
+// The largest rectangle of the texture's shape that fits `area`, centred in it.
+Rect Fit(const Rect& area, int textureWidth, int textureHeight) {
+  if (textureWidth <= 0 || textureHeight <= 0) return area;
+  const float scale = std::min(area.width / static_cast<float>(textureWidth),
+                               area.height / static_cast<float>(textureHeight));
+  const float width = static_cast<float>(textureWidth) * scale;
+  const float height = static_cast<float>(textureHeight) * scale;
+  return {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
+}
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites,
+                                   TextRenderer& texts)
+    : renderer_(renderer), sprites_(sprites), texts_(texts) {
+  white_.reset(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  const std::uint32_t pixel = 0xFFFFFFFF;
+  SDL_UpdateTexture(white_.get(), nullptr, &pixel, sizeof pixel);
+  SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+}
+
+void DrawListRenderer::Draw(const DrawList& list, const Letterbox& letterbox, double now,
+                            Log& log) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  clipping_ = false;
+  const SDL_Rect screen = Pixels(letterbox.viewport());
+  SDL_RenderSetClipRect(renderer_, &screen);
+  for (const DrawCommand& command : list) {
+    Clip(command, letterbox);
+    switch (command.kind) {
+      case DrawKind::Fill:
+        Fill(command, letterbox, command.color);
+        break;
+      case DrawKind::Sprite:
+        DrawSprite(command, letterbox, log);
+        break;
+      case DrawKind::Text:
+        DrawText(command, letterbox, now);
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.Evict(now);
+}
+
+void DrawListRenderer::Clip(const DrawCommand& command, const Letterbox& letterbox) {
+  if (command.clipped == clipping_ && (!clipping_ || command.clip == clip_)) return;
+  clipping_ = command.clipped;
+  clip_ = command.clip;
+  Rect area = letterbox.viewport();
+  if (clipping_) area = Intersect(area, letterbox.ToOutput(clip_));
+  const SDL_Rect pixels = Pixels(area);
+  // An empty clip rectangle would mean "no clipping" to SDL.
+  const SDL_Rect nothing{-1, -1, 1, 1};
+  SDL_RenderSetClipRect(renderer_, pixels.w > 0 && pixels.h > 0 ? &pixels : &nothing);
+}
+
+void DrawListRenderer::Copy(SDL_Texture* texture, const Rect& output, const DrawCommand& command,
+                            Color color) {
+  SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+  SDL_SetTextureAlphaMod(texture, Byte(color.a));
+  const SDL_FRect target{output.x, output.y, output.width, output.height};
+  if (command.rotation == 0 && !command.flipX) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, command.rotation, nullptr,
+                      command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
+}
+
+void DrawListRenderer::Fill(const DrawCommand& command, const Letterbox& letterbox, Color color) {
+  Copy(white_.get(), letterbox.ToOutput(command.rect), command, color);
+}
+
+void DrawListRenderer::DrawSprite(const DrawCommand& command, const Letterbox& letterbox,
+                                  Log& log) {
+  SDL_Texture* texture = sprites_.Get(command.content, log);
+  if (texture == nullptr) {
+    Fill(command, letterbox,
+         {kMissingSprite.r, kMissingSprite.g, kMissingSprite.b, command.color.a});
+    return;
+  }
+  Rect area = command.rect;
+  if (command.preserveAspect) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    area = Fit(area, width, height);
+  }
+  Copy(texture, letterbox.ToOutput(area), command, command.color);
+}
+
+void DrawListRenderer::DrawText(const DrawCommand& command, const Letterbox& letterbox,
+                                double now) {
+  const TextTexture& text = texts_.Get(command, letterbox.scale(), now);
+  if (!text.texture) return;
+  const float scale = letterbox.scale();
+  const Rect block = PlaceBlock(command.rect, static_cast<float>(text.width) / scale,
+                                static_cast<float>(text.height) / scale, command.alignment);
+  const Rect output = letterbox.ToOutput(block);
+  // Whole pixels, one texel each: glyphs stay sharp.
+  const SDL_Rect target{static_cast<int>(std::lround(output.x)),
+                        static_cast<int>(std::lround(output.y)), text.width, text.height};
+  SDL_SetTextureAlphaMod(text.texture.get(), Byte(command.color.a));
+  SDL_RenderCopy(renderer_, text.texture.get(), nullptr, &target);
+}
+
+}  // namespace engine::sdl

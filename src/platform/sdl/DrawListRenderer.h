@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/Log.h"
+#include "platform/sdl/DrawCommand.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextRenderer.h"
+
+namespace engine::sdl {
+
+// Carries out draw lists on an SDL renderer.
+class DrawListRenderer {
+ public:
+  // Draws with `renderer` from the caches, which must outlive this object
+  // and belong to the same renderer.
+  DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& texts);
+
+  // Clears the current render target to black and draws `list` into the
+  // logical screen's place given by `letterbox`; nothing reaches the bars.
+  // Sprites that cannot be loaded show as magenta boxes (reported to `log`
+  // once). `now` (steady seconds) ages the text textures.
+  void Draw(const DrawList& list, const Letterbox& letterbox, double now, Log& log);
+
+ private:
+  void Fill(const DrawCommand& command, const Letterbox& letterbox, Color color);
+  void DrawSprite(const DrawCommand& command, const Letterbox& letterbox, Log& log);
+  void DrawText(const DrawCommand& command, const Letterbox& letterbox, double now);
+  void Clip(const DrawCommand& command, const Letterbox& letterbox);
+  void Copy(SDL_Texture* texture, const Rect& output, const DrawCommand& command, Color color);
+
+  SDL_Renderer* renderer_;
+  SpriteCache& sprites_;
+  TextRenderer& texts_;
+  TextureHandle white_;  // one white pixel: fills are tinted copies of it, so they can turn
+  bool clipping_ = false;
+  Rect clip_;
+};
+
+}  // namespace engine::sdl

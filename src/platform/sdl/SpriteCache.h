@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace engine::sdl {
+
+// The sprites' textures, each loaded from its file once and kept.
+class SpriteCache {
+ public:
+  // Sprites are paths relative to `contentDir` (an absolute path is taken as is).
+  SpriteCache(SDL_Renderer* renderer, std::filesystem::path contentDir)
+      : renderer_(renderer), contentDir_(std::move(contentDir)) {}
+
+  // The texture of `sprite`; null when its file is missing or is no image,
+  // which `log` hears of once (a warning naming the path).
+  SDL_Texture* Get(const std::string& sprite, Log& log);
+  // Textures lost with the renderer's device must be loaded again.
+  void Clear() { textures_.clear(); }
+
+ private:
+  SDL_Renderer* renderer_;
+  std::filesystem::path contentDir_;
+  std::map<std::string, TextureHandle, std::less<>> textures_;  // null for a file that failed
+};
+
+}  // namespace engine::sdl

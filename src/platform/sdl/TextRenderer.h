@@ -1,0 +1,66 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <compare>
+#include <cstdint>
+#include <string>
+
+#include "platform/sdl/DrawCommand.h"
+#include "platform/sdl/ExpiringCache.h"
+#include "platform/sdl/FontSet.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace engine::sdl {
+
+// A text drawn once into a texture, `width` x `height` output pixels.
+struct TextTexture {
+  TextureHandle texture;  // null for a text that shows nothing
+  int width = 0;
+  int height = 0;
+};
+
+// Draws texts into textures and keeps them while they are used, so that a
+// text that does not change is not drawn again every frame.
+class TextRenderer {
+ public:
+  // Textures unused for this long are let go.
+  static constexpr double kKeepSeconds = 3;
+
+  TextRenderer(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+  // The texture of a text command at `scale` output pixels per logical unit:
+  // its colour markup applied, its lines wrapped to the rectangle's width
+  // when it wraps and aligned to one another; the command's alpha is not in
+  // it (set it when drawing). Made once for each text, size, colour, width,
+  // weight, alignment and scale, and reused while used.
+  const TextTexture& Get(const DrawCommand& text, float scale, double now);
+  // Lets go of the textures not used for kKeepSeconds.
+  void Evict(double now) { cache_.Evict(now); }
+  // Textures lost with the renderer's device must be made again.
+  void Clear() { cache_.Clear(); }
+
+  // Text textures made so far, and kept now.
+  std::size_t builtCount() const { return cache_.madeCount(); }
+  std::size_t cachedCount() const { return cache_.size(); }
+
+ private:
+  struct Key {
+    std::string text;
+    float fontSize;
+    std::uint8_t r, g, b;
+    float wrapWidth;  // 0 when the text does not wrap
+    bool bold;
+    TextAlignment alignment;
+    float scale;
+    auto operator<=>(const Key&) const = default;
+  };
+
+  TextTexture Build(const Key& key) const;
+
+  SDL_Renderer* renderer_;
+  FontSet& fonts_;
+  ExpiringCache<Key, TextTexture> cache_{kKeepSeconds};
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/RectTransform.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace engine::sdl {
+
+// An interface element as the screen shows it this frame.
+struct UiElement {
+  GameObject* object = nullptr;
+  Rect rect;
+  // The product of the panel groups' alphas on it and above it.
+  float alpha = 1;
+  // A panel group on it or above it lets touches through.
+  bool passesTouches = false;
+  // It has a button, or an image that takes touches.
+  bool takesTaps = false;
+  // Inside a scroll view: only the part within `clip` shows and takes taps.
+  bool clipped = false;
+  Rect clip;
+};
+
+// Every active object with a RectTransform in the engine's roots (the
+// active scene's, then the kept ones), depth first: later elements draw over
+// earlier ones.
+std::vector<UiElement> CollectUiElements(const Engine& engine);
+
+}  // namespace engine::sdl

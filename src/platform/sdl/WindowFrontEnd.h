@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/AudioBackend.h"
+#include "platform/Log.h"
+#include "platform/Vector.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace engine::sdl {
+
+struct WindowOptions {
+  std::string title = "Grovewarden";
+  // The window's first size in screen points; shrunk to fit a smaller display.
+  int width = 405;
+  int height = 720;
+  // Where sprite and sound paths start.
+  std::filesystem::path contentDir;
+  // A font file for every text; empty for DejaVu Sans found on the system.
+  std::string fontFile;
+  // No window on the screen, for tests and benchmarks: drawing, screenshots
+  // and input given through the Simulate calls still work.
+  bool hidden = false;
+  // Presents wait for the display's refresh when it can (the 60 a second cap
+  // holds either way); off for benchmarks that time the drawing itself.
+  bool vsync = true;
+};
+
+// The game's window: shows whatever an engine's scenes hold, turns clicks
+// and touches into taps, plays sound, and paces the loop. It knows nothing
+// of the game. Time here is seconds on a steady clock.
+class WindowFrontEnd {
+ public:
+  using EscapeHandler = std::function<void()>;
+  struct Stats {
+    long framesDrawn = 0;         // frames actually drawn and presented
+    std::size_t textsBuilt = 0;   // text textures made so far
+    std::size_t textsCached = 0;  // text textures kept now
+  };
+
+  // Opens the fonts, then the window (resizable, high-density aware, the
+  // logical 540 x 960 screen letterboxed in it), then the sound device.
+  // nullptr with `error` naming what failed (a font path, the display);
+  // a missing sound device is only a warning in log().
+  static std::unique_ptr<WindowFrontEnd> Open(const WindowOptions& options, std::string& error);
+  WindowFrontEnd(const WindowFrontEnd&) = delete;
+  WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+  ~WindowFrontEnd();
+
+  // A fresh audio backend for one engine, playing through the window's sound
+  // device (silent without one); `warn` hears of clips that cannot be loaded.
+  std::unique_ptr<AudioBackend> CreateAudio(std::function<void(const std::string&)> warn);
+  // Whether a sound device opened.
+  bool audioAvailable() const;
+
+  // Handles the events that arrived. A left click or a touch becomes a tap
+  // (see TapAt) on `engine` when not null; Escape calls the escape handler.
+  // False once the window was closed, also by SIGINT or SIGTERM.
+  bool PollEvents(Engine* engine);
+  // A tap at a window point (in screen points): the object FindTapTarget
+  // picks under it receives engine.Tap. Returns that object, or null when
+  // the point is in a letterbox bar or nothing takes it.
+  GameObject* TapAt(Engine& engine, Vector2 windowPoint);
+  // What Escape does; none (the default) ignores Escape.
+  void SetEscapeHandler(EscapeHandler handler);
+
+  // Input as if from the user, handled by the next PollEvents.
+  void SimulateClick(Vector2 windowPoint);
+  void SimulateTouch(Vector2 windowPoint);
+  void SimulateEscape();
+
+  // Draws and presents what `engine` shows (black when null), unless it is
+  // the picture already on screen or the window is minimised. Returns
+  // whether it drew.
+  bool Draw(Engine* engine);
+  // The next Draw draws whatever it holds.
+  void Invalidate();
+  // Writes what `engine` shows now (black when null) to a PNG file of the
+  // logical screen's 540 x 960 pixels; false with `error` when that fails.
+  bool SaveScreenshot(Engine* engine, const std::filesystem::path& file, std::string& error);
+
+  // Starts a frame: the real time since the previous one, at most 0.25 s.
+  float BeginFrame();
+  // Waits out the rest of the frame: up to 1/60 s a frame while the window
+  // shows, 1/10 s while it is hidden or minimised (events end the wait).
+  void WaitForNextFrame();
+  // Whether the window shows: not hidden, not minimised.
+  bool visible() const;
+  // Seconds on the steady clock that pacing and screenshots go by.
+  static double Now();
+
+  // What the window itself has to report (the sound device, the renderer).
+  Log& log();
+  // Counts for benchmarks and tests: drawing that repeats shows here.
+  Stats stats() const;
+
+ private:
+  struct Parts;
+  explicit WindowFrontEnd(std::unique_ptr<Parts> parts);
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "helpers/ChildProcess.h"
+#include "platform/sdl/ImageFile.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using window_testing::ChildProcess;
+
+// Tests play no sound, even where a sound card is.
+const std::vector<std::string> kQuiet = {"SDL_AUDIODRIVER=dummy"};
+
+class WindowMode : public ::testing::Test {
+ protected:
+  std::vector<std::string> Args(std::vector<std::string> more) const {
+    more.insert(more.end(), {"--data-dir", (folder.path() / "data").string()});
+    return more;
+  }
+  std::filesystem::path File(const std::string& name) const { return folder.path() / name; }
+
+  testing_support::TempFolder folder;
+};
+
+TEST_F(WindowMode, TheFirstScreenshotShowsText) {
+  ChildProcess game(folder.path(), Args({"--screenshot", File("shot.png"), "--after", "1"}),
+                    kQuiet);
+  ASSERT_TRUE(game.started());
+  ASSERT_EQ(game.Wait(), 0) << game.err();
+  EXPECT_NE(game.err().find("the application quit"), std::string::npos) << game.err();
+
+  std::string error;
+  const auto image = engine::sdl::ReadImageFile(File("shot.png"), error);
+  ASSERT_TRUE(image) << error;
+  EXPECT_EQ(image->width, 540);
+  EXPECT_EQ(image->height, 960);
+  const std::set<std::uint32_t> colours(image->argb.begin(), image->argb.end());
+  EXPECT_GT(colours.size(), 16u) << "a blank or flat screen";
+  // Glyphs are drawn with soft edges: text leaves many bright pixels.
+  int bright = 0;
+  for (std::uint32_t pixel : image->argb)
+    if (((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) > 450) ++bright;
+  EXPECT_GT(bright, 200);
+}
+
+// The first object in scene order with a button, else with a rectangle:
+// whatever the start scene holds, there is something to tap.
+std::string SomethingToTap(const nlohmann::json& dump) {
+  std::string withRect;
+  std::function<std::string(const nlohmann::json&, const std::string&)> walk =
+      [&](const nlohmann::json& object, const std::string& path) -> std::string {
+    const std::string here = path.empty() ? object["name"].get<std::string>()
+                                          : path + "/" + object["name"].get<std::string>();
+    const auto& components = object["components"];
+    if (object["active"].get<bool>()) {
+      for (const auto& c : components)
+        if (c == "Button") return here;
+      for (const auto& c : components)
+        if (c == "RectTransform" && withRect.empty()) withRect = here;
+    }
+    if (object.contains("children"))
+      for (const auto& child : object["children"])
+        if (std::string found = walk(child, here); !found.empty()) return found;
+    return "";
+  };
+  for (const auto& root : dump["roots"])
+    if (std::string found = walk(root, ""); !found.empty()) return found;
+  return withRect;
+}
+
+TEST_F(WindowMode, AScriptTapsAndReportsWithFramesOfTheRealLoop) {
+  std::ofstream(File("dump.script")) << "dump\n";
+  ChildProcess headless(folder.path(),
+                        {"script", File("dump.script"), "--data-dir", File("headless").string()});
+  ASSERT_EQ(headless.Wait(), 0) << headless.err();
+  const std::string target = SomethingToTap(nlohmann::json::parse(headless.out()));
+  ASSERT_FALSE(target.empty()) << headless.out();
+
+  std::ofstream(File("tap.script")) << "# frames of the window's loop\n"
+                                    << "run 0.5\n"
+                                    << "print " << target << "\n"
+                                    << "tap " << target << "\n"
+                                    << "run 0.5\n"
+                                    << "state\n";
+  ChildProcess game(folder.path(),
+                    Args({"--script", File("tap.script"), "--screenshot", File("shot.png")}),
+                    kQuiet);
+  ASSERT_EQ(game.Wait(), 0) << game.err();
+  EXPECT_GE(game.seconds(), 1.0) << "a second of script frames takes a second";
+  std::istringstream lines(game.out());
+  std::string printed;
+  std::string state;
+  ASSERT_TRUE(std::getline(lines, printed) && std::getline(lines, state)) << game.out();
+  EXPECT_EQ(nlohmann::json::parse(printed)["path"], target);
+  EXPECT_TRUE(nlohmann::json::parse(state).is_object()) << state;
+  EXPECT_TRUE(std::filesystem::exists(File("shot.png")));
+}
+
+TEST_F(WindowMode, AScriptLineThatCannotRunStopsWithStatusTwo) {
+  std::ofstream(File("bad.script")) << "frame 0.05\njump\n";
+  ChildProcess game(folder.path(), Args({"--script", File("bad.script")}), kQuiet);
+  EXPECT_EQ(game.Wait(), 2);
+  EXPECT_NE(game.err().find("bad.script:2: unknown command 'jump'"), std::string::npos)
+      << game.err();
+}
+
+TEST_F(WindowMode, ClosingTheWindowRunsTheQuitCalls) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    ChildProcess game(folder.path(), Args({}), kQuiet);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(std::chrono::seconds(10)), 0) << strsignal(signal) << "\n" << game.err();
+    EXPECT_NE(game.err().find("info: the application quit"), std::string::npos) << game.err();
+  }
+}
+
+TEST_F(WindowMode, AFontThatCannotBeUsedStopsTheStartNamingIt) {
+  std::ofstream(File("notes.ttf")) << "not a font at all";
+  for (const std::string& font : {File("missing.ttf").string(), File("notes.ttf").string()}) {
+    ChildProcess game(folder.path(), Args({"--font", font}), kQuiet);
+    EXPECT_EQ(game.Wait(), 1) << font;
+    EXPECT_NE(game.err().find(font), std::string::npos) << game.err();
+  }
+}
+
+TEST_F(WindowMode, WithoutADisplayTheStartFailsSayingSo) {
+  ChildProcess game(folder.path(), Args({}),
+                    {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy"});
+  EXPECT_EQ(game.Wait(std::chrono::seconds(10)), 1);
+  EXPECT_NE(game.err().find("no display"), std::string::npos) << game.err();
+}
+
+TEST_F(WindowMode, WithoutASoundDeviceTheGamePlaysSilently) {
+  ChildProcess game(folder.path(), Args({"--screenshot", File("shot.png"), "--after", "0.3"}),
+                    {"SDL_AUDIODRIVER=no-such-driver"});
+  ASSERT_EQ(game.Wait(), 0) << game.err();
+  EXPECT_NE(game.err().find("warning: no sound"), std::string::npos) << game.err();
+  EXPECT_TRUE(std::filesystem::exists(File("shot.png")));
+}
+
+}  // namespace
