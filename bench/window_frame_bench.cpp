@@ -214,13 +214,16 @@ struct GameInWindow {
   app::GameSession session;
 };
 
-// One frame of the intro while it types and the seed's sparks drift: the
-// game's update plus the drawing.
+// One frame of the intro at its busiest: a message typing, the seed shown
+// and its sparks drifting, so that every frame is drawn anew. The game's
+// update plus the drawing.
 void BM_IntroFrame(benchmark::State& state) {
   Bench& b = Shared();
   GameInWindow game(1);
   engine::Engine& e = game.session.engine();
-  for (int i = 0; i < 60; ++i) e.Frame(1.0f / 60);
+  e.FindIncludingInactive("seed")->SetActive(true);
+  e.FindIncludingInactive("particle")->SetActive(true);
+  for (int i = 0; i < 180; ++i) e.Frame(1.0f / 60);
   for (auto _ : state) {
     e.Frame(1.0f / 60);
     b.window->PollEvents(&e);
