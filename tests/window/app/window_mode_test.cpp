@@ -99,6 +99,16 @@ TEST_F(WindowMode, AScriptTapsAndReportsWithFramesOfTheRealLoop) {
   EXPECT_TRUE(std::filesystem::exists(File("shot.png")));
 }
 
+TEST_F(WindowMode, ATapOnTheTitleOnceItIsReadyLeadsIntoTheIntro) {
+  std::ofstream(File("title.script")) << "run 0.5\ntap tapCanvas\nrun 0.5\nstate scene\n"
+                                      << "run 2.5\ntap tapCanvas\nrun 0.5\nstate scene\n";
+  ChildProcess game(folder.path(),
+                    Args({"--script", File("title.script"), "--screenshot", File("shot.png")}),
+                    kQuiet);
+  ASSERT_EQ(game.Wait(), 0) << game.err();
+  EXPECT_EQ(game.out(), "{\"scene\":0}\n{\"scene\":1}\n") << "the early tap is ignored";
+}
+
 TEST_F(WindowMode, AScriptLineThatCannotRunStopsWithStatusTwo) {
   std::ofstream(File("bad.script")) << "frame 0.05\njump\n";
   ChildProcess game(folder.path(), Args({"--script", File("bad.script")}), kQuiet);
