@@ -7,7 +7,9 @@
 
 namespace engine {
 
-// A progress bar from minValue to maxValue.
+// A progress bar from minValue to maxValue. On an object without a
+// RectTransform it stands in the world, centred on its object, worldSize
+// world units large (a health bar over a combatant).
 class Slider : public ComponentOf<Slider> {
  public:
   static constexpr std::string_view kTypeName = "Slider";
@@ -16,6 +18,7 @@ class Slider : public ComponentOf<Slider> {
   float maxValue = 1;
   Color background = Color::FromBytes(40, 40, 40);
   Color fill = Color::White();
+  Vector2 worldSize{1, 0.12f};
 
   float value() const { return value_; }
   // Clamped to the range.

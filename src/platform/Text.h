@@ -10,7 +10,9 @@ namespace engine {
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 // A text field. The text keeps its colour markup ("<color=red>..</color>")
-// as given; the window renders it.
+// as given; the window renders it. On an object without a RectTransform the
+// text stands in the world, centred on its object (a damage number), its
+// size still in screen units.
 class Text : public ComponentOf<Text> {
  public:
   static constexpr std::string_view kTypeName = "Text";

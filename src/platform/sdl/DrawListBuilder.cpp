@@ -15,6 +15,9 @@
 namespace engine::sdl {
 namespace {
 
+// Texts standing in the world are laid out in a box this wide, in screen units.
+constexpr float kWorldTextWidth = 240;
+
 Color Faded(Color color, float alpha) {
   return {color.r, color.g, color.b, color.a * alpha};
 }
@@ -46,6 +49,36 @@ void AddWorld(const Engine& engine, DrawList& out) {
     command.rotation = -item.object->WorldRotation();
     command.flipX = sprite->flipX != (scale.x < 0);
     if (Shows(command)) out.push_back(std::move(command));
+  }
+  // Widgets standing in the world draw over the sprites, centred on their objects.
+  for (GameObject* object : CollectWorldWidgets(engine)) {
+    const Vector2 centre = view->ToScreen(object->WorldPosition().xy());
+    const float perUnit = view->unitsPerWorldUnit();
+    if (const Slider* slider = object->GetComponent<Slider>(); slider && slider->enabled()) {
+      const float width = slider->worldSize.x * perUnit;
+      const float height = slider->worldSize.y * perUnit;
+      DrawCommand background;
+      background.rect = {centre.x - width / 2, centre.y - height / 2, width, height};
+      background.color = slider->background;
+      DrawCommand fill = background;
+      fill.rect.width *= std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+      fill.color = slider->fill;
+      if (Shows(background)) out.push_back(std::move(background));
+      if (Shows(fill)) out.push_back(std::move(fill));
+    }
+    if (const Text* text = object->GetComponent<Text>(); text && text->enabled()) {
+      DrawCommand command;
+      command.kind = DrawKind::Text;
+      const float width = kWorldTextWidth;
+      const float height = text->fontSize * 1.6f;
+      command.rect = {centre.x - width / 2, centre.y - height / 2, width, height};
+      command.color = text->color;
+      command.content = text->text;
+      command.fontSize = text->fontSize;
+      command.alignment = TextAlignment::Center;
+      command.bold = text->bold;
+      if (Shows(command)) out.push_back(std::move(command));
+    }
   }
 }
 

@@ -4,6 +4,9 @@
 
 #include "platform/Collider.h"
 #include "platform/Engine.h"
+#include "platform/RectTransform.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
 #include "platform/SpriteRenderer.h"
 
 namespace engine::sdl {
@@ -32,7 +35,21 @@ void Walk(GameObject& object, std::vector<Sortable>& out) {
   for (const auto& child : object.children()) Walk(*child, out);
 }
 
+void WalkWidgets(GameObject& object, std::vector<GameObject*>& out) {
+  if (!object.activeInHierarchy()) return;
+  if (object.GetComponent<RectTransform>() == nullptr &&
+      (Enabled<Text>(object) != nullptr || Enabled<Slider>(object) != nullptr))
+    out.push_back(&object);
+  for (const auto& child : object.children()) WalkWidgets(*child, out);
+}
+
 }  // namespace
+
+std::vector<GameObject*> CollectWorldWidgets(const Engine& engine) {
+  std::vector<GameObject*> found;
+  for (GameObject* root : engine.Roots()) WalkWidgets(*root, found);
+  return found;
+}
 
 std::vector<WorldObject> CollectWorldObjects(const Engine& engine) {
   std::vector<Sortable> found;

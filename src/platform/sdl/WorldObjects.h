@@ -23,4 +23,8 @@ struct WorldObject {
 // then by z (higher z further back), then in scene order.
 std::vector<WorldObject> CollectWorldObjects(const Engine& engine);
 
+// The active objects with a Text or a Slider but no RectTransform: widgets
+// that stand in the world (health bars, damage numbers), in scene order.
+std::vector<GameObject*> CollectWorldWidgets(const Engine& engine);
+
 }  // namespace engine::sdl

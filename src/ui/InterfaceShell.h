@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace game {
+
+namespace shell {
+// The shell's sprites and sounds (content paths).
+inline constexpr const char* kTabSelected = "sprites/ui/shell/tab_selected.png";
+inline constexpr const char* kTabNormal = "sprites/ui/shell/tab_normal.png";
+inline constexpr const char* kMusicClip = "audio/music_night.wav";
+inline constexpr const char* kClickClip = "audio/ui_click.wav";
+inline constexpr const char* kToggleClip = "audio/ui_toggle.wav";
+}  // namespace shell
+
+// Authors the game scene's interface in `scene`: the header with balances,
+// wave, kills, tree level and boost time; the content area (button strips
+// and the scroll view with the four panels) below the battlefield; the tab
+// bar; the hidden settings window; and the root objects mainMusic,
+// AudioManager, ScreenContainer, PanelsManager and Settings, all wired. The
+// scene is expected to bring a GameManager and a BattleManager for the
+// header, and a Camera for the ScreenContainer. Returns the canvas root
+// ("interface"), which leaves the battlefield band (y 110 to 520) clear.
+engine::GameObject& BuildInterfaceShell(engine::Scene& scene);
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "battle/BattleManager.h"
+#include "core/GameManager.h"
+#include "platform/Component.h"
+#include "platform/ReferenceMap.h"
+#include "platform/Text.h"
+
+namespace game {
+
+// The header: the three balances, the stage, the kills, the tree level and
+// the time left of the speed boost, refreshed every frame.
+class UI : public engine::ComponentOf<UI> {
+ public:
+  static constexpr std::string_view kTypeName = "UI";
+
+  engine::Text* seeds = nullptr;
+  engine::Text* ingots = nullptr;
+  engine::Text* souls = nullptr;
+  engine::Text* stageNumberText = nullptr;
+  engine::Text* killsText = nullptr;
+  engine::Text* treeProgressionText = nullptr;
+  engine::Text* gameSpeedDurationText = nullptr;
+  GameManager* gameManager = nullptr;      // GameManager::instance at start
+  BattleManager* battleManager = nullptr;  // BattleManager::instance at start
+  float speedDuration = 0;                 // real seconds of boost left
+
+  // Takes the two managers' instances.
+  void Start() override;
+  // The boost time as "mm:ss" (hours left out), the balances in letter
+  // notation, the stage, kills and tree level as whole numbers. Texts whose
+  // source is missing keep what they show.
+  void Update() override;
+  void RemapReferences(const engine::ReferenceMap& map) override;
+};
+
+}  // namespace game
