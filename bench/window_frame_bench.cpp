@@ -13,13 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSession.h"
+#include "battle/BattleManager.h"
 #include "platform/Engine.h"
 #include "platform/FakeClock.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
-#include "app/GameSession.h"
 #include "platform/sdl/WindowFrontEnd.h"
 
 namespace {
@@ -204,8 +205,8 @@ struct GameInWindow {
   explicit GameInWindow(int scene)
       : clock(*engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
               engine::TimeSpan::Zero()),
-        session({std::filesystem::temp_directory_path() / "grovewarden-window-bench" / "game",
-                 1, scene},
+        session({std::filesystem::temp_directory_path() / "grovewarden-window-bench" / "game", 1,
+                 scene},
                 clock, [this] { return Shared().window->CreateAudio({}); }) {
     session.Launch();
     session.engine().log().SetSink({});
@@ -231,6 +232,25 @@ void BM_IntroFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IntroFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// One frame of the game scene in the window: the hero and seven enemies
+// (stage 317), the header and the panels; the game's update plus the drawing.
+void BM_GameFrame(benchmark::State& state) {
+  Bench& b = Shared();
+  GameInWindow game(2);
+  engine::Engine& e = game.session.engine();
+  e.Frame(1.0f / 60);
+  game::BattleManager::instance->stageNumber = 317;
+  game::BattleManager::instance->LoadStage();
+  for (int i = 0; i < 60 * 10; ++i) e.Frame(1.0f / 60);
+  for (auto _ : state) {
+    e.Frame(1.0f / 60);
+    b.window->PollEvents(&e);
+    b.window->Invalidate();  // every frame drawn, as in a fight
+    benchmark::DoNotOptimize(b.window->Draw(&e));
+  }
+}
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The title screen waiting for its tap, in the real loop: once the fades are
 // done, the processor time of five seconds as a share of one core.

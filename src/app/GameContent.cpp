@@ -5,6 +5,7 @@ namespace app {
 GameContent GameContent::Load(const std::filesystem::path& contentDir) {
   GameContent content;
   content.intro = game::IntroContent::Load(contentDir);
+  content.battle = game::BattleContent::Load(contentDir);
   return content;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
+#include "battle/BattleContent.h"
+#include "battle/BattleTemplates.h"
 #include "intro/IntroContent.h"
 
 namespace app {
@@ -10,6 +13,10 @@ namespace app {
 // once when the application starts.
 struct GameContent {
   game::IntroContent intro;
+  game::BattleContent battle;
+  // Made from `battle` by the session once the content has its place;
+  // shared by every launch, since templates belong to no scene.
+  std::unique_ptr<game::BattleTemplates> battleTemplates;
 
   // Throws game::ContentError naming the file, entry and field at fault.
   static GameContent Load(const std::filesystem::path& contentDir);

@@ -2,6 +2,7 @@
 
 #include "app/ClockView.h"
 #include "app/SceneCatalog.h"
+#include "battle/GameAssets.h"
 #include "core/GameEvents.h"
 
 namespace app {
@@ -11,7 +12,9 @@ GameSession::GameSession(SessionOptions options, const engine::WallClock& clock,
     : options_(std::move(options)),
       content_(GameContent::Load(contentDir)),
       clock_(clock),
-      audio_(std::move(audio)) {}
+      audio_(std::move(audio)) {
+  content_.battleTemplates = std::make_unique<game::BattleTemplates>(content_.battle);
+}
 
 GameSession::~GameSession() {
   TearDown();
@@ -26,6 +29,8 @@ void GameSession::Launch() {
   setup.seed = options_.seed;
   engine_ = std::make_unique<engine::Engine>(std::move(setup));
   RegisterScenes(*engine_, content_);
+  game::GameAssets::SetLoader(
+      [this] { return game::BattleTemplates::MakeGameAssets(content_.battle); });
   engine_->LoadScene(options_.startScene);
 }
 
@@ -39,6 +44,7 @@ void GameSession::TearDown() {
   engine_.reset();
   // What a process keeps in its statics ends with it.
   game::GameEvents::Reset();
+  game::GameAssets::Reset();
 }
 
 }  // namespace app

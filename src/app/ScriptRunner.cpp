@@ -5,6 +5,7 @@
 
 #include "app/ScriptLine.h"
 #include "app/StateReport.h"
+#include "battle/BattleManager.h"
 #include "core/GameManager.h"
 #include "platform/DateTime.h"
 
@@ -44,7 +45,8 @@ ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::
                 {"clock", &ScriptRunner::Clock},       {"pref", &ScriptRunner::Pref},
                 {"give", &ScriptRunner::Give},         {"quit", &ScriptRunner::QuitGame},
                 {"launch", &ScriptRunner::LaunchGame}, {"state", &ScriptRunner::State},
-                {"print", &ScriptRunner::Print},       {"dump", &ScriptRunner::Dump}} {}
+                {"print", &ScriptRunner::Print},       {"dump", &ScriptRunner::Dump},
+                {"stage", &ScriptRunner::Stage}} {}
 
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
   if (!session_.running()) session_.Launch();
@@ -294,6 +296,27 @@ bool ScriptRunner::Print(const Words& words, std::string& error) {
 bool ScriptRunner::Dump(const Words& words, std::string& error) {
   if (!ArgumentCount(words, 0, 0, "dump", error) || !NeedsRunning(error)) return false;
   out_ << DumpScene(session_.engine()).dump() << "\n";
+  return true;
+}
+
+}  // namespace app
+
+namespace app {
+
+bool ScriptRunner::Stage(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 1, 1, "stage N", error) || !NeedsRunning(error)) return false;
+  const std::optional<long long> stage = ParseInteger(words[1]);
+  if (!stage || *stage < 0 || *stage > INT32_MAX) {
+    error = "'" + words[1] + "' is not a stage number (0 or more)";
+    return false;
+  }
+  game::BattleManager* battle = game::BattleManager::instance;
+  if (battle == nullptr) {
+    error = "this scene has no battle";
+    return false;
+  }
+  battle->stageNumber = static_cast<int>(*stage);
+  battle->LoadStage();
   return true;
 }
 

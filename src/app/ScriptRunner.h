@@ -53,6 +53,7 @@ class ScriptRunner {
   bool State(const Words& words, std::string& error);
   bool Print(const Words& words, std::string& error);
   bool Dump(const Words& words, std::string& error);
+  bool Stage(const Words& words, std::string& error);
 
   bool NeedsRunning(std::string& error) const;
   bool RunFrame(float seconds, std::string& error);

@@ -1,5 +1,7 @@
 #include "app/StateReport.h"
 
+#include "battle/BattleManager.h"
+#include "battle/PlayerStats.h"
 #include "core/GameManager.h"
 #include "intro/IntroScript.h"
 #include "intro/ProgressSceneLoader.h"
@@ -9,6 +11,7 @@
 #include "platform/Image.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "ui/Settings.h"
 
 namespace app {
 namespace {
@@ -84,6 +87,54 @@ json LoaderState(const engine::Engine& engine) {
           {"loading", chosen->operation != nullptr}};
 }
 
+json BattleState() {
+  const game::BattleManager* battle = game::BattleManager::instance;
+  if (battle == nullptr) return nullptr;
+  json enemies = json::array();
+  if (battle->groundSpawn != nullptr) {
+    for (const auto& child : battle->groundSpawn->children()) {
+      if (child->removalPending()) continue;
+      const auto* stats = child->GetComponent<game::EnemyStats>();
+      if (stats == nullptr) continue;
+      const engine::Vector3 at = child->WorldPosition();
+      enemies.push_back({{"name", child->name()},
+                         {"health", stats->currentHealth.ToString()},
+                         {"maxHealth", stats->health.GetValue().ToString()},
+                         {"x", at.x},
+                         {"y", at.y}});
+    }
+  }
+  return {{"stageNumber", battle->stageNumber},
+          {"sectionNumber", battle->sectionNumber},
+          {"highestStageReached", battle->highestStageReached},
+          {"kills", battle->kills},
+          {"soulsLeftToCollect", battle->soulsLeftToCollect},
+          {"totalSoulsToCollect", battle->totalSoulsToCollect},
+          {"wavesCompletedOverTime", battle->wavesCompletedOverTime},
+          {"waveArrayIndex", battle->waveArrayIndex},
+          {"tutorialOver", battle->tutorialOver},
+          {"reseedBattle", battle->reseedBattle},
+          {"treeProgressBattle", battle->treeProgressBattle},
+          {"enemies", enemies}};
+}
+
+json HeroState() {
+  const game::PlayerStats* hero = game::PlayerStats::instance;
+  if (hero == nullptr) return nullptr;
+  return {{"health", hero->currentHealth.ToString()},
+          {"maxHealth", hero->health.GetValue().ToString()},
+          {"phyDmg", hero->phyDmg.GetValue().ToString()},
+          {"magDmg", hero->magDmg.GetValue().ToString()},
+          {"phyRes", hero->phyRes.GetValue().ToString()},
+          {"magRes", hero->magRes.GetValue().ToString()}};
+}
+
+json SettingsState(engine::Engine& engine) {
+  const game::Settings* settings = game::Settings::Instance(engine);
+  if (settings == nullptr) return nullptr;
+  return {{"musicEnabled", settings->musicEnabled}, {"sfxEnabled", settings->sfxEnabled}};
+}
+
 }  // namespace
 
 json GameState(engine::Engine& engine) {
@@ -107,6 +158,9 @@ json GameState(engine::Engine& engine) {
   state["title"] = TitleState(engine);
   state["intro"] = IntroState(engine);
   state["loader"] = LoaderState(engine);
+  state["battle"] = BattleState();
+  state["hero"] = HeroState();
+  state["settings"] = SettingsState(engine);
   return state;
 }
 

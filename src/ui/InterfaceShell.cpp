@@ -112,7 +112,7 @@ GameObject& BuildHeader(GameObject& canvas) {
   for (const Counter& counter : counters) {
     Label(header, counter.labelName, x + 8, 60, 52, 40, counter.label, 18, kLabel,
           TextAlignment::Left);
-    *counter.field = &Label(header, counter.name, x + 58, 60, 74, 40, counter.initial, 22,
+    *counter.field = &Label(header, counter.name, x + 64, 60, 70, 40, counter.initial, 22,
                             palette::kParchment, TextAlignment::Left);
     x += kScreenWidth / 4;
   }

@@ -6,8 +6,8 @@
 #include "platform/Engine.h"
 #include "platform/RectTransform.h"
 #include "platform/Slider.h"
-#include "platform/Text.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
 
 namespace engine::sdl {
 namespace {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/CombatTypes.h"
+#include "platform/AnimationClip.h"
+#include "platform/Vector.h"
+
+namespace game {
+
+// The authored base values of a combatant's eight stats.
+struct StatValues {
+  int health = 0;
+  int phyDmg = 0;
+  int magDmg = 0;
+  int phyRes = 0;
+  int magRes = 0;
+  int attackSpeed = 0;
+  int critChance = 0;
+  int critDamage = 0;
+};
+
+// The hero or one kind of enemy, as authored.
+struct CombatantDefinition {
+  std::string id;
+  std::string name;
+  engine::Vector2 size;  // world units drawn
+  StatValues stats;
+  float moveSpeed = 0;
+  float range = 0;        // the hero's melee reach, an enemy's attack range
+  float attackSpeed = 0;  // minimum game seconds between two attacks
+  DamageType damageType = DamageType::PHYSICAL;
+  std::map<std::string, engine::AnimationClip> clips;  // by state: idle, walk, attack...
+};
+
+// An enemy pool by its kinds' ids.
+struct LevelGroupDefinition {
+  std::string name;
+  std::vector<std::string> enemies;
+};
+
+struct SpriteDefinition {
+  std::string sprite;
+  engine::Vector2 size;
+};
+
+// Everything the battlefield is made of, read from content/battle/.
+struct BattleContent {
+  CombatantDefinition hero;
+  std::vector<CombatantDefinition> enemies;
+  std::vector<LevelGroupDefinition> levelGroups;
+  SpriteDefinition soul;
+  SpriteDefinition ingot;
+  SpriteDefinition fireball;
+  float damageTextSize = 26;
+  engine::AnimationClip hitEffect;
+
+  const CombatantDefinition* Enemy(const std::string& id) const;
+
+  // Throws ContentError naming the file, entry and field at fault; every
+  // sprite must exist and every level group must name known enemies.
+  static BattleContent Load(const std::filesystem::path& contentDir);
+};
+
+}  // namespace game

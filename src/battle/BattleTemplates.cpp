@@ -1,0 +1,131 @@
+#include "battle/BattleTemplates.h"
+
+#include <stdexcept>
+
+#include "battle/EnemyStats.h"
+#include "battle/FloatingText.h"
+#include "battle/HealthBar.h"
+#include "platform/Animator.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Slider.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "souls/Soul.h"
+#include "ui/Palette.h"
+
+namespace game {
+namespace {
+
+// Every combatant: idle by default, walking while "walk" holds, and its
+// attack clips on their triggers, back to idle when they end.
+std::shared_ptr<const engine::AnimatorController> ControllerFor(
+    const CombatantDefinition& definition) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->defaultState = "idle";
+  for (const auto& [name, clip] : definition.clips) {
+    engine::AnimatorController::State state;
+    state.name = name;
+    state.clip = clip;
+    if (name == "walk") {
+      state.enterOnBool = "walk";
+      state.exitTo = "idle";
+    } else if (name != "idle") {
+      state.enterOnTrigger = name;
+      state.exitTo = "idle";
+    }
+    controller->states.push_back(std::move(state));
+  }
+  return controller;
+}
+
+void ApplyStats(CharacterStats& stats, const StatValues& values) {
+  stats.health.baseValue = values.health;
+  stats.phyDmg.baseValue = values.phyDmg;
+  stats.magDmg.baseValue = values.magDmg;
+  stats.phyRes.baseValue = values.phyRes;
+  stats.magRes.baseValue = values.magRes;
+  stats.attackSpeed.baseValue = values.attackSpeed;
+  stats.critChance.baseValue = values.critChance;
+  stats.critDamage.baseValue = values.critDamage;
+}
+
+std::unique_ptr<engine::GameObject> SpriteTemplate(const std::string& name,
+                                                   const SpriteDefinition& definition,
+                                                   int sortingOrder) {
+  auto object = engine::Engine::CreateTemplate(name);
+  auto& sprite = object->AddComponent<engine::SpriteRenderer>();
+  sprite.sprite = definition.sprite;
+  sprite.size = definition.size;
+  sprite.sortingOrder = sortingOrder;
+  return object;
+}
+
+}  // namespace
+
+void BattleTemplates::Dress(engine::GameObject& object, const CombatantDefinition& definition,
+                            CharacterStats& stats) {
+  ApplyStats(stats, definition.stats);
+  auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+  sprite.size = definition.size;
+  sprite.sortingOrder = 5;
+  if (auto idle = definition.clips.find("idle"); idle != definition.clips.end())
+    sprite.sprite = idle->second.frames.front();
+  object.AddComponent<engine::Animator>().SetController(ControllerFor(definition));
+  auto& collider = object.AddComponent<engine::Collider>();
+  collider.shape = engine::Collider::Shape::Circle;
+  collider.radius = definition.size.y * 0.3f;
+  object.AddComponent<engine::Rigidbody2D>().bodyType = engine::Rigidbody2D::BodyType::Kinematic;
+
+  engine::GameObject& bar = object.CreateChild("healthBar");
+  bar.transform.position = {0, definition.size.y * 0.5f, 0};
+  auto& slider = bar.AddComponent<engine::Slider>();
+  slider.worldSize = {definition.size.x * 0.5f, 0.12f};
+  slider.background = palette::kNight;
+  slider.fill = stats.nPCType == NPCType::PLAYER ? palette::kLeaf : palette::kEmber;
+  auto& healthBar = bar.AddComponent<HealthBar>();
+  healthBar.slider = &slider;
+  stats.healthBar = &healthBar;
+}
+
+BattleTemplates::BattleTemplates(const BattleContent& content) : content_(content) {
+  for (const CombatantDefinition& kind : content.enemies) {
+    auto enemy = engine::Engine::CreateTemplate(kind.id);
+    enemy->set_tag("Enemy");
+    auto& stats = enemy->AddComponent<EnemyStats>();
+    Dress(*enemy, kind, stats);
+    enemies_.push_back(std::move(enemy));
+  }
+}
+
+const engine::GameObject& BattleTemplates::Enemy(const std::string& id) const {
+  for (const auto& enemy : enemies_)
+    if (enemy->name() == id) return *enemy;
+  throw std::out_of_range("no enemy template " + id);
+}
+
+std::vector<LevelGroup> BattleTemplates::LevelGroups() const {
+  std::vector<LevelGroup> groups;
+  for (const LevelGroupDefinition& definition : content_.levelGroups) {
+    LevelGroup group;
+    for (const std::string& id : definition.enemies) group.enemies.push_back(&Enemy(id));
+    groups.push_back(std::move(group));
+  }
+  return groups;
+}
+
+std::unique_ptr<GameAssets> BattleTemplates::MakeGameAssets(const BattleContent& content) {
+  auto assets = std::make_unique<GameAssets>();
+  assets->damageFloatingText = engine::Engine::CreateTemplate("damageFloatingText");
+  auto& text = assets->damageFloatingText->AddComponent<engine::Text>();
+  text.fontSize = content.damageTextSize;
+  text.bold = true;
+  assets->damageFloatingText->AddComponent<FloatingText>();
+  assets->soul = SpriteTemplate("soul", content.soul, 8);
+  assets->soul->AddComponent<Soul>();
+  assets->ingot = SpriteTemplate("ingot", content.ingot, 7);
+  return assets;
+}
+
+}  // namespace game

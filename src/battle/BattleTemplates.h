@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "battle/BattleContent.h"
+#include "battle/GameAssets.h"
+#include "battle/LevelGroup.h"
+#include "platform/GameObject.h"
+
+namespace game {
+
+// The battle's object templates made from the authored content: one per
+// enemy kind, and the shared display templates. Templates live outside
+// every scene; copies of them fight.
+class BattleTemplates {
+ public:
+  explicit BattleTemplates(const BattleContent& content);
+
+  // The level groups, drawing on the enemy templates held here.
+  std::vector<LevelGroup> LevelGroups() const;
+  const engine::GameObject& Enemy(const std::string& id) const;
+
+  // The display templates: the damage text, the soul and the ingot.
+  static std::unique_ptr<GameAssets> MakeGameAssets(const BattleContent& content);
+  // A combatant's body: sprite, animator, collider, health bar and stats.
+  static void Dress(engine::GameObject& object, const CombatantDefinition& definition,
+                    class CharacterStats& stats);
+
+ private:
+  const BattleContent& content_;
+  std::vector<std::unique_ptr<engine::GameObject>> enemies_;
+};
+
+}  // namespace game

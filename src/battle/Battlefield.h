@@ -1,0 +1,15 @@
+#pragma once
+
+#include "battle/BattleContent.h"
+#include "battle/BattleTemplates.h"
+#include "platform/Scene.h"
+
+namespace game {
+
+// Authors the battlefield of the game scene: the camera, the backdrop, the
+// tree, the hero at its spawn point, the enemies' spawn points, the stage
+// fade and the battle manager. `templates` must outlive the scene.
+void BuildBattlefield(engine::Scene& scene, const BattleContent& content,
+                      const BattleTemplates& templates);
+
+}  // namespace game

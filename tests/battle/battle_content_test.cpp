@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "battle/BattleContent.h"
+#include "core/ContentNode.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the real battle content in a folder of its own, to break.
+class BattleContentTest : public ::testing::Test {
+ protected:
+  BattleContentTest() {
+    fs::create_directories(folder.path() / "battle");
+    fs::create_directory_symlink(fs::path(GROVEWARDEN_CONTENT_DIR) / "sprites",
+                                 folder.path() / "sprites");
+    for (const char* file :
+         {"hero.json", "enemies.json", "levelGroups.json", "displayTemplates.json"})
+      fs::copy_file(fs::path(GROVEWARDEN_CONTENT_DIR) / "battle" / file,
+                    folder.path() / "battle" / file);
+  }
+  nlohmann::json Read(const std::string& file) {
+    std::ifstream in(folder.path() / "battle" / file);
+    return nlohmann::json::parse(in);
+  }
+  void Write(const std::string& file, const nlohmann::json& value) {
+    std::ofstream(folder.path() / "battle" / file) << value.dump(2);
+  }
+  std::string ErrorOfLoading() {
+    try {
+      game::BattleContent::Load(folder.path());
+    } catch (const game::ContentError& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  testing_support::TempFolder folder;
+};
+
+TEST_F(BattleContentTest, TheAuthoredContentLoadsWithTenSectionsOfTwoToFourKinds) {
+  const game::BattleContent content = game::BattleContent::Load(GROVEWARDEN_CONTENT_DIR);
+  EXPECT_GE(content.levelGroups.size(), 10u);
+  for (const game::LevelGroupDefinition& group : content.levelGroups) {
+    EXPECT_GE(group.enemies.size(), 2u) << group.name;
+    EXPECT_LE(group.enemies.size(), 4u) << group.name;
+  }
+  EXPECT_FALSE(content.hero.clips.at("attack").events.empty()) << "the swing calls the hit";
+}
+
+TEST_F(BattleContentTest, BrokenContentNamesTheFileTheEntryAndTheField) {
+  struct Case {
+    std::string file;
+    std::function<void(nlohmann::json&)> breakIt;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"hero.json", [](nlohmann::json& j) { j["stats"].erase("health"); },
+       "content/battle/hero.json: stats.health: missing"},
+      {"hero.json", [](nlohmann::json& j) { j["moveSpeed"] = "fast"; },
+       "content/battle/hero.json: moveSpeed: expected a number, found a string"},
+      {"enemies.json", [](nlohmann::json& j) { j["enemies"][1]["damageType"] = "FIRE"; },
+       "content/battle/enemies.json: enemies[1].damageType: must be PHYSICAL or MAGIC"},
+      {"enemies.json",
+       [](nlohmann::json& j) {
+         j["enemies"][0]["clips"]["walk"]["frames"][0] = "sprites/none.png";
+       },
+       "content/battle/enemies.json: enemies[0].clips.walk.frames[0]: no sprite file"},
+      {"levelGroups.json", [](nlohmann::json& j) { j["levelGroups"][2]["enemies"][0] = "nobody"; },
+       "content/battle/levelGroups.json: levelGroups[2].enemies[0]: names no enemy"},
+  };
+  for (const Case& c : cases) {
+    const nlohmann::json original = Read(c.file);
+    nlohmann::json broken = original;
+    c.breakIt(broken);
+    Write(c.file, broken);
+    EXPECT_NE(ErrorOfLoading().find(c.message), std::string::npos)
+        << "expected: " << c.message << "\ngot: " << ErrorOfLoading();
+    Write(c.file, original);
+  }
+  std::ofstream(folder.path() / "battle" / "hero.json") << "{ not json";
+  EXPECT_NE(ErrorOfLoading().find("content/battle/hero.json: not valid JSON"), std::string::npos);
+}
+
+}  // namespace
