@@ -22,7 +22,9 @@ void BM_GameSceneFrame(benchmark::State& state) {
   session.Launch();
   engine::Engine& e = session.engine();
   e.log().SetSink({});
-  e.Frame(1.0f / 60);
+  // The first stage places its enemies first: a load started meanwhile would
+  // let the older one go on placing up to the new count.
+  for (int i = 0; i < 60 * 3; ++i) e.Frame(1.0f / 60);
   game::BattleManager::instance->stageNumber = 317;
   game::BattleManager::instance->LoadStage();
   for (int i = 0; i < 60 * 10; ++i) e.Frame(1.0f / 60);  // all seven placed

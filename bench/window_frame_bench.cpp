@@ -239,7 +239,9 @@ void BM_GameFrame(benchmark::State& state) {
   Bench& b = Shared();
   GameInWindow game(2);
   engine::Engine& e = game.session.engine();
-  e.Frame(1.0f / 60);
+  // The first stage places its enemies first: a load started meanwhile would
+  // let the older one go on placing up to the new count.
+  for (int i = 0; i < 60 * 3; ++i) e.Frame(1.0f / 60);
   game::BattleManager::instance->stageNumber = 317;
   game::BattleManager::instance->LoadStage();
   for (int i = 0; i < 60 * 10; ++i) e.Frame(1.0f / 60);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "battle/EnemySpawnManager.h"
 
 namespace {
 
@@ -137,6 +138,48 @@ TEST_F(BattleManagerTest, TheMinuteRingKeepsWavesPerRealMinute) {
   EXPECT_EQ(battle->wavesCompletedOverTime[0], 7) << "waves seen in the first minute";
   EXPECT_EQ(battle->waveArrayIndex, 1);
   EXPECT_LT(battle->wavesCompleted, 3) << "counting restarted";
+}
+
+TEST_F(BattleManagerTest, FromStageFiftyEveryLoadAnnouncesTheReseed) {
+  battle->tutorialOver = true;
+  int canReseed = 0;
+  auto listening = GameEvents::canReseedEvent.Subscribe([&] { ++canReseed; });
+  for (int stage : {49, 50, 51}) {
+    battle->stageNumber = stage;
+    battle->LoadStage();
+  }
+  EXPECT_EQ(canReseed, 2);
+  std::vector<int> pictures;
+  auto tree = GameEvents::changeTreeImageEvent.Subscribe([&](int s) { pictures.push_back(s); });
+  battle->stageNumber = 20;
+  battle->LoadStage();
+  EXPECT_EQ(pictures, (std::vector<int>{51})) << "the highest stage, which a lower load keeps";
+}
+
+TEST_F(BattleManagerTest, ThePeriodicSpawnerPlacesAnUnscaledCopyEveryThreeSeconds) {
+  engine::GameObject& point = test.scene().CreateObject("groundSpawnPoint");
+  point.transform.position = {5, 1, 0};
+  auto& spawner = test.scene().CreateObject("spawner").AddComponent<game::EnemySpawnManager>();
+  spawner.enemy = enemyTemplates[0].get();
+  spawner.groundSpawnPoint = &point;
+  battle->stageNumber = 40;
+  auto copies = [&] {
+    int n = 0;
+    for (engine::GameObject* root : test.engine().Roots())
+      if (root->name() == "grunt") ++n;
+    return n;
+  };
+  test.engine().Frame(0.5f);
+  EXPECT_EQ(copies(), 1);
+  test.Frames(5, 0.5f);
+  EXPECT_EQ(copies(), 1);
+  test.engine().Frame(0.5f);
+  EXPECT_EQ(copies(), 2);
+  engine::GameObject* first = test.engine().Find("grunt");
+  EXPECT_EQ(first->transform.position, (engine::Vector3{5, 1, 0}));
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(first->GetComponent<game::EnemyStats>()->currentHealth, LargeNumber(100))
+      << "not scaled by the stage";
 }
 
 TEST_F(BattleManagerTest, TreeProgressionAndTheWaveGoal) {
