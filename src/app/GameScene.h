@@ -1,12 +1,15 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "platform/SceneLoad.h"
 
 namespace app {
 
 struct GameContent;
 
-// Authors scene 2: the game manager, the battlefield and the interface.
-void BuildGameScene(engine::Scene& scene, const GameContent& content);
+// How scene 2 is made: the game manager and the battlefield, then the
+// interface, then the boost indicator; a background load runs one step a
+// frame, so the loader's bar moves as they are made. `content` must outlive
+// the definition.
+engine::SceneDefinition GameSceneDefinition(const GameContent& content);
 
 }  // namespace app

@@ -15,8 +15,7 @@ void RegisterScenes(engine::Engine& engine, const GameContent& content) {
   engine.RegisterScene(
       kIntroScene,
       {"intro", {[&content](engine::Scene& s) { game::BuildIntroScene(s, content.intro); }}});
-  engine.RegisterScene(kGameScene,
-                       {"game", {[&content](engine::Scene& s) { BuildGameScene(s, content); }}});
+  engine.RegisterScene(kGameScene, GameSceneDefinition(content));
 }
 
 }  // namespace app
