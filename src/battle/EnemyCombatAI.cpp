@@ -1,0 +1,92 @@
+#include "battle/EnemyCombatAI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/EnemyStats.h"
+#include "battle/PlayerStats.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+
+namespace game {
+namespace {
+
+float DistanceBetween(engine::Vector3 a, engine::Vector3 b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace
+
+void EnemyCombatAI::Awake() {
+  GetTarget();
+  stats = gameObject().GetComponent<EnemyStats>();
+  anim = gameObject().GetComponentInChildren<engine::Animator>(true);
+}
+
+engine::GameObject* EnemyCombatAI::GetTarget() {
+  const std::vector<engine::GameObject*> heroes = engine().FindGameObjectsWithTag("Player");
+  target = heroes.empty() ? nullptr : heroes.front();
+  return target;
+}
+
+void EnemyCombatAI::Update() {
+  if (target == nullptr) return;
+  const float distance = DistanceBetween(gameObject().WorldPosition(), target->WorldPosition());
+  if (distance > attackRange) {
+    if (anim != nullptr) anim->SetBool("walk", true);
+    MoveToPlayer();
+    return;
+  }
+  if (anim != nullptr) anim->SetBool("walk", false);
+  const float now = static_cast<float>(engine().time().time());
+  if (now > lastAttackTime + attackSpeed) {
+    if (anim != nullptr) anim->SetTrigger("attack");
+    lastAttackTime = now;
+  }
+}
+
+void EnemyCombatAI::MoveToPlayer() {
+  const engine::Vector3 from = gameObject().WorldPosition();
+  const engine::Vector3 to = target->WorldPosition();
+  const float step = moveSpeed * engine().time().deltaTime();
+  const float distance = DistanceBetween(from, to);
+  const float share = distance > 0 ? std::min(1.0f, step / distance) : 1.0f;
+  gameObject().SetWorldPosition(
+      {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share, 0});
+}
+
+void EnemyCombatAI::Attack(PlayerStats& player, DamageType type) {
+  if (stats == nullptr) return;
+  const engine::LargeNumber amount =
+      type == DamageType::MAGIC ? stats->magDmg.GetValue() : stats->phyDmg.GetValue();
+  player.TakeDamage(amount, type, player.nPCType);
+}
+
+void EnemyCombatAI::Attack() {
+  if (target == nullptr) return;
+  if (auto* player = target->GetComponent<PlayerStats>()) Attack(*player, damageType);
+}
+
+void EnemyCombatAI::AttackSpecial() {
+  Attack();
+  if (attackEffectTemplate == nullptr || target == nullptr) return;
+  engine::GameObject& effect = engine().Instantiate(*attackEffectTemplate);
+  effect.SetWorldPosition(target->WorldPosition());
+  effect.transform.rotation = 0;
+}
+
+void EnemyCombatAI::OnAnimationEvent(std::string_view name) {
+  if (name == "Attack") {
+    Attack();
+  } else if (name == "AttackSpecial") {
+    AttackSpecial();
+  }
+}
+
+void EnemyCombatAI::RemapReferences(const engine::ReferenceMap& map) {
+  map.Remap(target);
+  map.Remap(stats);
+  map.Remap(anim);
+}
+
+}  // namespace game
