@@ -2751,6 +2751,88 @@ def draw_battlefield_background(c, rng):
 
 
 # ---------------------------------------------------------------------------------------------
+# The grove's tree, in ten ages from a sapling to an ancient giant: the title's tree drawn in the
+# battle's outlined style, so it reads against the battlefield.
+
+TREE_AGES = 10
+
+
+def draw_grown_tree(age, c, rng):
+    g = age / (TREE_AGES - 1.0)
+    cx, ground_y = c.w * 0.5, c.h - 8.0
+    s = 0.16 + 0.4 * g                      # the whole tree's scale
+    trunk_w = (5.0 + 13.0 * g ** 1.2) * s / 0.56
+    height = 104 * s
+    strokes, tips = [], []
+    bend = rng.uniform(-4, 4) * s
+    top = (cx + 2 * s + bend * 0.3, ground_y - height)
+    strokes.append(polyline([(cx, ground_y + 2), (cx - 5 * s + bend, ground_y - height * 0.33),
+                             (cx + 4 * s - bend, ground_y - height * 0.69), top],
+                            trunk_w, trunk_w * 0.6))
+    if age >= 3:                            # roots spread as the tree ages
+        reach = 0.5 + 0.5 * g
+        for side in (-1, 1):
+            for dx, dy, r in ((30, 5, 5.0), (48, 9, 3.2), (18, 7, 6.0))[:1 + age // 3]:
+                strokes.append(polyline(bezier_points(
+                    (cx + side * 3 * s, ground_y - 22 * s),
+                    (cx + side * dx * 0.45 * s * reach, ground_y),
+                    (cx + side * dx * s * reach, ground_y + dy * s * 0.5), 6),
+                    trunk_w * 0.5, r * 0.45 * s))
+    depth = 0 if age <= 1 else 1 if age <= 4 else 2
+    boughs = [(-2.75, 46, 7.5, 0.55), (-2.3, 42, 7.0, 0.8), (-1.78, 36, 6.5, 0.9),
+              (-1.3, 38, 6.5, 0.9), (-0.82, 42, 7.0, 0.8), (-0.38, 46, 7.5, 0.55)]
+    if age <= 1:
+        boughs = boughs[1::3]
+    elif age <= 4:
+        boughs = boughs[::2] + boughs[3:4]
+    for angle, length, width, rise in boughs:
+        start = (top[0], top[1] + (1.0 - rise) * 22 * s)
+        _branch(rng, start[0], start[1], angle, length * s, width * s * (0.6 + 0.4 * g),
+                depth, strokes, tips)
+    bark = Tone(BARK).base
+    part(c, union(*strokes), bark, depth=4.0 + 6.0 * g, outline=1.4 + 1.2 * g,
+         line=mix(DEEP, BARK, 0.15),
+         detail=lambda x, y, d: (mix(BARK, DEEP, 0.5),
+                                 0.35 * fbm(x * 0.18, y * 0.05, 2, seed=age)))
+    # leaf clumps, back (high, small) to front (low, big), lit at their upper rims by the souls
+    clumps = []
+    for tx, ty, weight in tips:
+        if rng.random() < weight:
+            clumps.append((tx + rng.uniform(-6, 6) * s, ty + rng.uniform(-6, 4) * s,
+                           rng.uniform(12, 19) * s * (0.7 + 0.3 * weight)))
+    xs = [t[0] for t in tips]
+    ys = [t[1] for t in tips]
+    ccx, ccy = sum(xs) / len(xs), min(ys) + (max(ys) - min(ys)) * 0.45
+    for _ in range(2 + age // 2):           # the crown's heart
+        clumps.append((ccx + rng.uniform(-50, 50) * s, ccy + rng.uniform(-22, 4) * s,
+                       rng.uniform(18, 25) * s))
+    clumps.sort(key=lambda k: k[1] - k[2] * 0.3)
+    rim = mix(SOUL, WHITE, 0.15)
+    young = mix(LEAF, PARCHMENT, 0.12)
+    for x, y, r in clumps:
+        tone = mix(mix(young, MOSS, 0.25 + 0.55 * g), LEAF, rng.uniform(0.0, 0.2))
+
+        def light(x_, y_, d, cx_=x, cy_=y, r_=r):
+            edge = clamp01(1.0 + d / (2.6 + 1.2 * g))
+            up = clamp01(((cx_ - x_) * 0.35 + (cy_ - y_)) / r_ * 1.3)
+            return (rim, 0.75 * edge * edge * up, True)
+        part(c, _leafy_clump(rng, x, y, r), tone, depth=3.0 + 7.0 * s, outline=1.2 + 1.0 * g,
+             detail=light)
+    if age >= 2:                            # the crown holds a faint light of its own
+        glow(c, ellipse(ccx, ccy + 4 * s, 40 * s, 22 * s), SOUL, 60 * s, 0.04 + 0.06 * g,
+             power=1.6)
+    for _ in range(age * age // 2):         # souls resting in the crown, more as it ages
+        x = ccx + rng.gauss(0, 40) * s
+        y = ccy + rng.gauss(0, 18) * s
+        size = rng.random()
+        mote(c, x, y, 0.6 + 0.9 * size, SOUL, halo=3 + 5 * size, strength=0.55 + 0.45 * size)
+
+
+for _i in range(TREE_AGES):
+    register("tree/tree_%d" % _i, 160, 160, lambda c, rng, age=_i: draw_grown_tree(age, c, rng))
+
+
+# ---------------------------------------------------------------------------------------------
 
 def main(argv):
     if argv and argv[0] in ("-h", "--help"):

@@ -1,5 +1,7 @@
 #include "app/StateReport.h"
 
+#include <functional>
+
 #include "battle/BattleManager.h"
 #include "battle/PlayerStats.h"
 #include "core/GameManager.h"
@@ -11,6 +13,9 @@
 #include "platform/Image.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "souls/Soul.h"
+#include "souls/TreeGlow.h"
+#include "souls/TreeImageManager.h"
 #include "ui/Settings.h"
 
 namespace app {
@@ -135,6 +140,31 @@ json SettingsState(engine::Engine& engine) {
   return {{"musicEnabled", settings->musicEnabled}, {"sfxEnabled", settings->sfxEnabled}};
 }
 
+int SoulsInFlight(const engine::Engine& engine) {
+  int count = 0;
+  std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& o) {
+    if (!o.removalPending() && o.GetComponent<game::Soul>() != nullptr) ++count;
+    for (const auto& child : o.children()) visit(*child);
+  };
+  for (const engine::GameObject* root : engine.Roots()) visit(*root);
+  return count;
+}
+
+json TreeState(const engine::Engine& engine) {
+  const auto* manager = engine.FindObjectOfType<game::TreeImageManager>();
+  if (manager == nullptr) return nullptr;
+  json picture = nullptr;
+  for (std::size_t i = 0; i < manager->treeImages.size(); ++i) {
+    const engine::GameObject* image = manager->treeImages[i];
+    if (image != nullptr && image->activeInHierarchy()) {
+      picture = i;
+      break;
+    }
+  }
+  const auto* glow = engine.FindObjectOfType<game::TreeGlow>();
+  return {{"activePicture", picture}, {"glowAlpha", glow != nullptr ? json(glow->alpha) : json()}};
+}
+
 }  // namespace
 
 json GameState(engine::Engine& engine) {
@@ -161,6 +191,8 @@ json GameState(engine::Engine& engine) {
   state["battle"] = BattleState();
   state["hero"] = HeroState();
   state["settings"] = SettingsState(engine);
+  state["soulsInFlight"] = SoulsInFlight(engine);
+  state["tree"] = TreeState(engine);
   return state;
 }
 

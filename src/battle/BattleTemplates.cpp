@@ -13,6 +13,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "souls/Soul.h"
+#include "souls/SoulTravel.h"
 #include "ui/Palette.h"
 
 namespace game {
@@ -123,7 +124,15 @@ std::unique_ptr<GameAssets> BattleTemplates::MakeGameAssets(const BattleContent&
   text.bold = true;
   assets->damageFloatingText->AddComponent<FloatingText>();
   assets->soul = SpriteTemplate("soul", content.soul, 8);
+  // The body comes first: the soul takes it as it wakes.
+  auto& body = assets->soul->AddComponent<engine::Rigidbody2D>();
+  body.gravityScale = 0;
+  body.linearDamping = 1;
+  auto& collider = assets->soul->AddComponent<engine::Collider>();
+  collider.shape = engine::Collider::Shape::Circle;
+  collider.radius = content.soul.size.y * 0.25f;
   assets->soul->AddComponent<Soul>();
+  assets->soul->AddComponent<SoulTravel>();
   assets->ingot = SpriteTemplate("ingot", content.ingot, 7);
   return assets;
 }

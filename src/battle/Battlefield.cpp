@@ -1,10 +1,17 @@
 #include "battle/Battlefield.h"
 
+#include <string>
+
 #include "battle/BattleManager.h"
 #include "battle/PlayerManager.h"
 #include "battle/PlayerStats.h"
 #include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/SpriteRenderer.h"
+#include "souls/TreeCollectSoul.h"
+#include "souls/TreeGlow.h"
+#include "souls/TreeImageManager.h"
 #include "ui/UiFactory.h"
 
 namespace game {
@@ -19,6 +26,12 @@ constexpr engine::Vector3 kPlayerSpawn{-2.3f, 1.3f, 0};
 constexpr engine::Vector3 kGroundSpawn{3.3f, 1.3f, 0};
 constexpr engine::Vector3 kFlyingSpawn{3.3f, 3.8f, 0};
 constexpr engine::Vector3 kTree{-3.2f, 3.3f, 0};
+constexpr int kTreePictures = 10;
+constexpr engine::Vector2 kTreePictureSize{3.2f, 3.2f};
+// Souls gather over the crown, then sink into the tree's catch.
+constexpr engine::Vector3 kSoulGathering{-3.2f, 4.3f, 0};
+constexpr float kTreeCatchRadius = 1.1f;
+constexpr engine::Vector2 kTreeCatchOffset{0, 0.3f};
 constexpr engine::Rect kBandOnScreen{0, 110, 540, 410};
 // The goal of reaching stage 100.
 constexpr const char* kWaveAchievement = "reachWave100";
@@ -47,7 +60,25 @@ void BuildBattlefield(engine::Scene& scene, const BattleContent& content,
   AddSprite(Place(scene, "battlefieldBackground", kBandCentre),
             "sprites/battle/battlefield_background.png", {9, 6.9f}, -10);
   engine::GameObject& trees = Place(scene, "Tree Image Parent", kTree);
-  AddSprite(trees.CreateChild("treeImages0"), "sprites/intro/seed_sprout_7.png", {2.4f, 2.4f}, -5);
+  auto& treeImages = trees.AddComponent<TreeImageManager>();
+  auto& glow = trees.AddComponent<TreeGlow>();
+  treeImages.treeImagesParent = &trees;
+  for (int i = 0; i < kTreePictures; ++i) {
+    engine::GameObject& picture = trees.CreateChild("treeImages" + std::to_string(i));
+    glow.tree.push_back(&AddSprite(picture, "sprites/tree/tree_" + std::to_string(i) + ".png",
+                                   kTreePictureSize, -5));
+    picture.SetActive(i == 0);
+    treeImages.treeImages.push_back(&picture);
+  }
+  // A static catch: the soul's Dynamic body is what lets the pair meet.
+  auto& catchArea = trees.AddComponent<engine::Collider>();
+  catchArea.shape = engine::Collider::Shape::Circle;
+  catchArea.radius = kTreeCatchRadius;
+  catchArea.offset = kTreeCatchOffset;
+  catchArea.isTrigger = true;
+  trees.AddComponent<engine::Rigidbody2D>().bodyType = engine::Rigidbody2D::BodyType::Static;
+  trees.AddComponent<TreeCollectSoul>();
+  Place(scene, "Soul Gathering Location", kSoulGathering);
 
   engine::GameObject& playerSpawn = Place(scene, "playerSpawn", kPlayerSpawn);
   engine::GameObject& groundSpawn = Place(scene, "groundSpawn", kGroundSpawn);

@@ -102,6 +102,8 @@ class GameObject {
   Engine& engine() const;
   // The object is marked for removal at the end of the frame.
   bool removalPending() const { return removalPending_; }
+  // Lives exactly as long as the object; see ObjectHandle.
+  std::shared_ptr<const void> lifetime() const { return lifetime_; }
 
   // World-space transform values, composing the parents'.
   Vector3 WorldPosition() const;
@@ -129,6 +131,7 @@ class GameObject {
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
 };
 
 }  // namespace engine

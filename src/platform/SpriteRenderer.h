@@ -18,6 +18,8 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer> {
   Vector2 size{1, 1};
   int sortingOrder = 0;
   bool flipX = false;
+  // Drawn as an outline around the sprite's shape; alpha 0 draws none.
+  Color outline{1, 1, 0, 0};
 };
 
 }  // namespace engine

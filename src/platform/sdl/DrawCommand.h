@@ -26,6 +26,8 @@ struct DrawCommand {
   float rotation = 0;  // degrees, clockwise on the screen, about the centre
   bool flipX = false;
   bool preserveAspect = false;
+  // Sprite only: the sprite's shape in the colour alone, its own colours left out.
+  bool silhouette = false;
   // Text only:
   float fontSize = 0;
   TextAlignment alignment = TextAlignment::Center;

@@ -17,6 +17,8 @@ namespace {
 
 // Texts standing in the world are laid out in a box this wide, in screen units.
 constexpr float kWorldTextWidth = 240;
+// How far, in screen units, a sprite's outline reaches beyond its shape.
+constexpr float kOutlineOffset = 2;
 
 Color Faded(Color color, float alpha) {
   return {color.r, color.g, color.b, color.a * alpha};
@@ -48,7 +50,22 @@ void AddWorld(const Engine& engine, DrawList& out) {
     // The world turns counter-clockwise with y up; the screen clockwise with y down.
     command.rotation = -item.object->WorldRotation();
     command.flipX = sprite->flipX != (scale.x < 0);
-    if (Shows(command)) out.push_back(std::move(command));
+    if (!Shows(command)) continue;
+    if (command.kind == DrawKind::Sprite && sprite->outline.a > 0) {
+      // Eight solid copies around the sprite read as an outline of its shape.
+      for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+          if (dx == 0 && dy == 0) continue;
+          DrawCommand ring = command;
+          ring.rect.x += kOutlineOffset * static_cast<float>(dx);
+          ring.rect.y += kOutlineOffset * static_cast<float>(dy);
+          ring.color = Faded(sprite->outline, command.color.a);
+          ring.silhouette = true;
+          out.push_back(std::move(ring));
+        }
+      }
+    }
+    out.push_back(std::move(command));
   }
   // Widgets standing in the world draw over the sprites, centred on their objects.
   for (GameObject* object : CollectWorldWidgets(engine)) {

@@ -17,4 +17,28 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, Log& log) {
   return textures_.emplace(sprite, std::move(texture)).first->second.get();
 }
 
+SDL_Texture* SpriteCache::GetSilhouette(const std::string& sprite, Log& log) {
+  if (auto found = silhouettes_.find(sprite); found != silhouettes_.end())
+    return found->second.get();
+  // The sprite's own load reports a bad file; its silhouette stays silent.
+  if (Get(sprite, log) == nullptr) return silhouettes_.emplace(sprite, nullptr).first->second.get();
+  TextureHandle texture;
+  const std::filesystem::path path = contentDir_ / sprite;
+  if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
+      SDL_LockSurface(rgba);
+      for (int y = 0; y < rgba->h; ++y) {
+        auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+      }
+      SDL_UnlockSurface(rgba);
+      texture = TextureHandle(SDL_CreateTextureFromSurface(renderer_, rgba));
+      SDL_FreeSurface(rgba);
+    }
+    SDL_FreeSurface(loaded);
+  }
+  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return silhouettes_.emplace(sprite, std::move(texture)).first->second.get();
+}
+
 }  // namespace engine::sdl

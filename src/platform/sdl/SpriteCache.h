@@ -21,13 +21,20 @@ class SpriteCache {
   // The texture of `sprite`; null when its file is missing or is no image,
   // which `log` hears of once (a warning naming the path).
   SDL_Texture* Get(const std::string& sprite, Log& log);
+  // The sprite's shape in white, its alpha kept, so that a colour mod paints
+  // it in one solid colour; null as for Get. Made once per sprite.
+  SDL_Texture* GetSilhouette(const std::string& sprite, Log& log);
   // Textures lost with the renderer's device must be loaded again.
-  void Clear() { textures_.clear(); }
+  void Clear() {
+    textures_.clear();
+    silhouettes_.clear();
+  }
 
  private:
   SDL_Renderer* renderer_;
   std::filesystem::path contentDir_;
   std::map<std::string, TextureHandle, std::less<>> textures_;  // null for a file that failed
+  std::map<std::string, TextureHandle, std::less<>> silhouettes_;
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,61 @@
+#include "souls/TreeGlow.h"
+
+#include "core/GameEvents.h"
+#include "platform/Engine.h"
+
+namespace game {
+
+void TreeGlow::Start() {
+  subscriptions_.push_back(GameEvents::performReseedEvent.Subscribe([this] { ResetData(); }));
+  subscriptions_.push_back(GameEvents::canReseedEvent.Subscribe([this] { StartGlow(); }));
+  SetOutline(0);
+  fadingIn = true;
+}
+
+void TreeGlow::OnDestroy() {
+  subscriptions_.clear();
+}
+
+void TreeGlow::StartGlow() {
+  isActive = true;
+}
+
+void TreeGlow::ResetData() {
+  SetOutline(0);
+}
+
+void TreeGlow::Update() {
+  if (!isActive) return;
+  const float dt = engine().time().deltaTime();
+  if (fadingIn) {
+    time += dt;
+    alpha = time / total;
+    SetOutline(alpha);
+    if (time >= 1) {
+      time = 1;
+      fadingIn = false;
+      fadingOut = true;
+    }
+  } else if (fadingOut) {
+    time -= dt;
+    alpha = time / total;
+    SetOutline(alpha);
+    if (time <= 0) {
+      time = 0;
+      fadingIn = true;
+      fadingOut = false;
+      isActive = false;
+    }
+  }
+}
+
+void TreeGlow::SetOutline(float outlineAlpha) {
+  for (engine::SpriteRenderer* picture : tree)
+    if (picture != nullptr) picture->outline = {1, 1, 0, outlineAlpha};
+}
+
+void TreeGlow::RemapReferences(const engine::ReferenceMap& map) {
+  for (engine::SpriteRenderer*& picture : tree) map.Remap(picture);
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameEvents.h"
+#include "platform/SpriteRenderer.h"
+#include "souls/TreeGlow.h"
+#include "souls/TreeImageManager.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using game::GameEvents;
+
+// A tree of ten pictures, the first shown, with its picture manager and glow.
+class TreeTest : public ::testing::Test {
+ protected:
+  TreeTest() {
+    engine::GameObject& parent = test.scene().CreateObject("Tree Image Parent");
+    manager = &parent.AddComponent<game::TreeImageManager>();
+    glow = &parent.AddComponent<game::TreeGlow>();
+    manager->treeImagesParent = &parent;
+    for (int i = 0; i < 10; ++i) {
+      engine::GameObject& picture = parent.CreateChild("treeImages" + std::to_string(i));
+      glow->tree.push_back(&picture.AddComponent<engine::SpriteRenderer>());
+      picture.SetActive(i == 0);
+      manager->treeImages.push_back(&picture);
+    }
+    test.engine().Frame(0.25f);  // the starts
+  }
+  ~TreeTest() override {
+    test.Reset();
+    GameEvents::Reset();
+  }
+
+  std::vector<int> Shown() const {
+    std::vector<int> shown;
+    for (std::size_t i = 0; i < manager->treeImages.size(); ++i)
+      if (manager->treeImages[i]->activeSelf()) shown.push_back(static_cast<int>(i));
+    return shown;
+  }
+  std::vector<float> OutlineAlphas() const {
+    std::vector<float> alphas;
+    for (const engine::SpriteRenderer* picture : glow->tree) alphas.push_back(picture->outline.a);
+    return alphas;
+  }
+  // The outline of every picture, which must agree, over `frames` quarter seconds.
+  std::vector<float> Pulse(int frames) {
+    std::vector<float> seen;
+    for (int i = 0; i < frames; ++i) {
+      test.engine().Frame(0.25f);
+      const std::vector<float> alphas = OutlineAlphas();
+      EXPECT_EQ(alphas, std::vector<float>(alphas.size(), alphas.front())) << "frame " << i;
+      seen.push_back(alphas.front());
+    }
+    return seen;
+  }
+
+  testing_support::TestEngine test;
+  game::TreeImageManager* manager = nullptr;
+  game::TreeGlow* glow = nullptr;
+};
+
+TEST_F(TreeTest, TheHighestStageChoosesOnePicture) {
+  const std::vector<std::pair<int, int>> table = {{99, 0},    {100, 1},  {999, 1},  {1000, 2},
+                                                  {1999, 2},  {2000, 3}, {7999, 8}, {8000, 9},
+                                                  {12000, 9}, {0, 0},    {5500, 6}};
+  for (const auto& [stage, picture] : table) {
+    GameEvents::changeTreeImageEvent.Raise(stage);
+    EXPECT_EQ(Shown(), std::vector<int>{picture}) << "stage " << stage;
+  }
+}
+
+TEST_F(TreeTest, TheManagerHidesStrayChildrenAndEndsWithItsObject) {
+  engine::GameObject& stray = manager->treeImagesParent->CreateChild("placeholder");
+  GameEvents::changeTreeImageEvent.Raise(3000);
+  EXPECT_FALSE(stray.activeSelf());
+  EXPECT_EQ(Shown(), std::vector<int>{4});
+
+  test.engine().Destroy(*manager->treeImagesParent);
+  test.engine().Frame(0.25f);
+  EXPECT_EQ(GameEvents::changeTreeImageEvent.listenerCount(), 0u);
+}
+
+TEST_F(TreeTest, AGlowRisesOverASecondAndFallsOverTheNext) {
+  EXPECT_EQ(OutlineAlphas(), std::vector<float>(10, 0.0f));
+  EXPECT_EQ(Pulse(2), (std::vector<float>{0, 0})) << "no pulse until a reseed is possible";
+
+  GameEvents::canReseedEvent.Raise();
+  EXPECT_EQ(Pulse(4), (std::vector<float>{0.25f, 0.5f, 0.75f, 1}));
+  GameEvents::canReseedEvent.Raise();  // already pulsing: no restart
+  EXPECT_EQ(Pulse(4), (std::vector<float>{0.75f, 0.5f, 0.25f, 0}));
+  EXPECT_FALSE(glow->isActive);
+  EXPECT_EQ(Pulse(2), (std::vector<float>{0, 0})) << "one pulse per announcement";
+  EXPECT_EQ(glow->tree[9]->outline, (engine::Color{1, 1, 0, 0}));
+}
+
+TEST_F(TreeTest, AReseedClearsTheGlowAndThePulseRunsOn) {
+  GameEvents::canReseedEvent.Raise();
+  EXPECT_EQ(Pulse(2), (std::vector<float>{0.25f, 0.5f}));
+  GameEvents::performReseedEvent.Raise();
+  EXPECT_EQ(OutlineAlphas(), std::vector<float>(10, 0.0f));
+  EXPECT_EQ(glow->tree[3]->outline, (engine::Color{1, 1, 0, 0}));
+  EXPECT_EQ(Pulse(6), (std::vector<float>{0.75f, 1, 0.75f, 0.5f, 0.25f, 0}));
+  EXPECT_FALSE(glow->isActive);
+}
+
+}  // namespace
