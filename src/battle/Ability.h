@@ -33,8 +33,8 @@ class Ability : public engine::Component {
   void RemapReferences(const engine::ReferenceMap& map) override { map.Remap(projectilePoint); }
 
  protected:
-  void Launch(const engine::GameObject& original, CharacterStats& stats,
-              engine::GameObject& target, const engine::GameObject& point);
+  void Launch(const engine::GameObject& original, CharacterStats& stats, engine::GameObject& target,
+              const engine::GameObject& point);
 };
 
 // Two projectiles a shot: the ability's own and a second one.

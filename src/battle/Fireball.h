@@ -19,7 +19,7 @@ class Fireball : public engine::ComponentOf<Fireball> {
   static constexpr std::string_view kTypeName = "Fireball";
 
   engine::ObjectHandle target;  // the enemy it homes in on
-  float speed = 5;  // magnitude of the homing force
+  float speed = 5;              // magnitude of the homing force
   engine::Rigidbody2D* rb = nullptr;
   int baseDamage = 25;
   engine::LargeNumber finalDamage;
