@@ -4,6 +4,7 @@
 #include "intro/IntroScene.h"
 #include "intro/IntroScript.h"
 #include "intro/ProgressSceneLoader.h"
+#include "platform/ObjectHandle.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -28,7 +29,9 @@ class IntroScriptTest : public ::testing::Test {
     content = ContentWith(std::move(messages));
     test.engine().RegisterScene(
         1, {"intro", {[this](engine::Scene& s) { game::BuildIntroScene(s, content); }}});
-    test.engine().RegisterScene(2, {"game", {}});
+    // Two build steps: the game loads over two frames, so the intro's
+    // object is still there, switched off, in the frame of the last tap.
+    test.engine().RegisterScene(2, {"game", {[](engine::Scene&) {}, [](engine::Scene&) {}}});
     test.engine().LoadScene(1);
     intro = test.engine().FindObjectOfType<IntroScript>();
     ASSERT_NE(intro, nullptr);
@@ -105,9 +108,11 @@ TEST_F(IntroScriptTest, TheSeedAppearsWithTheFourthMessageAndTheEndLoadsTheGame)
   }
   EXPECT_FALSE(test.engine().preferences().HasKey("introSceneWatched"));
 
+  const engine::ObjectHandle introObject(&intro->gameObject());
   Tap();
   EXPECT_EQ(test.engine().preferences().GetString("introSceneWatched"), "true");
-  EXPECT_FALSE(intro->gameObject().activeSelf());
+  ASSERT_TRUE(introObject);
+  EXPECT_FALSE(introObject.get()->activeSelf());
   for (int i = 0; i < 5 && test.engine().activeScene()->number() != 2; ++i)
     test.engine().Frame(kFrame);
   EXPECT_EQ(test.engine().activeScene()->number(), 2);
