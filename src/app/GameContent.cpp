@@ -6,6 +6,7 @@ GameContent GameContent::Load(const std::filesystem::path& contentDir) {
   GameContent content;
   content.intro = game::IntroContent::Load(contentDir);
   content.battle = game::BattleContent::Load(contentDir);
+  content.items = game::ItemContent::Load(contentDir);
   return content;
 }
 

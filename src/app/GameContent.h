@@ -6,6 +6,7 @@
 #include "battle/BattleContent.h"
 #include "battle/BattleTemplates.h"
 #include "intro/IntroContent.h"
+#include "items/ItemContent.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ namespace app {
 struct GameContent {
   game::IntroContent intro;
   game::BattleContent battle;
+  game::ItemContent items;
   // Made from `battle` by the session once the content has its place;
   // shared by every launch, since templates belong to no scene.
   std::unique_ptr<game::BattleTemplates> battleTemplates;

@@ -8,6 +8,11 @@
 #include "intro/IntroScript.h"
 #include "intro/ProgressSceneLoader.h"
 #include "intro/TitleScreenScript.h"
+#include "items/Artifact.h"
+#include "items/ArtifactManager.h"
+#include "items/ArtifactStats.h"
+#include "items/Equipment.h"
+#include "items/Inventory.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -165,6 +170,57 @@ json TreeState(const engine::Engine& engine) {
   return {{"activePicture", picture}, {"glowAlpha", glow != nullptr ? json(glow->alpha) : json()}};
 }
 
+json ItemState(const game::Item& item) {
+  json out = {{"uid", item.UID}};
+  if (const auto* relic = dynamic_cast<const game::Artifact*>(&item)) {
+    out["level"] = relic->level;
+  } else if (const auto* gear = dynamic_cast<const game::Equipment*>(&item)) {
+    out["tier"] = static_cast<int>(gear->tier);
+    out["tempLevel"] = gear->tempLevel.ToString();
+    out["permaLevel"] = gear->permaLevel.ToString();
+  }
+  return out;
+}
+
+json InventoryState() {
+  const game::Inventory* inventory = game::Inventory::Instance();
+  if (inventory == nullptr) return nullptr;
+  json items = json::array();
+  for (const auto& item : inventory->items)
+    items.push_back(item != nullptr ? ItemState(*item) : json(nullptr));
+  return items;
+}
+
+json RelicsState() {
+  const game::ArtifactManager* manager = game::ArtifactManager::Instance();
+  if (manager == nullptr) return nullptr;
+  json rows = json::array();
+  for (std::size_t i = 0; i < game::ArtifactManager::kRows; ++i) {
+    const game::Artifact* relic =
+        i < manager->currentArtifacts.size() ? manager->currentArtifacts[i].get() : nullptr;
+    rows.push_back(relic == nullptr ? json(nullptr)
+                                    : json{{"uid", relic->UID},
+                                           {"level", relic->level},
+                                           {"upgradeCost", relic->upgradeCost.ToString()}});
+  }
+  json relics = {{"currentArtifacts", rows},
+                 {"artifactsOwned", manager->artifactsOwned},
+                 {"maxArtifacts", manager->maxArtifacts}};
+  if (const game::ArtifactStats* stats = game::ArtifactStats::Instance()) {
+    relics["soulIncrease"] = stats->soulIncrease.GetFloatValue();
+    relics["ingotIncrease"] = stats->ingotIncrease.GetFloatValue();
+    relics["ritualUpgradeCostDecrease"] = stats->ritualUpgradeCostDecrease.GetFloatValue();
+    relics["ritualUnlockCostDecrease"] = stats->ritualUnlockCostDecrease.GetFloatValue();
+    relics["ritualTimeReductionDecrease"] = stats->ritualTimeReductionDecrease.GetFloatValue();
+    relics["equipmentUpgradeSoulCostDecrease"] =
+        stats->equipmentUpgradeSoulCostDecrease.GetFloatValue();
+    relics["equipmentUpgradeIngotCostDecrease"] =
+        stats->equipmentUpgradeIngotCostDecrease.GetFloatValue();
+    relics["tierUpgradeCostDecrease"] = stats->tierUpgradeCostDecrease.GetFloatValue();
+  }
+  return relics;
+}
+
 }  // namespace
 
 json GameState(engine::Engine& engine) {
@@ -191,6 +247,8 @@ json GameState(engine::Engine& engine) {
   state["battle"] = BattleState();
   state["hero"] = HeroState();
   state["settings"] = SettingsState(engine);
+  state["inventory"] = InventoryState();
+  state["relics"] = RelicsState();
   state["soulsInFlight"] = SoulsInFlight(engine);
   state["tree"] = TreeState(engine);
   return state;

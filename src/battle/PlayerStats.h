@@ -23,6 +23,10 @@ class PlayerStats : public CharacterStats {
   PlayerStats(const PlayerStats& other) : CharacterStats(other) {}
 
   void Die() override;
+  // The gear's contribution: each modifier times (tempLevel + permaLevel + 1)
+  // of the item at this moment. Level changes come bracketed, so the removal
+  // finds what was added. The current health stays until the next revival.
+  void OnEquipmentChanged(Equipment* newItem, Equipment* oldItem);
   // Empties the modifiers of the five stats the gear moves.
   void RemoveAllModifiers();
 
@@ -32,6 +36,9 @@ class PlayerStats : public CharacterStats {
   }
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  Subscription equipmentChanges_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "items/Equipment.h"
 
 namespace {
 
@@ -104,6 +105,29 @@ TEST_F(CombatantsTest, FloatingTextsRiseThenFadeAndGo) {
                                                         engine::Color{1, 0, 0, 1});
   EXPECT_EQ(gain.textMesh->text, "+75");
   EXPECT_FLOAT_EQ(gain.disappearTimer, 1.0f);
+}
+
+TEST_F(CombatantsTest, GearRaisesTheHerosStatsByItsLevelsAndComesOffExactly) {
+  test.engine().Frame(0.01f);
+  const LargeNumber before = heroStats->currentHealth;
+  game::Equipment helmet;
+  helmet.healthModifier = 10;
+  helmet.physicalResistModifier = 2.5;
+  helmet.tempLevel = 2;
+  helmet.permaLevel = 1;
+  game::GameEvents::equipmentChanged.Raise(&helmet, nullptr);
+  EXPECT_EQ(heroStats->health.GetValue(), LargeNumber(500 + 40));
+  EXPECT_EQ(heroStats->phyRes.GetValue(), LargeNumber(10));
+  EXPECT_EQ(heroStats->currentHealth, before) << "healed to the new maximum only when revived";
+
+  // A level bought: announced as (none, item) before and (item, none) after.
+  game::GameEvents::equipmentChanged.Raise(nullptr, &helmet);
+  helmet.tempLevel = 3;
+  game::GameEvents::equipmentChanged.Raise(&helmet, nullptr);
+  EXPECT_EQ(heroStats->health.GetValue(), LargeNumber(550));
+  game::GameEvents::equipmentChanged.Raise(nullptr, &helmet);
+  EXPECT_EQ(heroStats->health.GetValue(), LargeNumber(500));
+  EXPECT_TRUE(heroStats->phyRes.flatModifiers.empty());
 }
 
 TEST_F(CombatantsTest, TheHealthBarIsAHundredWideAndFollowsTheHealth) {

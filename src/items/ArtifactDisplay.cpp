@@ -1,0 +1,34 @@
+#include "items/ArtifactDisplay.h"
+
+namespace game {
+namespace {
+
+void Write(engine::Text* field, std::string_view text) {
+  if (field != nullptr) field->text = std::string(text);
+}
+
+}  // namespace
+
+void ArtifactDisplay::ShowEmptySlot() {
+  artifact = nullptr;
+  Write(artifactName, kEmptyName);
+  Write(artifactDescription, "");
+  Write(upgradeCost, "");
+  Write(artifactLevel, "Lv.0");
+  if (image != nullptr) image->sprite.clear();
+}
+
+void ArtifactDisplay::Start() {
+  if (artifact == nullptr) ShowEmptySlot();
+}
+
+void ArtifactDisplay::RemapReferences(const engine::ReferenceMap& map) {
+  map.Remap(artifactName);
+  map.Remap(artifactDescription);
+  map.Remap(upgradeCost);
+  map.Remap(artifactLevel);
+  map.Remap(image);
+  map.Remap(sound);
+}
+
+}  // namespace game

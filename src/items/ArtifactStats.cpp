@@ -1,0 +1,70 @@
+#include "items/ArtifactStats.h"
+
+#include "core/GameEvents.h"
+#include "items/Artifact.h"
+
+namespace game {
+namespace {
+
+// The relic fields beside the stats they feed, in the order they are applied.
+struct Feed {
+  float Artifact::*field;
+  Stat ArtifactStats::*stat;
+};
+constexpr Feed kFeeds[] = {
+    {&Artifact::soulGain, &ArtifactStats::soulIncrease},
+    {&Artifact::ingotGain, &ArtifactStats::ingotIncrease},
+    {&Artifact::ritualUpgradeCost, &ArtifactStats::ritualUpgradeCostDecrease},
+    {&Artifact::ritualOpenCost, &ArtifactStats::ritualUnlockCostDecrease},
+    {&Artifact::ritualTimeReduction, &ArtifactStats::ritualTimeReductionDecrease},
+    {&Artifact::equipmentUpgradeSoulCost, &ArtifactStats::equipmentUpgradeSoulCostDecrease},
+    {&Artifact::equipmentUpgradeIngotCost, &ArtifactStats::equipmentUpgradeIngotCostDecrease},
+    {&Artifact::tierUpgradeCost, &ArtifactStats::tierUpgradeCostDecrease},
+};
+
+// In single precision, so that removal later meets exactly the value added.
+float Contribution(const Artifact& artifact, float Artifact::*field) {
+  return artifact.*field * static_cast<float>(artifact.level + 1);
+}
+
+}  // namespace
+
+ArtifactStats* ArtifactStats::instance = nullptr;
+
+ArtifactStats* ArtifactStats::Instance() {
+  return instance;
+}
+
+void ArtifactStats::OnArtifactChanged(const Artifact* newArtifact, const Artifact* oldArtifact) {
+  if (newArtifact != nullptr)
+    for (const Feed& feed : kFeeds)
+      AddModifier(this->*feed.stat, Contribution(*newArtifact, feed.field));
+  if (oldArtifact != nullptr)
+    for (const Feed& feed : kFeeds)
+      RemoveModifier(this->*feed.stat, Contribution(*oldArtifact, feed.field));
+  GameEvents::artifactUpgraded.Raise();
+}
+
+void ArtifactStats::AddModifier(Stat& stat, float number) {
+  if (number != 0) stat.AddModifier(number);
+}
+
+void ArtifactStats::RemoveModifier(Stat& stat, float number) {
+  if (number != 0) stat.RemoveModifier(number);
+}
+
+void ArtifactStats::Awake() {
+  // The newest wins: a scene that replaces another wakes before the old one goes.
+  instance = this;
+  changed_ =
+      GameEvents::artifactChanged.Subscribe([this](Artifact* newArtifact, Artifact* oldArtifact) {
+        OnArtifactChanged(newArtifact, oldArtifact);
+      });
+}
+
+void ArtifactStats::OnDestroy() {
+  changed_.Reset();
+  if (instance == this) instance = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "items/Equipment.h"
+
+namespace game {
+
+std::shared_ptr<Item> Equipment::Clone() const {
+  return std::make_shared<Equipment>(*this);
+}
+
+std::string Equipment::GetSlotName() const {
+  // The panel's own wording, spelling included.
+  static constexpr const char* kNames[kEquipmentSlotCount] = {
+      "Battery", "Right Hand", "Left Hand", "Helmet", "Shoulders", "Chest",  "Legs",
+      "Waist",   "Hands",      "Wrists",    "Feet",   "Back",      "Jewlery"};
+  const int slot = static_cast<int>(equipSlot);
+  return slot >= 0 && slot < kEquipmentSlotCount ? kNames[slot] : "";
+}
+
+std::string Equipment::GetSound(engine::Random& random) const {
+  if (sounds.empty()) return "";
+  // The last of several clips is never drawn; the hero's attacks sound so.
+  const int count = static_cast<int>(sounds.size());
+  return sounds[random.Range(0, count - 1)];
+}
+
+}  // namespace game
