@@ -11,6 +11,8 @@
 #include "items/ArtifactManager.h"
 #include "items/ArtifactStats.h"
 #include "items/ArtifactUpgradeButtonHandler.h"
+#include "items/Equipment.h"
+#include "items/EquipmentManager.h"
 #include "items/Inventory.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -93,8 +95,18 @@ void AddArtifactRow(engine::GameObject& panel, int index,
   if (index >= 3) row.SetActive(false);
 }
 
+// The gear manager, wearing the starting gear: the start of a game with no
+// save to restore.
+void AddEquipment(engine::Scene& scene, const GameContent& content) {
+  auto& manager = scene.CreateObject("EquipmentManager").AddComponent<game::EquipmentManager>();
+  for (const std::string& uid : content.items.defaultEquipment)
+    manager.defaultEquipment.push_back(
+        dynamic_cast<const game::Equipment*>(content.items.database.FindItem(uid)));
+  manager.equipDefaultGearOnStart = true;
+}
+
 // The inventory, the relic stats and the relic manager with its seven rows
-// under the interface shell's relics panel.
+// under the interface shell's relics panel, then the worn gear.
 void AddItems(engine::Scene& scene, const GameContent& content) {
   for (const auto& root : scene.roots()) {
     // The game reads definitions and never changes them; the field is not const only
@@ -114,6 +126,7 @@ void AddItems(engine::Scene& scene, const GameContent& content) {
   holder.SetActive(false);
   holder.AddComponent<game::ArtifactManager>().artifactDisplayParent = panel;
   holder.SetActive(true);
+  AddEquipment(scene, content);
 }
 
 }  // namespace

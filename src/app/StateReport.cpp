@@ -12,6 +12,7 @@
 #include "items/ArtifactManager.h"
 #include "items/ArtifactStats.h"
 #include "items/Equipment.h"
+#include "items/EquipmentManager.h"
 #include "items/Inventory.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -221,6 +222,27 @@ json RelicsState() {
   return relics;
 }
 
+json EquipmentState() {
+  const game::EquipmentManager* manager = game::EquipmentManager::Instance();
+  if (manager == nullptr) return nullptr;
+  json slots = json::array();
+  for (const auto& eq : manager->currentEquipment) {
+    if (eq == nullptr) {
+      slots.push_back(nullptr);
+      continue;
+    }
+    slots.push_back({{"uid", eq->UID},
+                     {"tier", static_cast<int>(eq->tier)},
+                     {"tempLevel", eq->tempLevel.ToString()},
+                     {"permaLevel", eq->permaLevel.ToString()},
+                     {"tempUpgradeCost", eq->tempUpgradeCost.ToString()},
+                     {"currentTempUpgradeCost", eq->currentTempUpgradeCost.ToString()},
+                     {"permaUpgradeCost", eq->permaUpgradeCost.ToString()},
+                     {"currentPermaUpgradeCost", eq->currentPermaUpgradeCost.ToString()}});
+  }
+  return slots;
+}
+
 }  // namespace
 
 json GameState(engine::Engine& engine) {
@@ -249,6 +271,7 @@ json GameState(engine::Engine& engine) {
   state["settings"] = SettingsState(engine);
   state["inventory"] = InventoryState();
   state["relics"] = RelicsState();
+  state["equipment"] = EquipmentState();
   state["soulsInFlight"] = SoulsInFlight(engine);
   state["tree"] = TreeState(engine);
   return state;

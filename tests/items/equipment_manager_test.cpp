@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/GameContent.h"
+#include "app/GameScene.h"
+#include "app/StateReport.h"
+#include "battle/PlayerStats.h"
+#include "core/GameEvents.h"
+#include "core/GameManager.h"
+#include "items/ArtifactStats.h"
+#include "items/Equipment.h"
+#include "items/EquipmentManager.h"
+#include "items/EquipmentMultiUpgradeHandler.h"
+#include "items/Inventory.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using engine::LargeNumber;
+using game::Equipment;
+using game::EquipmentManager;
+using game::EquipmentSlot;
+using game::GameEvents;
+using game::ItemTier;
+
+constexpr int kHelmet = static_cast<int>(EquipmentSlot::HELMET);
+constexpr int kFeet = static_cast<int>(EquipmentSlot::FEET);
+
+// Balances, an inventory, the relic stats, a hero whose stats hear the gear
+// (all bases 0, so a stat reads the gear's contribution), and the manager
+// with nineteen milestone ids that records what it raises.
+class EquipmentTest : public ::testing::Test {
+ protected:
+  EquipmentTest() {
+    engine::Scene& scene = test.scene();
+    scene.CreateObject("GameManager").AddComponent<game::GameManager>();
+    inventory = &scene.CreateObject("Inventory").AddComponent<game::Inventory>();
+    stats = &scene.CreateObject("ArtifactStats").AddComponent<game::ArtifactStats>();
+    hero = &scene.CreateObject("hero").AddComponent<game::PlayerStats>();
+    manager = &scene.CreateObject("EquipmentManager").AddComponent<EquipmentManager>();
+    for (int k = 0; k < EquipmentManager::kMilestones; ++k)
+      manager->achievementID.push_back(std::string("m").append(std::to_string(k)));
+    milestones_ = GameEvents::achievementCompleteEvent.Subscribe(
+        [this](const std::string& id) { raised.push_back(id); });
+  }
+  ~EquipmentTest() override {
+    milestones_.Reset();
+    test.Reset();
+    GameEvents::Reset();
+  }
+
+  // A live item as the database makes one: both temporary prices at the
+  // authored first price.
+  static std::shared_ptr<Equipment> Gear(const std::string& uid, EquipmentSlot slot,
+                                         ItemTier tier = ItemTier::TIER_ONE, int cost = 100,
+                                         int health = 10) {
+    auto eq = std::make_shared<Equipment>();
+    eq->UID = uid;
+    eq->equipSlot = slot;
+    eq->tier = tier;
+    eq->upgradeCost = cost;
+    eq->tempUpgradeCost = eq->currentTempUpgradeCost = cost;
+    eq->permaUpgradeCost = 300;
+    eq->healthModifier = health;
+    eq->physicalDamageModifier = 2 * health;
+    return eq;
+  }
+  LargeNumber& Souls() { return game::GameManager::instance->playerInfo.souls; }
+  LargeNumber Health() const { return hero->health.GetValue(); }
+
+  testing_support::TestEngine test;
+  game::Inventory* inventory = nullptr;
+  game::ArtifactStats* stats = nullptr;
+  game::PlayerStats* hero = nullptr;
+  EquipmentManager* manager = nullptr;
+  std::vector<std::string> raised;
+
+ private:
+  game::Subscription milestones_;
+};
+
+TEST_F(EquipmentTest, ThePriceOfSeveralLevelsIsTheFlooredGeometricSumDividedByTheSoulDiscount) {
+  struct Case {
+    float soulDiscount;
+    int amount;
+    int price;
+  };
+  const Case cases[] = {{0, 1, 100},    {0, 3, 475},   {0, 6, 2078},
+                        {0, 10, 11333}, {0.5f, 1, 66}, {0.5f, 10, 7555}};
+  auto eq = Gear("helm", EquipmentSlot::HELMET);
+  manager->Equip(eq);
+  for (const Case& c : cases) {
+    stats->equipmentUpgradeSoulCostDecrease.RemoveAllModifiers();
+    stats->equipmentUpgradeSoulCostDecrease.AddModifier(c.soulDiscount);
+    manager->ChangeUpgradeAmount(c.amount);
+    EXPECT_EQ(eq->currentTempUpgradeCost, LargeNumber(c.price))
+        << "discount " << c.soulDiscount << ", " << c.amount << " levels";
+    EXPECT_EQ(eq->tempUpgradeCost, LargeNumber(100)) << "repricing leaves the base alone";
+  }
+}
+
+TEST_F(EquipmentTest, APurchaseIsBracketedSoTheHeroGainsTheNewLevelsAtOnce) {
+  auto eq = Gear("helm", EquipmentSlot::HELMET);
+  manager->Equip(eq);
+  ASSERT_EQ(Health(), LargeNumber(10)) << "a fresh item contributes its modifiers once";
+  // The level the item has and the hero's health, at each announcement.
+  std::vector<std::tuple<bool, LargeNumber, LargeNumber>> seen;
+  auto watch = GameEvents::equipmentChanged.Subscribe([&](Equipment* added, Equipment* removed) {
+    const Equipment* item = added != nullptr ? added : removed;
+    seen.emplace_back(added != nullptr, item->tempLevel, Health());
+  });
+
+  manager->ChangeUpgradeAmount(10);
+  Souls() = 11333;
+  ASSERT_TRUE(manager->CanBuyUpgrade(kHelmet)) << "exactly the price is enough";
+  manager->BuyUpgrade(kHelmet);
+
+  EXPECT_EQ(Souls(), LargeNumber(0));
+  EXPECT_EQ(eq->tempLevel, LargeNumber(10));
+  using Seen = std::tuple<bool, LargeNumber, LargeNumber>;
+  EXPECT_EQ(seen, (std::vector<Seen>{{false, 0, 0}, {true, 10, 110}}))
+      << "removed at the old level, added at the new one";
+  EXPECT_EQ(hero->phyDmg.GetValue(), LargeNumber(220));
+  EXPECT_EQ(hero->health.flatModifiers.size(), 1u) << "nothing of the old level is left";
+  EXPECT_EQ(eq->tempUpgradeCost, LargeNumber(5766.50390625)) << "the base is not rounded";
+  EXPECT_EQ(eq->currentTempUpgradeCost, LargeNumber(653518))
+      << "ten more levels are priced from the new base";
+  manager->ChangeUpgradeAmount(1);
+  EXPECT_EQ(eq->currentTempUpgradeCost, LargeNumber(5766));
+}
+
+TEST_F(EquipmentTest, SeveralLevelsAtOnceEndWhereSinglePurchasesDoAndOnlyTheTotalIsRounded) {
+  struct Case {
+    int amount;
+    int atOnce;  // souls one purchase of `amount` levels charges
+    int singly;  // souls `amount` single purchases charge
+  };
+  for (const Case& c : {Case{3, 475, 475}, Case{5, 1318, 1318}, Case{6, 2078, 2077}}) {
+    auto bulk = Gear("helm", EquipmentSlot::HELMET);
+    auto single = Gear("boots", EquipmentSlot::FEET);
+    manager->Equip(bulk);
+    manager->Equip(single);
+    const LargeNumber start = 100000;
+
+    Souls() = start;
+    manager->ChangeUpgradeAmount(c.amount);
+    manager->BuyUpgrade(kHelmet);
+    EXPECT_EQ(start - Souls(), LargeNumber(c.atOnce)) << c.amount;
+
+    Souls() = start;
+    manager->ChangeUpgradeAmount(1);
+    for (int i = 0; i < c.amount; ++i) manager->BuyUpgrade(kFeet);
+    EXPECT_EQ(start - Souls(), LargeNumber(c.singly)) << c.amount;
+
+    EXPECT_EQ(bulk->tempLevel, single->tempLevel);
+    EXPECT_EQ(bulk->tempUpgradeCost, single->tempUpgradeCost) << c.amount;
+    EXPECT_EQ(bulk->currentTempUpgradeCost, single->currentTempUpgradeCost);
+    EXPECT_EQ(hero->health.flatModifiers,
+              (std::vector<LargeNumber>{10 * (c.amount + 1), 10 * (c.amount + 1)}));
+    manager->ResetData();
+  }
+}
+
+TEST_F(EquipmentTest, OnlyARealItemWithTheSoulsForItsPriceCanBeLevelled) {
+  manager->Equip(Gear("cap", EquipmentSlot::HELMET, ItemTier::DEFAULT));
+  manager->Equip(Gear("boots", EquipmentSlot::FEET));
+  Souls() = 99;
+  EXPECT_FALSE(manager->CanBuyUpgrade(kHelmet)) << "starting gear is never levelled";
+  EXPECT_FALSE(manager->CanBuyUpgrade(kFeet)) << "one soul short";
+  EXPECT_FALSE(manager->CanBuyUpgrade(static_cast<int>(EquipmentSlot::CHEST))) << "empty slot";
+  EXPECT_FALSE(manager->CanBuyUpgrade(13));
+  manager->BuyUpgrade(static_cast<int>(EquipmentSlot::CHEST));  // nothing to level
+  EXPECT_EQ(Souls(), LargeNumber(99));
+  Souls() = 100;
+  EXPECT_TRUE(manager->CanBuyUpgrade(kFeet));
+}
+
+TEST_F(EquipmentTest, MilestonesAreRaisedAtEveryPurchaseOnceReached) {
+  auto eq = Gear("helm", EquipmentSlot::HELMET, ItemTier::TIER_ONE, 0);  // levels for free
+  manager->Equip(eq);
+  eq->tempLevel = 5;
+  manager->ChangeUpgradeAmount(10);
+  manager->BuyUpgrade(kHelmet);
+  EXPECT_EQ(raised, std::vector<std::string>{"m0"}) << "level 15";
+  raised.clear();
+  manager->BuyUpgrade(kHelmet);
+  EXPECT_EQ(raised, (std::vector<std::string>{"m0", "m1"})) << "level 25";
+  raised.clear();
+  manager->CompleteAchievement(999);
+  EXPECT_EQ(raised.size(), 18u);
+  EXPECT_EQ(raised.back(), "m17");
+  raised.clear();
+  manager->achievementID.resize(3);  // fewer ids than milestones are authored
+  manager->CompleteAchievement(1000);
+  EXPECT_EQ(raised.size(), 3u);
+}
+
+TEST_F(EquipmentTest, AReplacedRealItemGoesToTheInventoryAndStartingGearIsDiscarded) {
+  auto cap = Gear("cap", EquipmentSlot::HELMET, ItemTier::DEFAULT, 100, 1);
+  auto helm = Gear("helm", EquipmentSlot::HELMET, ItemTier::TIER_ONE, 100, 10);
+  auto crown = Gear("crown", EquipmentSlot::HELMET, ItemTier::TIER_TWO, 100, 100);
+  inventory->Add(cap);  // stray copy, as a save from before the swap may hold
+  manager->Equip(cap);
+  manager->Equip(helm);
+  EXPECT_TRUE(inventory->items.empty()) << "starting gear that is replaced is not kept";
+  EXPECT_EQ(Health(), LargeNumber(10));
+
+  manager->ChangeUpgradeAmount(2);
+  Souls() = 250;
+  manager->BuyUpgrade(kHelmet);
+  manager->Equip(crown);
+  ASSERT_EQ(inventory->items.size(), 1u);
+  EXPECT_EQ(inventory->items[0], helm);
+  EXPECT_EQ(helm->tempLevel, LargeNumber(2)) << "kept with its levels";
+  EXPECT_EQ(helm->currentTempUpgradeCost, helm->tempUpgradeCost)
+      << "priced for a single level while unworn";
+  EXPECT_EQ(crown->currentTempUpgradeCost, LargeNumber(250))
+      << "priced for the current amount from its own price";
+  EXPECT_EQ(Health(), LargeNumber(100));
+  EXPECT_EQ(manager->currentEquipment[kHelmet], crown);
+
+  manager->Equip(crown);
+  EXPECT_EQ(inventory->items.size(), 1u) << "the worn item is not also kept";
+  EXPECT_EQ(Health(), LargeNumber(100));
+
+  manager->Unequip(kHelmet);
+  EXPECT_EQ(manager->currentEquipment[kHelmet], nullptr);
+  EXPECT_EQ(inventory->items.back(), crown);
+  EXPECT_EQ(Health(), LargeNumber(0));
+  manager->ChangeUpgradeAmount(3);  // an empty slot is skipped
+  manager->ResetData();
+  EXPECT_EQ(manager->currentEquipment[kHelmet], nullptr);
+}
+
+TEST_F(EquipmentTest, TheReseedDropsTemporaryLevelsAndKeepsPermanentOnesAndTheAmount) {
+  auto helm = Gear("helm", EquipmentSlot::HELMET, ItemTier::TIER_ONE, 100, 10);
+  auto boots = Gear("boots", EquipmentSlot::FEET, ItemTier::TIER_ONE, 40, 1);
+  helm->tempLevel = 3;
+  helm->permaLevel = 2;
+  helm->tempUpgradeCost = 337.5;
+  helm->currentPermaUpgradeCost = 150;
+  manager->Equip(helm);
+  manager->Equip(boots);
+  hero->health.AddModifier(LargeNumber(7));  // cleared too: the reseed empties the five stats
+  EXPECT_EQ(Health(), LargeNumber(68));
+  manager->ChangeUpgradeAmount(2);
+
+  GameEvents::performReseedEvent.Raise();
+  EXPECT_EQ(Health(), LargeNumber(31)) << "10 x (0 + 2 + 1) and 1";
+  EXPECT_EQ(hero->phyDmg.flatModifiers.size(), 2u);
+  EXPECT_EQ(helm->tempLevel, LargeNumber(0));
+  EXPECT_EQ(helm->permaLevel, LargeNumber(2));
+  EXPECT_EQ(helm->tempUpgradeCost, LargeNumber(100));
+  EXPECT_EQ(helm->currentTempUpgradeCost, LargeNumber(250)) << "two levels from the first price";
+  EXPECT_EQ(helm->currentPermaUpgradeCost, LargeNumber(150));
+  EXPECT_EQ(manager->numberOfUpgrades, LargeNumber(2));
+  EXPECT_EQ(manager->currentEquipment[kHelmet], helm);
+  EXPECT_TRUE(inventory->items.empty());
+}
+
+TEST_F(EquipmentTest, RelicChangesRepriceBothLevelsOnceStarted) {
+  auto helm = Gear("helm", EquipmentSlot::HELMET);
+  auto cheap = Gear("boots", EquipmentSlot::FEET);
+  cheap->permaUpgradeCost = 1;
+  manager->Equip(helm);
+  manager->Equip(cheap);
+  stats->equipmentUpgradeIngotCostDecrease.AddModifier(0.5f);
+  stats->equipmentUpgradeSoulCostDecrease.AddModifier(0.25f);
+  GameEvents::artifactUpgraded.Raise();
+  EXPECT_EQ(helm->currentTempUpgradeCost, LargeNumber(100)) << "not listening before start-up";
+
+  manager->StartEquipmentManager();
+  EXPECT_EQ(helm->currentPermaUpgradeCost, LargeNumber(300)) << "start-up leaves it undiscounted";
+  EXPECT_EQ(helm->currentTempUpgradeCost, LargeNumber(80));
+
+  GameEvents::artifactUpgraded.Raise();
+  EXPECT_EQ(helm->currentPermaUpgradeCost, LargeNumber(300) / LargeNumber(1.5f));
+  EXPECT_EQ(cheap->currentPermaUpgradeCost, LargeNumber(1)) << "never below one";
+  EXPECT_EQ(helm->permaUpgradeCost, LargeNumber(300));
+
+  manager->ChangeUpgradeAmount(5);
+  manager->OnApplicationQuit();
+  EXPECT_EQ(manager->numberOfUpgrades, LargeNumber(1));
+  EXPECT_EQ(helm->currentTempUpgradeCost, LargeNumber(80));
+}
+
+TEST_F(EquipmentTest, AnAmountButtonMarksItselfAndSetsTheAmountForEverySlot) {
+  auto helm = Gear("helm", EquipmentSlot::HELMET);
+  auto boots = Gear("boots", EquipmentSlot::FEET, ItemTier::TIER_ONE, 10);
+  manager->Equip(helm);
+  manager->Equip(boots);
+  engine::GameObject& panel = test.scene().CreateObject("equipmentButtonsPanel");
+  std::vector<game::EquipmentMultiUpgradeHandler*> handlers;
+  for (int amount : {1, 10, 100}) {
+    const std::string label = "x" + std::to_string(amount);
+    engine::GameObject& button = panel.CreateChild(label);
+    button.AddComponent<engine::Image>();
+    button.CreateChild("label").AddComponent<engine::Text>().text = label;
+    auto& handler = button.AddComponent<game::EquipmentMultiUpgradeHandler>();
+    handler.equipmentButtonPanel = &panel;
+    handler.numberOfUpgrades = amount;
+    handler.defaultImage = "plain.png";
+    handler.selectedImage = "chosen.png";
+    handlers.push_back(&handler);
+  }
+  const auto sprite = [&](int i) {
+    return panel.children()[i]->GetComponent<engine::Image>()->sprite;
+  };
+  const auto color = [&](int i) {
+    const engine::Color c = panel.children()[i]->GetComponentInChildren<engine::Text>()->color;
+    return std::vector<float>{c.r, c.g, c.b, c.a};
+  };
+  const std::vector<float> white = {1, 1, 1, 1};
+  const std::vector<float> coral = {1, 0.49803922f, 0.3137255f, 1};
+
+  handlers[2]->SelectNumberOfUpgrades(handlers[2]->gameObject());
+  handlers[1]->SelectNumberOfUpgrades(handlers[1]->gameObject());
+  EXPECT_EQ((std::vector<std::string>{sprite(0), sprite(1), sprite(2)}),
+            (std::vector<std::string>{"plain.png", "chosen.png", "plain.png"}));
+  EXPECT_EQ(color(1), coral);
+  EXPECT_EQ(color(2), white) << "the earlier choice is unmarked";
+  EXPECT_EQ(manager->numberOfUpgrades, LargeNumber(10));
+  EXPECT_EQ(helm->currentTempUpgradeCost, LargeNumber(11333));
+  EXPECT_EQ(boots->currentTempUpgradeCost, LargeNumber(1133));
+}
+
+// The game scene as the application builds it, with the authored items.
+TEST(EquipmentGameScene, TheSceneStartsInTheStartingGearAndTheStateReportsEverySlot) {
+  app::GameContent content = app::GameContent::Load(app::GameContent::DefaultFolder());
+  content.battleTemplates = std::make_unique<game::BattleTemplates>(content.battle);
+  testing_support::TestEngine test;
+  test.engine().RegisterScene(2, app::GameSceneDefinition(content));
+  test.engine().LoadScene(2);
+  test.engine().Frame(0.02f);
+
+  const nlohmann::json slots = app::GameState(test.engine())["equipment"];
+  ASSERT_EQ(slots.size(), static_cast<std::size_t>(game::kEquipmentSlotCount));
+  LargeNumber health;
+  for (int i = 0; i < game::kEquipmentSlotCount; ++i) {
+    const auto* definition = dynamic_cast<const Equipment*>(
+        content.items.database.FindItem(content.items.defaultEquipment[i]));
+    ASSERT_NE(definition, nullptr);
+    health += definition->healthModifier;
+    EXPECT_EQ(slots[i]["uid"], definition->UID) << i;
+    EXPECT_EQ(slots[i]["tier"], 0);
+    EXPECT_EQ(slots[i]["tempLevel"], "0");
+    EXPECT_EQ(slots[i]["currentTempUpgradeCost"], LargeNumber(definition->upgradeCost).ToString());
+    EXPECT_EQ(slots[i]["currentPermaUpgradeCost"], definition->permaUpgradeCost.ToString());
+    EXPECT_NE(EquipmentManager::Instance()->currentEquipment[i].get(), definition)
+        << "a live copy is worn, not the definition";
+  }
+  const game::PlayerStats* hero = game::PlayerStats::instance;
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->health.GetValue(), LargeNumber(hero->health.baseValue) + health);
+  EXPECT_EQ(hero->currentHealth, hero->health.GetValue()) << "the hero starts with its gear on";
+
+  EquipmentManager::Instance()->Unequip(0);
+  EXPECT_TRUE(app::GameState(test.engine())["equipment"][0].is_null());
+  test.Reset();
+  GameEvents::Reset();
+}
+
+}  // namespace
