@@ -7,7 +7,7 @@
 namespace game {
 
 void Ability::Launch(const engine::GameObject& original, CharacterStats& stats,
-                     engine::GameObject& target, const engine::GameObject& point) {
+                     engine::GameObject& target, const engine::GameObject& point) const {
   engine::GameObject& shot = stats.engine().Instantiate(original);
   shot.SetWorldPosition(point.WorldPosition());
   shot.transform.rotation = point.WorldRotation();
@@ -18,12 +18,12 @@ void Ability::Launch(const engine::GameObject& original, CharacterStats& stats,
 }
 
 void Ability::Shoot(CharacterStats& stats, engine::GameObject& target,
-                    const engine::GameObject& point) {
+                    const engine::GameObject& point) const {
   if (projectile != nullptr) Launch(*projectile, stats, target, point);
 }
 
 void FireballAbility::Shoot(CharacterStats& stats, engine::GameObject& target,
-                            const engine::GameObject& point) {
+                            const engine::GameObject& point) const {
   Ability::Shoot(stats, target, point);
   if (fireBall != nullptr) Launch(*fireBall, stats, target, point);
 }

@@ -24,7 +24,7 @@ class Ability : public engine::Component {
 
   // Launches from `point`'s position and rotation towards `target`.
   virtual void Shoot(CharacterStats& stats, engine::GameObject& target,
-                     const engine::GameObject& point);
+                     const engine::GameObject& point) const;
 
   std::string_view TypeName() const override { return kTypeName; }
   std::unique_ptr<engine::Component> Clone() const override {
@@ -34,7 +34,7 @@ class Ability : public engine::Component {
 
  protected:
   void Launch(const engine::GameObject& original, CharacterStats& stats, engine::GameObject& target,
-              const engine::GameObject& point);
+              const engine::GameObject& point) const;
 };
 
 // Two projectiles a shot: the ability's own and a second one.
@@ -45,7 +45,7 @@ class FireballAbility : public Ability {
   const engine::GameObject* fireBall = nullptr;  // the second projectile's template
 
   void Shoot(CharacterStats& stats, engine::GameObject& target,
-             const engine::GameObject& point) override;
+             const engine::GameObject& point) const override;
 
   std::string_view TypeName() const override { return kTypeName; }
   std::unique_ptr<engine::Component> Clone() const override {

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "battle/Ability.h"
+#include "battle/EnemyCombatAI.h"
 #include "battle/EnemyStats.h"
+#include "battle/Fireball.h"
 #include "battle/FloatingText.h"
 #include "battle/HealthBar.h"
 #include "platform/Animator.h"
@@ -12,6 +15,7 @@
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "souls/PlayAnimationAndDestroy.h"
 #include "souls/Soul.h"
 #include "souls/SoulTravel.h"
 #include "ui/Palette.h"
@@ -91,11 +95,43 @@ void BattleTemplates::Dress(engine::GameObject& object, const CombatantDefinitio
 }
 
 BattleTemplates::BattleTemplates(const BattleContent& content) : content_(content) {
+  hitEffect_ = engine::Engine::CreateTemplate("hitEffect");
+  auto& effectSprite = hitEffect_->AddComponent<engine::SpriteRenderer>();
+  effectSprite.size = {1.2f, 1.2f};
+  effectSprite.sortingOrder = 9;
+  auto burst = std::make_shared<engine::AnimatorController>();
+  burst->states.push_back({"burst", content.hitEffect, "", "", ""});
+  burst->defaultState = "burst";
+  hitEffect_->AddComponent<engine::Animator>().SetController(burst);
+  hitEffect_->AddComponent<PlayAnimationAndDestroy>();
+
+  fireball_ = SpriteTemplate("fireball", content.fireball, 9);
+  auto& body = fireball_->AddComponent<engine::Rigidbody2D>();
+  body.gravityScale = 0;
+  body.linearDamping = 2;
+  auto& trigger = fireball_->AddComponent<engine::Collider>();
+  trigger.shape = engine::Collider::Shape::Circle;
+  trigger.radius = content.fireball.size.x * 0.4f;
+  trigger.isTrigger = true;
+  fireball_->AddComponent<Fireball>();
+  fireballAbility_ = engine::Engine::CreateTemplate("fireball ability");
+  auto& ability = fireballAbility_->AddComponent<FireballAbility>();
+  ability.abilityName = "Fireball";
+  ability.description = "Two homing orbs of soulfire.";
+  ability.projectile = fireball_.get();
+  ability.fireBall = fireball_.get();
+
   for (const CombatantDefinition& kind : content.enemies) {
     auto enemy = engine::Engine::CreateTemplate(kind.id);
     enemy->set_tag("Enemy");
     auto& stats = enemy->AddComponent<EnemyStats>();
     Dress(*enemy, kind, stats);
+    auto& combat = enemy->AddComponent<EnemyCombatAI>();
+    combat.moveSpeed = kind.moveSpeed;
+    combat.attackRange = kind.range;
+    combat.attackSpeed = kind.attackSpeed;
+    combat.damageType = kind.damageType;
+    combat.attackEffectTemplate = hitEffect_.get();
     enemies_.push_back(std::move(enemy));
   }
 }
@@ -104,6 +140,10 @@ const engine::GameObject& BattleTemplates::Enemy(const std::string& id) const {
   for (const auto& enemy : enemies_)
     if (enemy->name() == id) return *enemy;
   throw std::out_of_range("no enemy template " + id);
+}
+
+const Ability* BattleTemplates::AbilityFor(const std::string& id) const {
+  return id == "fireball" ? fireballAbility_->GetComponent<FireballAbility>() : nullptr;
 }
 
 std::vector<LevelGroup> BattleTemplates::LevelGroups() const {

@@ -20,6 +20,8 @@ class BattleTemplates {
   // The level groups, drawing on the enemy templates held here.
   std::vector<LevelGroup> LevelGroups() const;
   const engine::GameObject& Enemy(const std::string& id) const;
+  // The ability a weapon names ("fireball"), or null for an unknown one.
+  const class Ability* AbilityFor(const std::string& id) const;
 
   // The display templates: the damage text, the soul and the ingot.
   static std::unique_ptr<GameAssets> MakeGameAssets(const BattleContent& content);
@@ -30,6 +32,9 @@ class BattleTemplates {
  private:
   const BattleContent& content_;
   std::vector<std::unique_ptr<engine::GameObject>> enemies_;
+  std::unique_ptr<engine::GameObject> hitEffect_;
+  std::unique_ptr<engine::GameObject> fireball_;
+  std::unique_ptr<engine::GameObject> fireballAbility_;
 };
 
 }  // namespace game

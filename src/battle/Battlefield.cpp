@@ -3,8 +3,10 @@
 #include <string>
 
 #include "battle/BattleManager.h"
+#include "battle/CharacterCombat.h"
 #include "battle/PlayerManager.h"
 #include "battle/PlayerStats.h"
+#include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/Rigidbody2D.h"
@@ -88,6 +90,15 @@ void BuildBattlefield(engine::Scene& scene, const BattleContent& content,
   player.set_tag("Player");
   auto& hero = player.AddComponent<PlayerStats>();
   BattleTemplates::Dress(player, content.hero, hero);
+  player.AddComponent<engine::AudioSource>();
+  engine::GameObject& attackPosition = player.CreateChild("Attack Position");
+  attackPosition.transform.position = {0.6f, 0, 0};
+  auto& combat = player.AddComponent<CharacterCombat>();
+  combat.moveSpeed = content.hero.moveSpeed;
+  combat.meleeAttackRange = content.hero.range;
+  combat.attackSpeed = content.hero.attackSpeed;
+  combat.attackPosition = &attackPosition;
+  combat.templates = &templates;
   scene.CreateObject("PlayerManager").AddComponent<PlayerManager>().player = &player;
 
   engine::GameObject& overlay = ui::Canvas(scene, "battleOverlay");

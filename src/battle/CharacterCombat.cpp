@@ -1,0 +1,149 @@
+#include "battle/CharacterCombat.h"
+
+#include <cmath>
+#include <limits>
+
+#include "battle/Ability.h"
+#include "battle/BattleTemplates.h"
+#include "battle/CharacterStats.h"
+#include "battle/EnemyStats.h"
+#include "core/GameEvents.h"
+#include "items/EquipmentManager.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "ui/Settings.h"
+
+namespace game {
+namespace {
+
+float DistanceBetween(engine::Vector3 a, engine::Vector3 b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace
+
+void CharacterCombat::Awake() {
+  stats = gameObject().GetComponent<CharacterStats>();
+  anim = gameObject().GetComponentInChildren<engine::Animator>(true);
+  audioSource = gameObject().GetComponent<engine::AudioSource>();
+  enemyKilled_ = GameEvents::enemyKilled.Subscribe([this] { EnemyKilled(); });
+}
+
+void CharacterCombat::OnDestroy() {
+  enemyKilled_.Reset();
+}
+
+const Equipment* CharacterCombat::Weapon() const {
+  const EquipmentManager* gear = EquipmentManager::Instance();
+  if (gear == nullptr) return nullptr;
+  return gear->currentEquipment[static_cast<std::size_t>(EquipmentSlot::RIGHT_HAND)].get();
+}
+
+void CharacterCombat::Update() {
+  enemies = engine().FindGameObjectsWithTag("Enemy");
+  if (enemies.empty()) return;
+  allEnemiesKilled = false;
+  const float distance = FindNearestEnemy(enemies);
+  const Equipment* weapon = Weapon();
+  if (weapon == nullptr) return;  // nothing in hand: neither walk nor strike
+
+  const char* trigger = nullptr;
+  if (weapon->weaponType == WeaponType::RANGED) {
+    trigger = "ranged_attack";
+  } else if (distance <= meleeAttackRange) {
+    trigger = "attack";
+  } else {
+    if (anim != nullptr) anim->SetBool("walk", true);
+    MoveToEnemy();
+    return;
+  }
+  if (anim != nullptr) anim->SetBool("walk", false);
+  const float now = static_cast<float>(engine().time().time());
+  if (now > lastAttackTime + attackSpeed) {
+    if (anim != nullptr) anim->SetTrigger(trigger);
+    lastAttackTime = now;
+  }
+}
+
+float CharacterCombat::FindNearestEnemy(const std::vector<engine::GameObject*>& objects) {
+  float best = std::numeric_limits<float>::max();
+  const engine::Vector3 here = gameObject().WorldPosition();
+  for (engine::GameObject* object : objects) {
+    const float distance = DistanceBetween(here, object->WorldPosition());
+    if (distance < best) {
+      best = distance;
+      target = object;
+    }
+  }
+  return best;
+}
+
+void CharacterCombat::MoveToEnemy() {
+  if (allEnemiesKilled || target == nullptr) return;
+  const engine::Vector3 from = gameObject().WorldPosition();
+  const engine::Vector3 to = target->WorldPosition();
+  const float step = moveSpeed * engine().time().deltaTime();
+  const float distance = DistanceBetween(from, to);
+  const float share = distance > 0 ? std::min(1.0f, step / distance) : 1.0f;
+  gameObject().SetWorldPosition(
+      {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share, 0});
+}
+
+void CharacterCombat::PlayWeaponSound() {
+  const Equipment* weapon = Weapon();
+  if (weapon == nullptr || audioSource == nullptr) return;
+  const std::string clip = weapon->GetSound(engine().random());
+  if (!clip.empty()) Settings::PlayEffect(*audioSource, clip);
+}
+
+void CharacterCombat::Attack() {
+  const engine::GameObject* centre = attackPosition != nullptr ? attackPosition : &gameObject();
+  const engine::Vector3 at = centre->WorldPosition();
+  for (engine::GameObject* hit : engine().physics().OverlapCircle(at.xy(), meleeAttackRange)) {
+    auto* enemy = hit->GetComponent<EnemyStats>();
+    if (enemy == nullptr) continue;
+    PlayWeaponSound();
+    Attack(*enemy, DamageType::PHYSICAL);
+  }
+}
+
+void CharacterCombat::Attack(EnemyStats& enemy, DamageType damageType) {
+  if (stats == nullptr) return;
+  const engine::LargeNumber amount =
+      damageType == DamageType::MAGIC ? stats->magDmg.GetValue() : stats->phyDmg.GetValue();
+  enemy.TakeDamage(amount, damageType, enemy.nPCType);
+}
+
+void CharacterCombat::RangedAttack() {
+  if (enemies.empty() || target == nullptr || stats == nullptr) return;
+  const Equipment* weapon = Weapon();
+  if (weapon == nullptr || weapon->abilities.empty() || templates == nullptr) return;
+  const Ability* ability = templates->AbilityFor(weapon->abilities.front());
+  if (ability == nullptr) return;
+  PlayWeaponSound();
+  const engine::GameObject& point = attackPosition != nullptr ? *attackPosition : gameObject();
+  ability->Shoot(*stats, *target, point);
+}
+
+void CharacterCombat::EnemyKilled() {
+  if (engine().FindGameObjectsWithTag("Enemy").empty()) allEnemiesKilled = true;
+}
+
+void CharacterCombat::OnAnimationEvent(std::string_view name) {
+  if (name == "Attack") {
+    Attack();
+  } else if (name == "RangedAttack") {
+    RangedAttack();
+  }
+}
+
+void CharacterCombat::RemapReferences(const engine::ReferenceMap& map) {
+  map.Remap(target);
+  map.Remap(stats);
+  map.Remap(anim);
+  map.Remap(attackPosition);
+  map.Remap(audioSource);
+}
+
+}  // namespace game
