@@ -15,6 +15,7 @@
 
 #include "app/GameSession.h"
 #include "battle/BattleManager.h"
+#include "battle/PlayerStats.h"
 #include "platform/Engine.h"
 #include "platform/FakeClock.h"
 #include "platform/Image.h"
@@ -241,6 +242,13 @@ void BM_GameFrame(benchmark::State& state) {
   engine::Engine& e = game.session.engine();
   // The first stage places its enemies first: a load started meanwhile would
   // let the older one go on placing up to the new count.
+  for (int i = 0; i < 60 * 3; ++i) e.Frame(1.0f / 60);
+  // Stage 317 places seven enemies strong enough to stand for a while, and
+  // a hero made to outlast them keeps the fight going while it is timed.
+  // The battle holds its stage (as during the tutorial), so no older load
+  // is still placing enemies when stage 317 begins.
+  game::PlayerStats::instance->health.AddModifier(engine::LargeNumber(1e30));
+  game::BattleManager::instance->tutorialOver = false;
   for (int i = 0; i < 60 * 3; ++i) e.Frame(1.0f / 60);
   game::BattleManager::instance->stageNumber = 317;
   game::BattleManager::instance->LoadStage();
