@@ -1,12 +1,12 @@
 #include "battle/CharacterCombat.h"
 
-#include <cmath>
 #include <limits>
 
 #include "battle/Ability.h"
 #include "battle/BattleTemplates.h"
 #include "battle/CharacterStats.h"
 #include "battle/EnemyStats.h"
+#include "battle/Walking.h"
 #include "core/GameEvents.h"
 #include "items/EquipmentManager.h"
 #include "platform/Animator.h"
@@ -15,14 +15,6 @@
 #include "ui/Settings.h"
 
 namespace game {
-namespace {
-
-float DistanceBetween(engine::Vector3 a, engine::Vector3 b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-}  // namespace
-
 void CharacterCombat::Awake() {
   stats = gameObject().GetComponent<CharacterStats>();
   anim = gameObject().GetComponentInChildren<engine::Animator>(true);
@@ -70,7 +62,7 @@ float CharacterCombat::FindNearestEnemy(const std::vector<engine::GameObject*>& 
   float best = std::numeric_limits<float>::max();
   const engine::Vector3 here = gameObject().WorldPosition();
   for (engine::GameObject* object : objects) {
-    const float distance = DistanceBetween(here, object->WorldPosition());
+    const float distance = FlatDistance(here, object->WorldPosition());
     if (distance < best) {
       best = distance;
       target = object;
@@ -81,13 +73,7 @@ float CharacterCombat::FindNearestEnemy(const std::vector<engine::GameObject*>& 
 
 void CharacterCombat::MoveToEnemy() {
   if (allEnemiesKilled || target == nullptr) return;
-  const engine::Vector3 from = gameObject().WorldPosition();
-  const engine::Vector3 to = target->WorldPosition();
-  const float step = moveSpeed * engine().time().deltaTime();
-  const float distance = DistanceBetween(from, to);
-  const float share = distance > 0 ? std::min(1.0f, step / distance) : 1.0f;
-  gameObject().SetWorldPosition(
-      {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share, 0});
+  StepTowards(gameObject(), *target, moveSpeed * engine().time().deltaTime());
 }
 
 void CharacterCombat::PlayWeaponSound() {

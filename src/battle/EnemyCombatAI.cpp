@@ -1,22 +1,12 @@
 #include "battle/EnemyCombatAI.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "battle/EnemyStats.h"
 #include "battle/PlayerStats.h"
+#include "battle/Walking.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 
 namespace game {
-namespace {
-
-float DistanceBetween(engine::Vector3 a, engine::Vector3 b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-}  // namespace
-
 void EnemyCombatAI::Awake() {
   GetTarget();
   stats = gameObject().GetComponent<EnemyStats>();
@@ -31,7 +21,7 @@ engine::GameObject* EnemyCombatAI::GetTarget() {
 
 void EnemyCombatAI::Update() {
   if (target == nullptr) return;
-  const float distance = DistanceBetween(gameObject().WorldPosition(), target->WorldPosition());
+  const float distance = FlatDistance(gameObject().WorldPosition(), target->WorldPosition());
   if (distance > attackRange) {
     if (anim != nullptr) anim->SetBool("walk", true);
     MoveToPlayer();
@@ -46,13 +36,7 @@ void EnemyCombatAI::Update() {
 }
 
 void EnemyCombatAI::MoveToPlayer() {
-  const engine::Vector3 from = gameObject().WorldPosition();
-  const engine::Vector3 to = target->WorldPosition();
-  const float step = moveSpeed * engine().time().deltaTime();
-  const float distance = DistanceBetween(from, to);
-  const float share = distance > 0 ? std::min(1.0f, step / distance) : 1.0f;
-  gameObject().SetWorldPosition(
-      {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share, 0});
+  StepTowards(gameObject(), *target, moveSpeed * engine().time().deltaTime());
 }
 
 void EnemyCombatAI::Attack(PlayerStats& player, DamageType type) {
