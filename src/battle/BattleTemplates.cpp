@@ -143,7 +143,12 @@ const engine::GameObject& BattleTemplates::Enemy(const std::string& id) const {
 }
 
 const Ability* BattleTemplates::AbilityFor(const std::string& id) const {
-  return id == "fireball" ? fireballAbility_->GetComponent<FireballAbility>() : nullptr;
+  const engine::GameObject* holder = AbilityTemplate(id);
+  return holder != nullptr ? holder->GetComponent<FireballAbility>() : nullptr;
+}
+
+const engine::GameObject* BattleTemplates::AbilityTemplate(const std::string& id) const {
+  return id == "fireball" ? fireballAbility_.get() : nullptr;
 }
 
 std::vector<LevelGroup> BattleTemplates::LevelGroups() const {

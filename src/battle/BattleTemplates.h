@@ -22,6 +22,9 @@ class BattleTemplates {
   const engine::GameObject& Enemy(const std::string& id) const;
   // The ability a weapon names ("fireball"), or null for an unknown one.
   const class Ability* AbilityFor(const std::string& id) const;
+  // The object template that carries that ability, or null for an unknown
+  // id: what the equipment manager attaches to the hero.
+  const engine::GameObject* AbilityTemplate(const std::string& id) const;
 
   // The display templates: the damage text, the soul and the ingot.
   static std::unique_ptr<GameAssets> MakeGameAssets(const BattleContent& content);
