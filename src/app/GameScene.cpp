@@ -102,6 +102,7 @@ void AddEquipment(engine::Scene& scene, const GameContent& content) {
   for (const std::string& uid : content.items.defaultEquipment)
     manager.defaultEquipment.push_back(
         dynamic_cast<const game::Equipment*>(content.items.database.FindItem(uid)));
+  manager.achievementID = content.items.equipmentAchievementIDs;
   manager.equipDefaultGearOnStart = true;
 }
 

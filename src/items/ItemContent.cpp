@@ -23,6 +23,10 @@ ItemContent ItemContent::Load(const std::filesystem::path& contentDir) {
     if (eq->tier != ItemTier::DEFAULT) entry.Fail(uid + " is not starting gear (tier DEFAULT)");
     content.defaultEquipment[slot] = uid;
   }
+  const std::vector<ContentNode> gearIds = gear["achievementID"].Array();
+  if (gearIds.size() != kEquipmentMilestones)
+    gear["achievementID"].Fail("must hold 19 ids, for levels 10, 20, ... 100, 200, ... 1000");
+  for (const ContentNode& id : gearIds) content.equipmentAchievementIDs.push_back(id.Name());
 
   const ContentNode relics =
       ContentNode::Load(contentDir / "items" / "relics.json", "content/items/relics.json");

@@ -11,14 +11,17 @@
 namespace game {
 
 // The authored item data the game scene is built from: the database, the
-// starting gear by slot, and the relic-level milestone ids.
+// starting gear by slot, and the milestone ids of equipment and relic levels.
 class ItemContent {
  public:
   static constexpr int kArtifactMilestones = 10;
+  static constexpr int kEquipmentMilestones = 19;
 
   InventoryDatabase database;
   // UID of the DEFAULT item of each slot, indexed by EquipmentSlot value.
   std::array<std::string, kEquipmentSlotCount> defaultEquipment;
+  // Raised at temporary equipment levels 10, 20, ... 100, then 200 ... 1000.
+  std::vector<std::string> equipmentAchievementIDs;
   // Raised at relic levels 10, 20, ... 100.
   std::vector<std::string> artifactAchievementIDs;
 

@@ -43,6 +43,7 @@ class ItemContentFiles : public ::testing::Test {
                                    {"healthModifier", 2}});
       gear["defaultEquipment"].push_back(std::string("start_") + slot);
     }
+    for (int k = 0; k < 19; ++k) gear["achievementID"].push_back("gear" + std::to_string(k));
     gear["equipment"].push_back({{"UID", "Sword"},
                                  {"name", "Sword"},
                                  {"icon", "sprites/icon.png"},
@@ -81,6 +82,8 @@ TEST_F(ItemContentFiles, DefinitionsArriveWithTheirFieldsAndFirstPrices) {
   EXPECT_EQ(content.database.allGameItems.size(), 15u);
   EXPECT_EQ(content.defaultEquipment[1], "start_RIGHT_HAND");
   EXPECT_EQ(content.artifactAchievementIDs.back(), "relic9");
+  EXPECT_EQ(content.equipmentAchievementIDs.size(), 19u);
+  EXPECT_EQ(content.equipmentAchievementIDs.back(), "gear18");
 
   const auto* sword = dynamic_cast<const Equipment*>(content.database.FindItem("Sword"));
   ASSERT_NE(sword, nullptr);
@@ -129,6 +132,8 @@ TEST_F(ItemContentFiles, BrokenContentNamesTheFileTheEntryAndTheField) {
        "defaultEquipment[1]: Sword is not starting gear"},
       {"too few milestones", [](json&, json& r) { r["achievementID"].erase(0); },
        "relics.json: achievementID: must hold 10 ids"},
+      {"too many gear milestones", [](json& g, json&) { g["achievementID"].push_back("extra"); },
+       "equipment.json: achievementID: must hold 19 ids"},
   };
   const json goodGear = gear;
   const json goodRelics = relics;
