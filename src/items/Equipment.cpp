@@ -1,9 +1,20 @@
 #include "items/Equipment.h"
 
+#include "items/EquipmentManager.h"
+
 namespace game {
 
 std::shared_ptr<Item> Equipment::Clone() const {
   return std::make_shared<Equipment>(*this);
+}
+
+void Equipment::Use() {
+  // Without a manager to wear it, taking it out of the inventory would lose it.
+  EquipmentManager* manager = EquipmentManager::Instance();
+  auto self = std::static_pointer_cast<Equipment>(weak_from_this().lock());
+  if (manager == nullptr || self == nullptr) return;
+  manager->Equip(self);
+  RemoveFromInventory();
 }
 
 std::string Equipment::GetSlotName() const {

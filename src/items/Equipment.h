@@ -42,6 +42,10 @@ class Equipment : public Item {
   std::vector<std::string> sounds;  // attack clips, content paths
 
   std::shared_ptr<Item> Clone() const override;
+  // Puts this item on through the shared equipment manager, then takes it
+  // out of the inventory it was used from. Without a manager, or for an
+  // item no one shares, nothing happens.
+  void Use() override;
   // The name of the item's slot as the equipment panel shows it ("Right
   // Hand", "Waist", "Back", "Jewlery"); "" for a value outside the slots.
   std::string GetSlotName() const;

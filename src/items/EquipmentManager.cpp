@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "battle/Ability.h"
+#include "battle/BattleTemplates.h"
 #include "battle/PlayerStats.h"
 #include "core/ErrorHandler.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "core/Notations.h"
 #include "items/ArtifactStats.h"
 #include "items/Inventory.h"
+#include "platform/Engine.h"
+#include "ui/Settings.h"
 
 namespace game {
 namespace {
@@ -28,6 +33,15 @@ engine::LargeNumber* Souls() {
   return manager != nullptr ? &manager->playerInfo.souls : nullptr;
 }
 
+void Write(engine::Text* field, std::string text) {
+  if (field != nullptr) field->text = std::move(text);
+}
+
+// What one of the item's modifiers adds to the hero at its current levels.
+engine::LargeNumber Contribution(const Equipment& eq, const engine::LargeNumber& modifier) {
+  return modifier * (eq.tempLevel + eq.permaLevel + 1);
+}
+
 }  // namespace
 
 EquipmentManager* EquipmentManager::instance = nullptr;
@@ -38,8 +52,15 @@ EquipmentManager* EquipmentManager::Instance() {
 
 void EquipmentManager::StartEquipmentManager() {
   artifactUpgraded_ = GameEvents::artifactUpgraded.Subscribe([this] { ApplyArtifactStats(); });
-  for (const auto& eq : currentEquipment)
-    if (eq != nullptr) eq->currentPermaUpgradeCost = eq->permaUpgradeCost;
+  for (int slot = 0; slot < kEquipmentSlotCount; ++slot) {
+    const std::shared_ptr<Equipment>& eq = currentEquipment[slot];
+    if (eq == nullptr) continue;
+    if (EquipmentDisplay* row = equipmentDisplays[slot]) {
+      row->equipment = eq;
+      if (row->image != nullptr) row->image->sprite = eq->icon;
+    }
+    eq->currentPermaUpgradeCost = eq->permaUpgradeCost;
+  }
   ChangeUpgradeAmount();
 }
 
@@ -65,11 +86,14 @@ void EquipmentManager::Equip(std::shared_ptr<Equipment> newItem) {
       else
         inventory->Remove(old.get());
     }
+    RemoveAbility(old.get());
   }
   GameEvents::equipmentChanged.Raise(newItem.get(), old.get());
   newItem->currentTempUpgradeCost =
       CalculateCurrentTempUpgradeCost(newItem->currentTempUpgradeCost);
-  currentEquipment[slot] = std::move(newItem);
+  currentEquipment[slot] = newItem;
+  ApplyAbility(*newItem);
+  UpdateEquipmentDisplayUI();
 }
 
 void EquipmentManager::Unequip(int slotIndex) {
@@ -80,18 +104,15 @@ void EquipmentManager::Unequip(int slotIndex) {
   GameEvents::equipmentChanged.Raise(nullptr, old.get());
 }
 
-bool EquipmentManager::CanBuyUpgrade(int slotIndex) const {
-  if (slotIndex < 0 || slotIndex >= kEquipmentSlotCount) return false;
-  const Equipment* eq = currentEquipment[slotIndex].get();
+bool EquipmentManager::CanBuyUpgrade(const Equipment* eq) const {
   const engine::LargeNumber* souls = Souls();
   return eq != nullptr && eq->tier != ItemTier::DEFAULT && souls != nullptr &&
          *souls >= eq->currentTempUpgradeCost;
 }
 
-void EquipmentManager::BuyUpgrade(int slotIndex) {
-  if (slotIndex < 0 || slotIndex >= kEquipmentSlotCount) return;
-  // Held for the whole purchase: a listener may replace the slot's item.
-  const std::shared_ptr<Equipment> eq = currentEquipment[slotIndex];
+void EquipmentManager::BuyUpgrade(EquipmentDisplay& equipmentDisplay) {
+  // Held for the whole purchase: a listener may replace the row's item.
+  const std::shared_ptr<Equipment> eq = equipmentDisplay.equipment;
   if (eq == nullptr) return;
   if (engine::LargeNumber* souls = Souls()) *souls -= eq->currentTempUpgradeCost;
   const engine::LargeNumber n = numberOfUpgrades;
@@ -100,6 +121,8 @@ void EquipmentManager::BuyUpgrade(int slotIndex) {
   GameEvents::equipmentChanged.Raise(eq.get(), nullptr);
   eq->tempUpgradeCost =
       eq->tempUpgradeCost * engine::LargeNumber::Pow(engine::LargeNumber(equipmentCostIncrease), n);
+  if (equipmentDisplay.upgradeSound != nullptr)
+    Settings::PlayEffect(*equipmentDisplay.upgradeSound, equipmentDisplay.upgradeSound->clip);
   CompleteAchievement(eq->tempLevel);
   ChangeUpgradeAmount(n);
 }
@@ -110,6 +133,7 @@ void EquipmentManager::ChangeUpgradeAmount(const engine::LargeNumber& amount) {
   for (const auto& eq : currentEquipment)
     if (eq != nullptr)
       eq->currentTempUpgradeCost = CalculateCurrentTempUpgradeCost(eq->tempUpgradeCost / s);
+  UpdateEquipmentDisplayUI();
 }
 
 void EquipmentManager::ChangeUpgradeAmount() {
@@ -127,10 +151,77 @@ engine::LargeNumber EquipmentManager::CalculateCurrentTempUpgradeCost(
 
 void EquipmentManager::ApplyArtifactStats() {
   const engine::LargeNumber p = RelicFactor(&ArtifactStats::equipmentUpgradeIngotCostDecrease);
-  for (const auto& eq : currentEquipment)
-    if (eq != nullptr)
-      eq->currentPermaUpgradeCost = ErrorHandler::LimitOne(eq->permaUpgradeCost / p);
+  for (int slot = 0; slot < kEquipmentSlotCount; ++slot) {
+    const EquipmentDisplay* row = equipmentDisplays[slot];
+    Equipment* eq = currentEquipment[slot].get();
+    if (row == nullptr || !row->gameObject().activeInHierarchy() || row->equipment == nullptr ||
+        eq == nullptr)
+      continue;
+    eq->currentPermaUpgradeCost = ErrorHandler::LimitOne(row->equipment->permaUpgradeCost / p);
+  }
   ChangeUpgradeAmount();
+  UpdateEquipmentDisplayUI();
+}
+
+void EquipmentManager::UpdateEquipmentDisplayUI() {
+  for (int slot = 0; slot < kEquipmentSlotCount; ++slot) {
+    const std::shared_ptr<Equipment>& eq = currentEquipment[slot];
+    EquipmentDisplay* row = equipmentDisplays[slot];
+    if (eq == nullptr || row == nullptr) continue;
+    row->equipment = eq;
+    Write(row->upgradeCost, Notations::Notation(eq->currentTempUpgradeCost));
+    Write(row->equipmentLevel, "Lv." + Notations::Notation(eq->tempLevel));
+    Write(row->equipmentPermaLevel, "Lv." + Notations::Notation(eq->permaLevel));
+    Write(row->equipmentName, eq->GetSlotName());
+    if (row->image != nullptr) row->image->sprite = eq->icon;
+    Write(row->hp, "HP:" + GetColorString(Contribution(*eq, eq->healthModifier)));
+    Write(row->physicalDamage,
+          "Physical Damage:" + GetColorString(Contribution(*eq, eq->physicalDamageModifier)));
+    Write(row->physicalResist,
+          "Physical Resist:" + GetColorString(Contribution(*eq, eq->physicalResistModifier)));
+    Write(row->magicDamage,
+          "Magic Damage:" + GetColorString(Contribution(*eq, eq->magicDamageModifier)));
+    Write(row->magicResist,
+          "Magic Resist:" + GetColorString(Contribution(*eq, eq->magicResistModifier)));
+  }
+}
+
+std::string EquipmentManager::GetColorString(const engine::LargeNumber& stat) {
+  const std::string value = Notations::Notation(stat);
+  if (stat == 0) return "<color=white>" + value + "</color>";
+  if (stat > 0) return "<color=#FF7F50>+" + value + "</color>";
+  return "<color=red>" + value + "</color>";
+}
+
+void EquipmentManager::ApplyAbility(const Equipment& eq) {
+  if (player == nullptr || templates == nullptr) return;
+  for (const std::string& id : eq.abilities) {
+    const engine::GameObject* original = templates->AbilityTemplate(id);
+    if (original == nullptr) continue;
+    engine::GameObject& copy = engine().Instantiate(*original, player);
+    if (Ability* ability = copy.GetComponent<Ability>())
+      ability->projectilePoint = engine().Find("Attack Position");
+  }
+}
+
+void EquipmentManager::RemoveAbility(const Equipment* /*eq*/) {
+  if (player == nullptr) return;
+  // Collected first: removing children while walking them would skip some.
+  std::vector<engine::GameObject*> attached;
+  for (const auto& child : player->children())
+    if (child->GetComponent<Ability>() != nullptr) attached.push_back(child.get());
+  for (engine::GameObject* object : attached) engine().DestroyImmediate(*object);
+}
+
+void EquipmentManager::ActivateEquipmentPanel(const Equipment* equipment) {
+  if (equipment == nullptr) return;
+  for (EquipmentDisplay* row : equipmentDisplays) {
+    if (row == nullptr || row->equipment == nullptr ||
+        row->equipment->equipSlot != equipment->equipSlot)
+      continue;
+    if (!row->gameObject().activeSelf()) row->gameObject().SetActive(true);
+    return;
+  }
 }
 
 void EquipmentManager::CompleteAchievement(const engine::LargeNumber& level) {
@@ -140,6 +231,7 @@ void EquipmentManager::CompleteAchievement(const engine::LargeNumber& level) {
 
 void EquipmentManager::ResetData() {
   if (PlayerStats::instance != nullptr) PlayerStats::instance->RemoveAllModifiers();
+  RemoveAbility(nullptr);
   for (auto& slot : currentEquipment) {
     std::shared_ptr<Equipment> eq = std::exchange(slot, nullptr);
     if (eq == nullptr) continue;
@@ -148,12 +240,22 @@ void EquipmentManager::ResetData() {
     eq->currentTempUpgradeCost = eq->upgradeCost;
     Equip(std::move(eq));
   }
+  UpdateEquipmentDisplayUI();
 }
 
 void EquipmentManager::Awake() {
   // The newest wins: a scene that replaces another wakes before the old one goes.
   instance = this;
+  if (equipmentDisplayParent != nullptr) {
+    const auto& rows = equipmentDisplayParent->children();
+    for (std::size_t i = 0; i < rows.size() && i < equipmentDisplays.size(); ++i)
+      equipmentDisplays[i] = rows[i]->GetComponent<EquipmentDisplay>();
+  }
   reseed_ = GameEvents::performReseedEvent.Subscribe([this] { ResetData(); });
+  newEquipment_ = GameEvents::newEquipmentAcquired.Subscribe(
+      [this](Equipment* eq) { ActivateEquipmentPanel(eq); });
+  loadedEquipment_ = GameEvents::loadEquipmentEvent.Subscribe(
+      [this](Equipment* eq) { ActivateEquipmentPanel(eq); });
 }
 
 void EquipmentManager::Start() {
@@ -169,7 +271,15 @@ void EquipmentManager::OnApplicationQuit() {
 void EquipmentManager::OnDestroy() {
   reseed_.Reset();
   artifactUpgraded_.Reset();
+  newEquipment_.Reset();
+  loadedEquipment_.Reset();
   if (instance == this) instance = nullptr;
+}
+
+void EquipmentManager::RemapReferences(const engine::ReferenceMap& map) {
+  map.Remap(equipmentDisplayParent);
+  for (EquipmentDisplay*& row : equipmentDisplays) map.Remap(row);
+  map.Remap(player);
 }
 
 }  // namespace game

@@ -13,12 +13,15 @@
 #include "core/GameManager.h"
 #include "items/ArtifactStats.h"
 #include "items/Equipment.h"
+#include "items/EquipmentDisplay.h"
 #include "items/EquipmentManager.h"
 #include "items/EquipmentMultiUpgradeHandler.h"
+#include "items/EquipmentUpgradeButtonHandler.h"
 #include "items/Inventory.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "support/TestEngine.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -33,8 +36,9 @@ constexpr int kHelmet = static_cast<int>(EquipmentSlot::HELMET);
 constexpr int kFeet = static_cast<int>(EquipmentSlot::FEET);
 
 // Balances, an inventory, the relic stats, a hero whose stats hear the gear
-// (all bases 0, so a stat reads the gear's contribution), and the manager
-// with nineteen milestone ids that records what it raises.
+// (all bases 0, so a stat reads the gear's contribution), thirteen rows with
+// every widget, and the manager with nineteen milestone ids that records
+// what it raises.
 class EquipmentTest : public ::testing::Test {
  protected:
   EquipmentTest() {
@@ -43,7 +47,13 @@ class EquipmentTest : public ::testing::Test {
     inventory = &scene.CreateObject("Inventory").AddComponent<game::Inventory>();
     stats = &scene.CreateObject("ArtifactStats").AddComponent<game::ArtifactStats>();
     hero = &scene.CreateObject("hero").AddComponent<game::PlayerStats>();
-    manager = &scene.CreateObject("EquipmentManager").AddComponent<EquipmentManager>();
+    engine::GameObject& rows = scene.CreateObject("rows");
+    for (int slot = 0; slot < game::kEquipmentSlotCount; ++slot) AddRow(rows);
+    engine::GameObject& holder = scene.CreateObject("EquipmentManager");
+    holder.SetActive(false);
+    manager = &holder.AddComponent<EquipmentManager>();
+    manager->equipmentDisplayParent = &rows;
+    holder.SetActive(true);
     for (int k = 0; k < EquipmentManager::kMilestones; ++k)
       manager->achievementID.push_back(std::string("m").append(std::to_string(k)));
     milestones_ = GameEvents::achievementCompleteEvent.Subscribe(
@@ -71,6 +81,29 @@ class EquipmentTest : public ::testing::Test {
     eq->physicalDamageModifier = 2 * health;
     return eq;
   }
+  static void AddRow(engine::GameObject& parent) {
+    engine::GameObject& row = parent.CreateChild("row");
+    auto& display = row.AddComponent<game::EquipmentDisplay>();
+    const auto text = [&row](const char* name) {
+      return &row.CreateChild(name).AddComponent<engine::Text>();
+    };
+    display.equipmentName = text("equipmentName");
+    display.equipmentLevel = text("equipmentLevel");
+    display.equipmentPermaLevel = text("equipmentPermaLevel");
+    display.upgradeCost = text("upgradeCost");
+    display.hp = text("hp");
+    display.physicalDamage = text("physicalDamage");
+    display.magicDamage = text("magicDamage");
+    display.physicalResist = text("physicalResist");
+    display.magicResist = text("magicResist");
+    display.image = &row.CreateChild("image").AddComponent<engine::Image>();
+    display.unlockPanel = &row.CreateChild("unlockPanel");
+    display.newItemNotification = &row.CreateChild("newItemNotification");
+    display.newItemNotification->SetActive(false);
+    display.upgradeSound = &row.AddComponent<engine::AudioSource>();
+    display.upgradeSound->clip = "audio/upgrade.wav";
+  }
+  game::EquipmentDisplay& Row(int slot) { return *manager->equipmentDisplays.at(slot); }
   LargeNumber& Souls() { return game::GameManager::instance->playerInfo.souls; }
   LargeNumber Health() const { return hero->health.GetValue(); }
 
@@ -118,8 +151,8 @@ TEST_F(EquipmentTest, APurchaseIsBracketedSoTheHeroGainsTheNewLevelsAtOnce) {
 
   manager->ChangeUpgradeAmount(10);
   Souls() = 11333;
-  ASSERT_TRUE(manager->CanBuyUpgrade(kHelmet)) << "exactly the price is enough";
-  manager->BuyUpgrade(kHelmet);
+  ASSERT_TRUE(manager->CanBuyUpgrade(eq.get())) << "exactly the price is enough";
+  manager->BuyUpgrade(Row(kHelmet));
 
   EXPECT_EQ(Souls(), LargeNumber(0));
   EXPECT_EQ(eq->tempLevel, LargeNumber(10));
@@ -150,12 +183,12 @@ TEST_F(EquipmentTest, SeveralLevelsAtOnceEndWhereSinglePurchasesDoAndOnlyTheTota
 
     Souls() = start;
     manager->ChangeUpgradeAmount(c.amount);
-    manager->BuyUpgrade(kHelmet);
+    manager->BuyUpgrade(Row(kHelmet));
     EXPECT_EQ(start - Souls(), LargeNumber(c.atOnce)) << c.amount;
 
     Souls() = start;
     manager->ChangeUpgradeAmount(1);
-    for (int i = 0; i < c.amount; ++i) manager->BuyUpgrade(kFeet);
+    for (int i = 0; i < c.amount; ++i) manager->BuyUpgrade(Row(kFeet));
     EXPECT_EQ(start - Souls(), LargeNumber(c.singly)) << c.amount;
 
     EXPECT_EQ(bulk->tempLevel, single->tempLevel);
@@ -167,18 +200,32 @@ TEST_F(EquipmentTest, SeveralLevelsAtOnceEndWhereSinglePurchasesDoAndOnlyTheTota
   }
 }
 
-TEST_F(EquipmentTest, OnlyARealItemWithTheSoulsForItsPriceCanBeLevelled) {
-  manager->Equip(Gear("cap", EquipmentSlot::HELMET, ItemTier::DEFAULT));
+TEST_F(EquipmentTest, ThePurchaseButtonLevelsOnlyARealItemWithTheSoulsForItsPrice) {
+  manager->Equip(Gear("cap", EquipmentSlot::HELMET, ItemTier::DEFAULT, 10));
   manager->Equip(Gear("boots", EquipmentSlot::FEET));
+  auto& settings = test.scene().CreateObject("Settings").AddComponent<game::Settings>();
+  game::EquipmentUpgradeButtonHandler button;
+  const auto press = [&](int slot) {
+    const LargeNumber before = Souls();
+    button.AttemptUpgradeProgress(Row(slot));
+    return before - Souls();
+  };
   Souls() = 99;
-  EXPECT_FALSE(manager->CanBuyUpgrade(kHelmet)) << "starting gear is never levelled";
-  EXPECT_FALSE(manager->CanBuyUpgrade(kFeet)) << "one soul short";
-  EXPECT_FALSE(manager->CanBuyUpgrade(static_cast<int>(EquipmentSlot::CHEST))) << "empty slot";
-  EXPECT_FALSE(manager->CanBuyUpgrade(13));
-  manager->BuyUpgrade(static_cast<int>(EquipmentSlot::CHEST));  // nothing to level
-  EXPECT_EQ(Souls(), LargeNumber(99));
+  EXPECT_EQ(press(kHelmet), LargeNumber(0)) << "starting gear is never levelled";
+  EXPECT_EQ(press(kFeet), LargeNumber(0)) << "one soul short";
+  EXPECT_EQ(press(static_cast<int>(EquipmentSlot::CHEST)), LargeNumber(0)) << "a row with no item";
+  EXPECT_TRUE(test.audio().plays().empty()) << "a refused purchase is silent";
+
   Souls() = 100;
-  EXPECT_TRUE(manager->CanBuyUpgrade(kFeet));
+  EXPECT_EQ(press(kFeet), LargeNumber(100));
+  EXPECT_EQ(manager->currentEquipment[kFeet]->tempLevel, LargeNumber(1));
+  ASSERT_EQ(test.audio().plays().size(), 1u);
+  EXPECT_EQ(test.audio().plays()[0].clip, "audio/upgrade.wav");
+
+  settings.sfxEnabled = false;
+  Souls() = 1000;
+  press(kFeet);
+  EXPECT_EQ(test.audio().plays().size(), 1u) << "sound effects switched off";
 }
 
 TEST_F(EquipmentTest, MilestonesAreRaisedAtEveryPurchaseOnceReached) {
@@ -186,10 +233,10 @@ TEST_F(EquipmentTest, MilestonesAreRaisedAtEveryPurchaseOnceReached) {
   manager->Equip(eq);
   eq->tempLevel = 5;
   manager->ChangeUpgradeAmount(10);
-  manager->BuyUpgrade(kHelmet);
+  manager->BuyUpgrade(Row(kHelmet));
   EXPECT_EQ(raised, std::vector<std::string>{"m0"}) << "level 15";
   raised.clear();
-  manager->BuyUpgrade(kHelmet);
+  manager->BuyUpgrade(Row(kHelmet));
   EXPECT_EQ(raised, (std::vector<std::string>{"m0", "m1"})) << "level 25";
   raised.clear();
   manager->CompleteAchievement(999);
@@ -213,7 +260,7 @@ TEST_F(EquipmentTest, AReplacedRealItemGoesToTheInventoryAndStartingGearIsDiscar
 
   manager->ChangeUpgradeAmount(2);
   Souls() = 250;
-  manager->BuyUpgrade(kHelmet);
+  manager->BuyUpgrade(Row(kHelmet));
   manager->Equip(crown);
   ASSERT_EQ(inventory->items.size(), 1u);
   EXPECT_EQ(inventory->items[0], helm);
@@ -328,6 +375,94 @@ TEST_F(EquipmentTest, AnAmountButtonMarksItselfAndSetsTheAmountForEverySlot) {
   EXPECT_EQ(manager->numberOfUpgrades, LargeNumber(10));
   EXPECT_EQ(helm->currentTempUpgradeCost, LargeNumber(11333));
   EXPECT_EQ(boots->currentTempUpgradeCost, LargeNumber(1133));
+}
+
+TEST_F(EquipmentTest, RowsShowTheSlotTheLevelsTheContributionsAndTheNextPrice) {
+  auto eq = Gear("helm", EquipmentSlot::HELMET, ItemTier::TIER_ONE, 100, 10);
+  eq->icon = "sprites/helm.png";
+  eq->magicResistModifier = -2;
+  eq->tempLevel = 3;
+  eq->permaLevel = 2;
+  manager->Equip(eq);
+  manager->ChangeUpgradeAmount(1);
+  const game::EquipmentDisplay& row = Row(kHelmet);
+  EXPECT_EQ(row.equipment, eq);
+  EXPECT_EQ(row.equipmentName->text, "Helmet") << "the slot's name, not the item's";
+  EXPECT_EQ(row.equipmentLevel->text, "Lv.3");
+  EXPECT_EQ(row.equipmentPermaLevel->text, "Lv.2");
+  EXPECT_EQ(row.upgradeCost->text, "100");
+  EXPECT_EQ(row.image->sprite, "sprites/helm.png");
+  EXPECT_EQ(row.hp->text, "HP:<color=#FF7F50>+60</color>") << "10 x (3 + 2 + 1)";
+  EXPECT_EQ(row.physicalDamage->text, "Physical Damage:<color=#FF7F50>+120</color>");
+  EXPECT_EQ(row.magicDamage->text, "Magic Damage:<color=white>0</color>");
+  EXPECT_EQ(row.magicResist->text, "Magic Resist:<color=red>-12</color>");
+  EXPECT_EQ(row.physicalResist->text, "Physical Resist:<color=white>0</color>");
+  EXPECT_EQ(Row(kFeet).equipment, nullptr) << "an empty slot's row is left alone";
+
+  GameEvents::performReseedEvent.Raise();
+  EXPECT_EQ(row.hp->text, "HP:<color=#FF7F50>+30</color>") << "after a reseed: 10 x (0 + 2 + 1)";
+  EXPECT_EQ(row.equipmentLevel->text, "Lv.0");
+}
+
+TEST_F(EquipmentTest, TheOverlayShowsWhileTheSoulsFallShortOfTheNextPurchase) {
+  manager->Equip(Gear("helm", EquipmentSlot::HELMET));
+  engine::GameObject& overlay = *Row(kHelmet).unlockPanel;
+  Souls() = 99;
+  test.engine().Frame(0.02f);
+  EXPECT_TRUE(overlay.activeSelf()) << "99 souls, price 100";
+  Souls() = 100;
+  test.engine().Frame(0.02f);
+  EXPECT_FALSE(overlay.activeSelf());
+  manager->ChangeUpgradeAmount(2);
+  test.engine().Frame(0.02f);
+  EXPECT_TRUE(overlay.activeSelf()) << "two levels cost 250";
+}
+
+TEST_F(EquipmentTest, ANewItemMarksAndRevealsTheRowOfItsSlotOnly) {
+  auto helm = Gear("helm", EquipmentSlot::HELMET);
+  manager->Equip(helm);
+  manager->Equip(Gear("boots", EquipmentSlot::FEET));
+  for (int slot : {kHelmet, kFeet}) Row(slot).gameObject().SetActive(false);
+
+  GameEvents::newEquipmentAcquired.Raise(Gear("crown", EquipmentSlot::HELMET).get());
+  EXPECT_TRUE(Row(kHelmet).gameObject().activeSelf());
+  EXPECT_TRUE(Row(kHelmet).newItemNotification->activeSelf());
+  EXPECT_FALSE(Row(kFeet).gameObject().activeSelf());
+  EXPECT_FALSE(Row(kFeet).newItemNotification->activeSelf());
+  Row(kHelmet).DeactivateNotification();
+  EXPECT_FALSE(Row(kHelmet).newItemNotification->activeSelf());
+
+  GameEvents::loadEquipmentEvent.Raise(Gear("shoes", EquipmentSlot::FEET).get());
+  EXPECT_TRUE(Row(kFeet).gameObject().activeSelf()) << "a restored item reveals its row too";
+  EXPECT_FALSE(Row(kFeet).newItemNotification->activeSelf()) << "but is not news";
+}
+
+TEST_F(EquipmentTest, HiddenRowsKeepTheirPermanentPriceWhenRelicsChange) {
+  auto helm = Gear("helm", EquipmentSlot::HELMET);
+  auto boots = Gear("boots", EquipmentSlot::FEET);
+  manager->Equip(helm);
+  manager->Equip(boots);
+  manager->StartEquipmentManager();
+  Row(kFeet).gameObject().SetActive(false);
+  stats->equipmentUpgradeIngotCostDecrease.AddModifier(0.5f);
+  GameEvents::artifactUpgraded.Raise();
+  EXPECT_EQ(helm->currentPermaUpgradeCost, LargeNumber(200));
+  EXPECT_EQ(boots->currentPermaUpgradeCost, LargeNumber(300));
+}
+
+TEST_F(EquipmentTest, UsingAnItemFromTheInventoryPutsItOnAndSwapsTheOldOneIn) {
+  auto helm = Gear("helm", EquipmentSlot::HELMET);
+  auto crown = Gear("crown", EquipmentSlot::HELMET, ItemTier::TIER_TWO);
+  manager->Equip(helm);
+  inventory->Add(crown);
+  crown->Use();
+  EXPECT_EQ(manager->currentEquipment[kHelmet], crown);
+  ASSERT_EQ(inventory->items.size(), 1u);
+  EXPECT_EQ(inventory->items[0], helm);
+
+  test.engine().DestroyImmediate(manager->gameObject());
+  helm->Use();
+  EXPECT_EQ(inventory->items.size(), 1u) << "with no one to wear it, the item stays owned";
 }
 
 // The game scene as the application builds it, with the authored items.

@@ -1,0 +1,50 @@
+#include "items/EquipmentDisplay.h"
+
+#include "core/GameEvents.h"
+#include "core/GameManager.h"
+
+namespace game {
+
+void EquipmentDisplay::NewEquipmentNotification(Equipment* eq) {
+  if (eq == nullptr || equipment == nullptr || newItemNotification == nullptr) return;
+  if (eq->equipSlot == equipment->equipSlot) newItemNotification->SetActive(true);
+}
+
+void EquipmentDisplay::DeactivateNotification() {
+  if (newItemNotification != nullptr && newItemNotification->activeSelf())
+    newItemNotification->SetActive(false);
+}
+
+void EquipmentDisplay::Awake() {
+  newEquipment_ = GameEvents::newEquipmentAcquired.Subscribe(
+      [this](Equipment* eq) { NewEquipmentNotification(eq); });
+}
+
+void EquipmentDisplay::Update() {
+  const GameManager* manager = GameManager::instance;
+  if (unlockPanel == nullptr || equipment == nullptr || manager == nullptr) return;
+  const bool fallsShort = manager->playerInfo.souls < equipment->currentTempUpgradeCost;
+  if (unlockPanel->activeSelf() != fallsShort) unlockPanel->SetActive(fallsShort);
+}
+
+void EquipmentDisplay::OnDestroy() {
+  newEquipment_.Reset();
+}
+
+void EquipmentDisplay::RemapReferences(const engine::ReferenceMap& map) {
+  map.Remap(equipmentName);
+  map.Remap(equipmentLevel);
+  map.Remap(equipmentPermaLevel);
+  map.Remap(upgradeCost);
+  map.Remap(image);
+  map.Remap(hp);
+  map.Remap(physicalDamage);
+  map.Remap(magicDamage);
+  map.Remap(physicalResist);
+  map.Remap(magicResist);
+  map.Remap(newItemNotification);
+  map.Remap(unlockPanel);
+  map.Remap(upgradeSound);
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/GameEvent.h"
+#include "items/Equipment.h"
+#include "platform/AudioSource.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/ReferenceMap.h"
+#include "platform/Text.h"
+
+namespace game {
+
+// One row of the equipment panel: the worn item of one slot, its levels, its
+// five stat contributions and the price of its next purchase. The equipment
+// manager writes the texts; the row itself keeps its overlay and its
+// new-item marker up to date.
+class EquipmentDisplay : public engine::ComponentOf<EquipmentDisplay> {
+ public:
+  static constexpr std::string_view kTypeName = "EquipmentDisplay";
+
+  std::shared_ptr<Equipment> equipment;  // the item shown; null until the gear is on
+  engine::Text* equipmentName = nullptr;  // the slot's name
+  engine::Text* equipmentLevel = nullptr;
+  engine::Text* equipmentPermaLevel = nullptr;
+  engine::Text* upgradeCost = nullptr;
+  engine::Image* image = nullptr;
+  engine::Text* hp = nullptr;
+  engine::Text* physicalDamage = nullptr;
+  engine::Text* magicDamage = nullptr;
+  engine::Text* physicalResist = nullptr;
+  engine::Text* magicResist = nullptr;
+  engine::GameObject* newItemNotification = nullptr;  // shown once a new item for the slot is bought
+  engine::GameObject* unlockPanel = nullptr;  // shown while the souls fall short of the price
+  engine::AudioSource* upgradeSound = nullptr;  // its clip plays on a purchase
+
+  // Shows the new-item marker when `eq` belongs in this row's slot.
+  void NewEquipmentNotification(Equipment* eq);
+  // Hides the new-item marker; the row's controls call it.
+  void DeactivateNotification();
+
+  // Listens for new items from the moment the row exists.
+  void Awake() override;
+  // The overlay follows the souls balance.
+  void Update() override;
+  void OnDestroy() override;
+  void RemapReferences(const engine::ReferenceMap& map) override;
+
+ private:
+  Subscription newEquipment_;
+};
+
+}  // namespace game
