@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/EquipmentPanel.h"
 #include "app/GameContent.h"
 #include "battle/Battlefield.h"
 #include "core/GameManager.h"
@@ -95,15 +96,25 @@ void AddArtifactRow(engine::GameObject& panel, int index,
   if (index >= 3) row.SetActive(false);
 }
 
-// The gear manager, wearing the starting gear: the start of a game with no
-// save to restore.
+// The equipment rows and amount buttons, and the gear manager wearing the
+// starting gear: the start of a game with no save to restore.
 void AddEquipment(engine::Scene& scene, const GameContent& content) {
-  auto& manager = scene.CreateObject("EquipmentManager").AddComponent<game::EquipmentManager>();
+  engine::GameObject* panel = FindInScene(scene, "equipmentPanel");
+  engine::GameObject* strip = FindInScene(scene, "equipmentButtonsPanel");
+  // Wired asleep: the manager gathers its rows when it wakes.
+  engine::GameObject& holder = scene.CreateObject("EquipmentManager");
+  holder.SetActive(false);
+  auto& manager = holder.AddComponent<game::EquipmentManager>();
+  if (panel != nullptr) manager.equipmentDisplayParent = &BuildEquipmentRows(*panel);
+  if (strip != nullptr) BuildAmountButtons(*strip);
+  manager.player = FindInScene(scene, "player");
+  manager.templates = content.battleTemplates.get();
   for (const std::string& uid : content.items.defaultEquipment)
     manager.defaultEquipment.push_back(
         dynamic_cast<const game::Equipment*>(content.items.database.FindItem(uid)));
   manager.achievementID = content.items.equipmentAchievementIDs;
   manager.equipDefaultGearOnStart = true;
+  holder.SetActive(true);
 }
 
 // The inventory, the relic stats and the relic manager with its seven rows

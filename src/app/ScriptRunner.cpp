@@ -7,6 +7,10 @@
 #include "app/StateReport.h"
 #include "battle/BattleManager.h"
 #include "core/GameManager.h"
+#include "items/Equipment.h"
+#include "items/EquipmentManager.h"
+#include "items/Inventory.h"
+#include "items/InventoryDatabase.h"
 #include "platform/DateTime.h"
 
 namespace app {
@@ -46,7 +50,8 @@ ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::
                 {"give", &ScriptRunner::Give},         {"quit", &ScriptRunner::QuitGame},
                 {"launch", &ScriptRunner::LaunchGame}, {"state", &ScriptRunner::State},
                 {"print", &ScriptRunner::Print},       {"dump", &ScriptRunner::Dump},
-                {"stage", &ScriptRunner::Stage}} {}
+                {"stage", &ScriptRunner::Stage},       {"equip", &ScriptRunner::EquipItem},
+                {"addItem", &ScriptRunner::AddItem}} {}
 
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
   if (!session_.running()) session_.Launch();
@@ -269,11 +274,17 @@ bool ScriptRunner::State(const Words& words, std::string& error) {
     while (!rest.empty()) {
       const std::size_t dot = rest.find('.');
       const std::string key(rest.substr(0, dot));
-      if (!value->is_object() || !value->contains(key)) {
+      // A number picks an element of a list: `equipment.1.tempLevel`.
+      const std::optional<long long> index = ParseInteger(key);
+      if (value->is_array() && index && *index >= 0 &&
+          *index < static_cast<long long>(value->size())) {
+        value = &(*value)[static_cast<std::size_t>(*index)];
+      } else if (value->is_object() && value->contains(key)) {
+        value = &(*value)[key];
+      } else {
         error = "the state has no key '" + words[i] + "'";
         return false;
       }
-      value = &(*value)[key];
       rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
     }
     picked[words[i]] = *value;
@@ -317,6 +328,56 @@ bool ScriptRunner::Stage(const Words& words, std::string& error) {
   }
   battle->stageNumber = static_cast<int>(*stage);
   battle->LoadStage();
+  return true;
+}
+
+}  // namespace app
+
+namespace app {
+namespace {
+
+// The definition a script names, from the running game's item database.
+const game::Item* FindDefinition(const std::string& uid, std::string& error) {
+  const game::GameManager* manager = game::GameManager::instance;
+  if (manager == nullptr || manager->inventoryDatabase == nullptr) {
+    error = "this scene has no item database";
+    return nullptr;
+  }
+  const game::Item* item = manager->inventoryDatabase->FindItem(uid);
+  if (item == nullptr) error = "no item '" + uid + "' in the item database";
+  return item;
+}
+
+}  // namespace
+
+bool ScriptRunner::EquipItem(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 1, 1, "equip UID", error) || !NeedsRunning(error)) return false;
+  const game::Item* definition = FindDefinition(words[1], error);
+  if (definition == nullptr) return false;
+  const auto* equipment = dynamic_cast<const game::Equipment*>(definition);
+  if (equipment == nullptr) {
+    error = "'" + words[1] + "' is a relic, not equipment";
+    return false;
+  }
+  game::EquipmentManager* manager = game::EquipmentManager::Instance();
+  if (manager == nullptr) {
+    error = "this scene has no equipment manager";
+    return false;
+  }
+  manager->Equip(std::static_pointer_cast<game::Equipment>(equipment->Clone()));
+  return true;
+}
+
+bool ScriptRunner::AddItem(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 1, 1, "addItem UID", error) || !NeedsRunning(error)) return false;
+  const game::Item* definition = FindDefinition(words[1], error);
+  if (definition == nullptr) return false;
+  game::Inventory* inventory = game::Inventory::Instance();
+  if (inventory == nullptr) {
+    error = "this scene has no inventory";
+    return false;
+  }
+  inventory->Add(definition->Clone());
   return true;
 }
 

@@ -54,6 +54,8 @@ class ScriptRunner {
   bool Print(const Words& words, std::string& error);
   bool Dump(const Words& words, std::string& error);
   bool Stage(const Words& words, std::string& error);
+  bool EquipItem(const Words& words, std::string& error);
+  bool AddItem(const Words& words, std::string& error);
 
   bool NeedsRunning(std::string& error) const;
   bool RunFrame(float seconds, std::string& error);

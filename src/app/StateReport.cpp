@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/Ability.h"
 #include "battle/BattleManager.h"
 #include "battle/PlayerStats.h"
 #include "core/GameManager.h"
@@ -132,12 +133,18 @@ json BattleState() {
 json HeroState() {
   const game::PlayerStats* hero = game::PlayerStats::instance;
   if (hero == nullptr) return nullptr;
+  // The ability objects the worn gear attached to the hero, by name.
+  nlohmann::json abilities = nlohmann::json::array();
+  for (const auto& child : hero->gameObject().children())
+    if (const auto* ability = child->GetComponent<game::Ability>())
+      abilities.push_back(ability->abilityName);
   return {{"health", hero->currentHealth.ToString()},
           {"maxHealth", hero->health.GetValue().ToString()},
           {"phyDmg", hero->phyDmg.GetValue().ToString()},
           {"magDmg", hero->magDmg.GetValue().ToString()},
           {"phyRes", hero->phyRes.GetValue().ToString()},
-          {"magRes", hero->magRes.GetValue().ToString()}};
+          {"magRes", hero->magRes.GetValue().ToString()},
+          {"abilities", abilities}};
 }
 
 json SettingsState(engine::Engine& engine) {
@@ -171,15 +178,21 @@ json TreeState(const engine::Engine& engine) {
   return {{"activePicture", picture}, {"glowAlpha", glow != nullptr ? json(glow->alpha) : json()}};
 }
 
+json GearState(const game::Equipment& eq) {
+  return {{"uid", eq.UID},
+          {"tier", static_cast<int>(eq.tier)},
+          {"tempLevel", eq.tempLevel.ToString()},
+          {"permaLevel", eq.permaLevel.ToString()},
+          {"tempUpgradeCost", eq.tempUpgradeCost.ToString()},
+          {"currentTempUpgradeCost", eq.currentTempUpgradeCost.ToString()},
+          {"permaUpgradeCost", eq.permaUpgradeCost.ToString()},
+          {"currentPermaUpgradeCost", eq.currentPermaUpgradeCost.ToString()}};
+}
+
 json ItemState(const game::Item& item) {
+  if (const auto* gear = dynamic_cast<const game::Equipment*>(&item)) return GearState(*gear);
   json out = {{"uid", item.UID}};
-  if (const auto* relic = dynamic_cast<const game::Artifact*>(&item)) {
-    out["level"] = relic->level;
-  } else if (const auto* gear = dynamic_cast<const game::Equipment*>(&item)) {
-    out["tier"] = static_cast<int>(gear->tier);
-    out["tempLevel"] = gear->tempLevel.ToString();
-    out["permaLevel"] = gear->permaLevel.ToString();
-  }
+  if (const auto* relic = dynamic_cast<const game::Artifact*>(&item)) out["level"] = relic->level;
   return out;
 }
 
@@ -226,20 +239,8 @@ json EquipmentState() {
   const game::EquipmentManager* manager = game::EquipmentManager::Instance();
   if (manager == nullptr) return nullptr;
   json slots = json::array();
-  for (const auto& eq : manager->currentEquipment) {
-    if (eq == nullptr) {
-      slots.push_back(nullptr);
-      continue;
-    }
-    slots.push_back({{"uid", eq->UID},
-                     {"tier", static_cast<int>(eq->tier)},
-                     {"tempLevel", eq->tempLevel.ToString()},
-                     {"permaLevel", eq->permaLevel.ToString()},
-                     {"tempUpgradeCost", eq->tempUpgradeCost.ToString()},
-                     {"currentTempUpgradeCost", eq->currentTempUpgradeCost.ToString()},
-                     {"permaUpgradeCost", eq->permaUpgradeCost.ToString()},
-                     {"currentPermaUpgradeCost", eq->currentPermaUpgradeCost.ToString()}});
-  }
+  for (const auto& eq : manager->currentEquipment)
+    slots.push_back(eq != nullptr ? GearState(*eq) : json(nullptr));
   return slots;
 }
 

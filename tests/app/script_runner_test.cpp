@@ -50,6 +50,10 @@ TEST(ScriptRunner, LinesItCannotCarryOutStopTheRunWithTheirNumber) {
       {"give gold 5", "test.script:2: 'gold' is not a balance"},
       {"give souls lots", "test.script:2: 'lots' is not an amount"},
       {"print \"unclosed", "test.script:2: a quoted word is not closed"},
+      {"equip Excalibur", "test.script:2: no item 'Excalibur' in the item database"},
+      {"equip SoulLantern", "test.script:2: 'SoulLantern' is a relic, not equipment"},
+      {"addItem", "test.script:2: usage: addItem UID"},
+      {"state equipment.13", "test.script:2: the state has no key 'equipment.13'"},
   };
   testing_support::TempFolder folder;
   for (const Case& c : cases) {

@@ -7,7 +7,10 @@
 #include "core/GameManager.h"
 #include "items/Artifact.h"
 #include "items/ArtifactManager.h"
+#include "items/Equipment.h"
+#include "items/EquipmentManager.h"
 #include "items/Inventory.h"
+#include "battle/Ability.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -71,6 +74,34 @@ TEST_F(GameSceneItems, TheRelicRowsSellLevelsAndTheStateReportsThem) {
   EXPECT_EQ(relics["artifactsOwned"], 0);
   EXPECT_FLOAT_EQ(relics["soulIncrease"].get<float>(), 0.5f) << "0.25 at level 1";
   EXPECT_FLOAT_EQ(relics["tierUpgradeCostDecrease"].get<float>(), 0.0f);
+}
+
+TEST_F(GameSceneItems, AWornWeaponsAbilityIsAttachedOnceAndGoesWithIt) {
+  game::EquipmentManager* manager = game::EquipmentManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  engine::GameObject* player = test.engine().Find("player");
+  ASSERT_EQ(manager->player, player);
+  const auto attached = [player] {
+    std::vector<const game::Ability*> abilities;
+    for (const auto& child : player->children())
+      if (const auto* ability = child->GetComponent<game::Ability>()) abilities.push_back(ability);
+    return abilities;
+  };
+  const auto wear = [&](const char* uid) {
+    manager->Equip(std::static_pointer_cast<game::Equipment>(
+        content.items.database.FindItem(uid)->Clone()));
+  };
+  EXPECT_TRUE(attached().empty()) << "the starting weapon has no ability";
+
+  wear("EmberWand");
+  ASSERT_EQ(attached().size(), 1u);
+  EXPECT_EQ(attached()[0]->projectilePoint, test.engine().Find("Attack Position"));
+  wear("SoulfireStaff");
+  EXPECT_EQ(attached().size(), 1u) << "the replaced wand's fireball went with it";
+  game::GameEvents::performReseedEvent.Raise();
+  EXPECT_EQ(attached().size(), 1u) << "put on again once at the reseed";
+  wear("ThornedgeBlade");
+  EXPECT_TRUE(attached().empty());
 }
 
 }  // namespace

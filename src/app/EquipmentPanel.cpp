@@ -1,0 +1,153 @@
+#include "app/EquipmentPanel.h"
+
+#include <string>
+
+#include "items/EquipmentDisplay.h"
+#include "items/EquipmentMultiUpgradeHandler.h"
+#include "items/EquipmentSlot.h"
+#include "items/EquipmentUpgradeButtonHandler.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/RectTransform.h"
+#include "ui/InterfaceShell.h"
+#include "ui/Palette.h"
+#include "ui/Settings.h"
+#include "ui/UiFactory.h"
+
+namespace app {
+namespace {
+
+namespace ui = game::ui;
+namespace palette = game::palette;
+using engine::Color;
+using engine::GameObject;
+using engine::TextAlignment;
+
+constexpr const char* kButton = "sprites/ui/shell/button.png";
+constexpr const char* kSoulsIcon = "sprites/ui/shell/icon_souls.png";
+constexpr const char* kIngotsIcon = "sprites/ui/shell/icon_ingots.png";
+
+constexpr float kPanelWidth = 520;
+constexpr float kRowsTop = 78;
+constexpr float kRowHeight = 100;
+constexpr float kRowPitch = 104;
+constexpr float kRowsHeight = kRowPitch * game::kEquipmentSlotCount;
+
+engine::Text& Field(GameObject& parent, const char* name, float x, float y, float width,
+                    float height, float size, Color color,
+                    TextAlignment alignment = TextAlignment::Left) {
+  engine::Text& text =
+      ui::AddText(ui::Place(parent, name, x, y, width, height), "", size, color, alignment);
+  text.wrap = false;
+  return text;
+}
+
+void Picture(GameObject& parent, const char* name, const std::string& sprite, float x, float y,
+             float size) {
+  ui::AddImage(ui::Place(parent, name, x, y, size, size), sprite, Color::White()).raycastTarget =
+      false;
+}
+
+// The icon with its new-item badge, the slot's name and both levels, the
+// five contributions in two columns, and the purchase button with its price
+// and the overlay that dims it while the souls fall short.
+void AddRow(GameObject& rows, int slot) {
+  GameObject& row = ui::Place(rows, "equipmentRow" + std::to_string(slot), 6, kRowPitch * slot,
+                              kPanelWidth - 12, kRowHeight);
+  ui::AddImage(row, "", Color{palette::kMoss.r, palette::kMoss.g, palette::kMoss.b, 0.55f});
+  auto& display = row.AddComponent<game::EquipmentDisplay>();
+  auto& sound = row.AddComponent<engine::AudioSource>();
+  sound.clip = kEquipmentUpgradeClip;
+  display.upgradeSound = &sound;
+
+  GameObject& icon = ui::Place(row, "image", 8, 14, 72, 72);
+  display.image = &ui::AddImage(icon, "", Color::White());
+  display.image->raycastTarget = false;
+  GameObject& badge = ui::Place(row, "newItemNotification", 2, 4, 44, 20);
+  ui::AddImage(badge, "", palette::kEmber).raycastTarget = false;
+  ui::AddText(badge, "NEW", 14, palette::kNight).bold = true;
+  badge.SetActive(false);
+  display.newItemNotification = &badge;
+
+  display.equipmentName = &Field(row, "equipmentName", 90, 4, 150, 26, 20, palette::kParchment);
+  display.equipmentName->bold = true;
+  Picture(row, "levelIcon", kSoulsIcon, 244, 8, 18);
+  display.equipmentLevel = &Field(row, "equipmentLevel", 264, 4, 62, 26, 17, palette::kGold);
+  Picture(row, "permaLevelIcon", kIngotsIcon, 328, 8, 18);
+  display.equipmentPermaLevel =
+      &Field(row, "equipmentPermaLevel", 348, 4, 56, 26, 17, palette::kSoul);
+
+  const Color stat = palette::kParchment;
+  display.hp = &Field(row, "hp", 90, 32, 170, 20, 14, stat);
+  display.physicalDamage = &Field(row, "physicalDamage", 90, 52, 170, 20, 14, stat);
+  display.magicDamage = &Field(row, "magicDamage", 90, 72, 170, 20, 14, stat);
+  display.physicalResist = &Field(row, "physicalResist", 262, 32, 150, 20, 14, stat);
+  display.magicResist = &Field(row, "magicResist", 262, 52, 150, 20, 14, stat);
+
+  GameObject& button = ui::Place(row, "upgradeButton", 414, 18, 84, 64);
+  ui::AddImage(button, kButton, Color::White());
+  ui::AddText(ui::Place(button, "upgradeLabel", 0, 4, 84, 24), "Level", 16, palette::kParchment)
+      .wrap = false;
+  Picture(button, "costIcon", kSoulsIcon, 8, 34, 20);
+  display.upgradeCost = &Field(button, "upgradeCost", 30, 30, 50, 28, 17, palette::kGold);
+  GameObject& overlay = ui::Fill(button, "unlockPanel");
+  ui::AddImage(overlay, "", Color::Black(0.55f)).raycastTarget = false;
+  display.unlockPanel = &overlay;
+
+  auto& handler = button.AddComponent<game::EquipmentUpgradeButtonHandler>();
+  button.AddComponent<engine::Button>().AddListener([&handler, &display] {
+    display.DeactivateNotification();
+    handler.AttemptUpgradeProgress(display);
+  });
+  // Looking at the row is enough to have seen the new item.
+  row.AddComponent<engine::Button>().AddListener([&display] { display.DeactivateNotification(); });
+}
+
+}  // namespace
+
+GameObject& BuildEquipmentRows(GameObject& panel) {
+  // Anchored to the top of the view at the height of the rows, so that the
+  // content area can scroll through them.
+  auto* rect = panel.GetComponent<engine::RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 0};
+  rect->pivot = {0.5f, 0};
+  rect->anchoredPosition = {0, 0};
+  rect->sizeDelta = {0, kRowsTop + kRowsHeight};
+
+  engine::Text& hint = Field(panel, "equipmentHint", 0, 44, kPanelWidth, 26, 15,
+                             Color{palette::kSoul.r, palette::kSoul.g, palette::kSoul.b, 0.85f},
+                             TextAlignment::Center);
+  hint.text = "Starting gear cannot be levelled; gear from the shop can.";
+  GameObject& rows = ui::Place(panel, "equipmentRows", 0, kRowsTop, kPanelWidth, kRowsHeight);
+  for (int slot = 0; slot < game::kEquipmentSlotCount; ++slot) AddRow(rows, slot);
+  return rows;
+}
+
+void BuildAmountButtons(GameObject& strip) {
+  constexpr int kAmounts[] = {1, 10, 50, 100};
+  constexpr float kWidth = 118;
+  constexpr float kGap = (kPanelWidth - 4 * kWidth) / 5;
+  for (int i = 0; i < 4; ++i) {
+    const std::string label = "x" + std::to_string(kAmounts[i]);
+    GameObject& button =
+        ui::Place(strip, "amount" + label, kGap + (kWidth + kGap) * static_cast<float>(i), 2,
+                  kWidth, 48);
+    ui::AddImage(button, i == 0 ? game::shell::kTabSelected : game::shell::kTabNormal,
+                 Color::White());
+    engine::Text& text = ui::AddText(ui::Fill(button, "amountLabel" + label), label, 22,
+                                     i == 0 ? game::EquipmentMultiUpgradeHandler::kSelectedText
+                                            : Color::White());
+    text.wrap = false;
+    auto& handler = button.AddComponent<game::EquipmentMultiUpgradeHandler>();
+    handler.equipmentButtonPanel = &strip;
+    handler.numberOfUpgrades = kAmounts[i];
+    handler.defaultImage = game::shell::kTabNormal;
+    handler.selectedImage = game::shell::kTabSelected;
+    handler.upgradeText = &text;
+    button.AddComponent<engine::Button>().AddListener(
+        [&handler, &button] { handler.SelectNumberOfUpgrades(button); });
+  }
+}
+
+}  // namespace app
