@@ -25,6 +25,8 @@
 namespace app {
 namespace {
 
+constexpr const char* kRelicUpgradeClip = "audio/relic_upgrade.wav";
+
 void AddBoostIndicator(engine::Scene& scene) {
   engine::GameObject& indicator = game::ui::Canvas(scene, "boostIndicator");
   engine::GameObject& boost = game::ui::Place(indicator, "TwoTimeSpeed", 470, 112, 60, 30);
@@ -63,7 +65,7 @@ void AddArtifactRow(engine::GameObject& panel, int index,
       .raycastTarget = false;
   auto& display = row.AddComponent<game::ArtifactDisplay>();
   auto& sound = row.AddComponent<engine::AudioSource>();
-  sound.clip = game::shell::kToggleClip;
+  sound.clip = kRelicUpgradeClip;
   display.sound = &sound;
 
   engine::GameObject& image = ui::Place(row, "image", 7, 7, 60, 60);
