@@ -2671,6 +2671,31 @@ for _i in range(4):
     register("battle/hit_%d" % _i, 64, 64, lambda c, rng, i=_i: draw_hit(i, c, rng))
 
 
+# The flash of a tapped drifting collectable: a wash of soul light over the battle band that
+# swells a little and fades out over six frames. Drawn small and soft; the game stretches it.
+FLASH_FRAMES = [(0.55, 0.85), (0.7, 0.7), (0.82, 0.5), (0.92, 0.32), (1.0, 0.16), (1.05, 0.05)]
+
+
+def draw_flash(frame, c, rng):
+    size, strength = FLASH_FRAMES[frame]
+    W, H = c.w, c.h
+    cx, cy = W / 2.0, H / 2.0
+    light = mix(SOUL, WHITE, 0.45)
+    core = ellipse(cx, cy, W * 0.16 * size, H * 0.16 * size)
+    glow(c, core, light, W * 0.42 * size, strength, edge_fade=W * 0.12, power=1.6)
+    glow(c, core, WHITE, W * 0.18 * size, 0.6 * strength, edge_fade=W * 0.12, power=2.0)
+    paths = random.Random("battle/flash")   # the same motes in every frame, flying outwards
+    for k in range(10):
+        a = paths.uniform(0.0, 2.0 * math.pi)
+        d = (0.1 + 0.2 * paths.random()) * size * size
+        mote(c, cx + math.cos(a) * d * W, cy + math.sin(a) * d * H, 0.9, SOUL, halo=3.0,
+             strength=strength)
+
+
+for _i in range(len(FLASH_FRAMES)):
+    register("battle/flash_%d" % _i, 120, 92, lambda c, rng, i=_i: draw_flash(i, c, rng))
+
+
 @sprite("battle/battlefield_background", 270, 210)
 def draw_battlefield_background(c, rng):
     W, H = c.w, c.h

@@ -20,6 +20,7 @@
 #include "platform/Image.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "souls/IngotCollection.h"
 #include "souls/Soul.h"
 #include "souls/TreeGlow.h"
 #include "souls/TreeImageManager.h"
@@ -163,6 +164,20 @@ int SoulsInFlight(const engine::Engine& engine) {
   return count;
 }
 
+// The worth of every ingot lying on the battlefield, in scene order. One
+// dropped in the last frame has not drawn its worth yet and reads "0".
+json IngotsOnGround(const engine::Engine& engine) {
+  json amounts = json::array();
+  std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& o) {
+    if (o.removalPending()) return;
+    if (const auto* ingot = o.GetComponent<game::IngotCollection>())
+      amounts.push_back(ingot->amount.ToString());
+    for (const auto& child : o.children()) visit(*child);
+  };
+  for (const engine::GameObject* root : engine.Roots()) visit(*root);
+  return amounts;
+}
+
 json TreeState(const engine::Engine& engine) {
   const auto* manager = engine.FindObjectOfType<game::TreeImageManager>();
   if (manager == nullptr) return nullptr;
@@ -275,6 +290,7 @@ json GameState(engine::Engine& engine) {
   state["equipment"] = EquipmentState();
   state["soulsInFlight"] = SoulsInFlight(engine);
   state["tree"] = TreeState(engine);
+  state["ingotsOnGround"] = IngotsOnGround(engine);
   return state;
 }
 

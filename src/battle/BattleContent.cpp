@@ -1,6 +1,7 @@
 #include "battle/BattleContent.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "core/ContentNode.h"
 
@@ -124,9 +125,25 @@ BattleContent BattleContent::Load(const std::filesystem::path& contentDir) {
   };
   content.soul = sprite("soul");
   content.ingot = sprite("ingot");
+  auto positive = [](const ContentNode& node) {
+    const double value = node.Number();
+    if (!(value > 0)) {
+      std::ostringstream message;
+      message << "must be above 0, is " << value;
+      node.Fail(message.str());
+    }
+    return static_cast<float>(value);
+  };
+  content.ingotSpeed = positive(templates["ingot"]["speed"]);
+  content.ingotDestroyTime = positive(templates["ingot"]["destroyTime"]);
   content.fireball = sprite("fireball");
   content.damageTextSize = static_cast<float>(templates["damageText"]["fontSize"].NumberAtLeast(6));
   content.hitEffect = reader.Clip(templates["hitEffect"], "hit");
+  const ContentNode flash = templates["flash"];
+  content.flash = reader.Clip(flash, "flash");
+  if (content.flash.length() > 1.0f + 1e-4f)
+    flash["frameDuration"].Fail("makes the clip longer than the second the effect lasts");
+  content.flashSize = reader.Size(flash["size"]);
   return content;
 }
 

@@ -54,9 +54,15 @@ struct BattleContent {
   std::vector<LevelGroupDefinition> levelGroups;
   SpriteDefinition soul;
   SpriteDefinition ingot;
+  float ingotSpeed = 0.5f;      // horizontal units a game second along the arc
+  float ingotDestroyTime = 10;  // real seconds an untapped ingot stays
   SpriteDefinition fireball;
   float damageTextSize = 26;
   engine::AnimationClip hitEffect;
+  // The flash a tapped drifting collectable sets off under "Flash": one
+  // clip of at most a second (the effect removes itself after one).
+  engine::AnimationClip flash;
+  engine::Vector2 flashSize{1, 1};
 
   const CombatantDefinition* Enemy(const std::string& id) const;
 

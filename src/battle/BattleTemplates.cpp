@@ -1,5 +1,6 @@
 #include "battle/BattleTemplates.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "battle/Ability.h"
@@ -15,6 +16,7 @@
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "souls/IngotCollection.h"
 #include "souls/PlayAnimationAndDestroy.h"
 #include "souls/Soul.h"
 #include "souls/SoulTravel.h"
@@ -105,6 +107,17 @@ BattleTemplates::BattleTemplates(const BattleContent& content) : content_(conten
   hitEffect_->AddComponent<engine::Animator>().SetController(burst);
   hitEffect_->AddComponent<PlayAnimationAndDestroy>();
 
+  // The collectables' flash: it plays once over the fight and removes itself.
+  flash_ = engine::Engine::CreateTemplate("flash");
+  auto& flashSprite = flash_->AddComponent<engine::SpriteRenderer>();
+  flashSprite.size = content.flashSize;
+  flashSprite.sortingOrder = 20;
+  auto flashClip = std::make_shared<engine::AnimatorController>();
+  flashClip->states.push_back({"flash", content.flash, "", "", ""});
+  flashClip->defaultState = "flash";
+  flash_->AddComponent<engine::Animator>().SetController(flashClip);
+  flash_->AddComponent<PlayAnimationAndDestroy>();
+
   fireball_ = SpriteTemplate("fireball", content.fireball, 9);
   auto& body = fireball_->AddComponent<engine::Rigidbody2D>();
   body.gravityScale = 0;
@@ -178,7 +191,24 @@ std::unique_ptr<GameAssets> BattleTemplates::MakeGameAssets(const BattleContent&
   collider.radius = content.soul.size.y * 0.25f;
   assets->soul->AddComponent<Soul>();
   assets->soul->AddComponent<SoulTravel>();
-  assets->ingot = SpriteTemplate("ingot", content.ingot, 7);
+  // The ingot object is what drops, arcs and goes; its child draws it and
+  // takes the taps. The window gives a tap to the frontmost collider by its
+  // own object's sprite, so the picture sits on the child with the collider:
+  // a collider alone would sort behind the hero and the enemies it lies on.
+  // A trigger, so that the souls flying past are not pushed.
+  assets->ingot = engine::Engine::CreateTemplate("ingot");
+  engine::GameObject& pickup = assets->ingot->CreateChild("ingotPickup");
+  auto& picture = pickup.AddComponent<engine::SpriteRenderer>();
+  picture.sprite = content.ingot.sprite;
+  picture.size = content.ingot.size;
+  picture.sortingOrder = 7;
+  auto& tapArea = pickup.AddComponent<engine::Collider>();
+  tapArea.shape = engine::Collider::Shape::Circle;
+  tapArea.radius = std::max(content.ingot.size.x, content.ingot.size.y) * 0.6f;
+  tapArea.isTrigger = true;
+  auto& collection = pickup.AddComponent<IngotCollection>();
+  collection.speed = content.ingotSpeed;
+  collection.destroyTime = content.ingotDestroyTime;
   return assets;
 }
 

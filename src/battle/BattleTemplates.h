@@ -25,6 +25,8 @@ class BattleTemplates {
   // The object template that carries that ability, or null for an unknown
   // id: what the equipment manager attaches to the hero.
   const engine::GameObject* AbilityTemplate(const std::string& id) const;
+  // The effect a tapped drifting collectable sets off under "Flash".
+  const engine::GameObject& Flash() const { return *flash_; }
 
   // The display templates: the damage text, the soul and the ingot.
   static std::unique_ptr<GameAssets> MakeGameAssets(const BattleContent& content);
@@ -36,6 +38,7 @@ class BattleTemplates {
   const BattleContent& content_;
   std::vector<std::unique_ptr<engine::GameObject>> enemies_;
   std::unique_ptr<engine::GameObject> hitEffect_;
+  std::unique_ptr<engine::GameObject> flash_;
   std::unique_ptr<engine::GameObject> fireball_;
   std::unique_ptr<engine::GameObject> fireballAbility_;
 };

@@ -81,6 +81,9 @@ void BuildBattlefield(engine::Scene& scene, const BattleContent& content,
   trees.AddComponent<engine::Rigidbody2D>().bodyType = engine::Rigidbody2D::BodyType::Static;
   trees.AddComponent<TreeCollectSoul>();
   Place(scene, "Soul Gathering Location", kSoulGathering);
+  // Where a tapped drifting collectable's flash plays: over the whole band.
+  // The scene places no collectables; the place is there for those authored.
+  Place(scene, "Flash", kBandCentre);
 
   engine::GameObject& playerSpawn = Place(scene, "playerSpawn", kPlayerSpawn);
   engine::GameObject& groundSpawn = Place(scene, "groundSpawn", kGroundSpawn);

@@ -52,6 +52,14 @@ TEST_F(BattleContentTest, TheAuthoredContentLoadsWithTenSectionsOfTwoToFourKinds
   EXPECT_FALSE(content.hero.clips.at("attack").events.empty()) << "the swing calls the hit";
 }
 
+TEST_F(BattleContentTest, TheIngotArcsBrieflyAndWaitsLongEnoughToBeTapped) {
+  const game::BattleContent content = game::BattleContent::Load(GROVEWARDEN_CONTENT_DIR);
+  EXPECT_FLOAT_EQ(content.ingotSpeed, 0.5f) << "the half-unit arc takes a second";
+  EXPECT_FLOAT_EQ(content.ingotDestroyTime, 10.0f) << "real seconds";
+  EXPECT_LE(content.flash.length(), 1.0f + 1e-4f) << "the flash removes itself after a second";
+  EXPECT_FALSE(content.flash.loop);
+}
+
 TEST_F(BattleContentTest, BrokenContentNamesTheFileTheEntryAndTheField) {
   struct Case {
     std::string file;
@@ -72,6 +80,19 @@ TEST_F(BattleContentTest, BrokenContentNamesTheFileTheEntryAndTheField) {
        "content/battle/enemies.json: enemies[0].clips.walk.frames[0]: no sprite file"},
       {"levelGroups.json", [](nlohmann::json& j) { j["levelGroups"][2]["enemies"][0] = "nobody"; },
        "content/battle/levelGroups.json: levelGroups[2].enemies[0]: names no enemy"},
+      {"displayTemplates.json", [](nlohmann::json& j) { j["ingot"]["speed"] = 0; },
+       "content/battle/displayTemplates.json: ingot.speed: must be above 0, is 0"},
+      {"displayTemplates.json", [](nlohmann::json& j) { j["ingot"]["destroyTime"] = -3; },
+       "content/battle/displayTemplates.json: ingot.destroyTime: must be above 0, is -3"},
+      {"displayTemplates.json", [](nlohmann::json& j) { j["ingot"].erase("destroyTime"); },
+       "content/battle/displayTemplates.json: ingot.destroyTime: missing"},
+      {"displayTemplates.json", [](nlohmann::json& j) { j["ingot"]["speed"] = "slow"; },
+       "content/battle/displayTemplates.json: ingot.speed: expected a number, found a string"},
+      {"displayTemplates.json", [](nlohmann::json& j) { j["flash"]["frameDuration"] = 0.5; },
+       "content/battle/displayTemplates.json: flash.frameDuration: makes the clip longer than"},
+      {"displayTemplates.json",
+       [](nlohmann::json& j) { j["flash"]["frames"][1] = "sprites/battle/none.png"; },
+       "content/battle/displayTemplates.json: flash.frames[1]: no sprite file"},
   };
   for (const Case& c : cases) {
     const nlohmann::json original = Read(c.file);
