@@ -22,6 +22,12 @@ class Reader {
     return path;
   }
 
+  std::string Sound(const ContentNode& node) const {
+    std::string path = node.Name();
+    if (!std::filesystem::is_regular_file(contentDir_ / path)) node.Fail("no sound file " + path);
+    return path;
+  }
+
   engine::Vector2 Size(const ContentNode& node) const {
     const std::vector<ContentNode> pair = node.Array();
     if (pair.size() != 2) node.Fail("expected [width, height]");
@@ -136,6 +142,7 @@ BattleContent BattleContent::Load(const std::filesystem::path& contentDir) {
   };
   content.ingotSpeed = positive(templates["ingot"]["speed"]);
   content.ingotDestroyTime = positive(templates["ingot"]["destroyTime"]);
+  content.ingotPickupClip = reader.Sound(templates["ingot"]["pickupSound"]);
   content.fireball = sprite("fireball");
   content.damageTextSize = static_cast<float>(templates["damageText"]["fontSize"].NumberAtLeast(6));
   content.hitEffect = reader.Clip(templates["hitEffect"], "hit");

@@ -56,6 +56,7 @@ struct BattleContent {
   SpriteDefinition ingot;
   float ingotSpeed = 0.5f;      // horizontal units a game second along the arc
   float ingotDestroyTime = 10;  // real seconds an untapped ingot stays
+  std::string ingotPickupClip;  // heard when an ingot is tapped
   SpriteDefinition fireball;
   float damageTextSize = 26;
   engine::AnimationClip hitEffect;

@@ -209,6 +209,7 @@ std::unique_ptr<GameAssets> BattleTemplates::MakeGameAssets(const BattleContent&
   auto& collection = pickup.AddComponent<IngotCollection>();
   collection.speed = content.ingotSpeed;
   collection.destroyTime = content.ingotDestroyTime;
+  collection.pickupClip = content.ingotPickupClip;
   return assets;
 }
 

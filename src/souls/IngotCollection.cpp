@@ -7,7 +7,10 @@
 #include "battle/FloatingText.h"
 #include "core/GameManager.h"
 #include "items/ArtifactStats.h"
+#include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "ui/AudioManager.h"
+#include "ui/Settings.h"
 
 namespace game {
 
@@ -71,6 +74,10 @@ void IngotCollection::OnTapped() {
   FloatingText::Create(engine(), gameObject().WorldPosition(), amount, engine::Color{1, 0, 0, 1});
   if (GameManager::instance != nullptr)
     GameManager::instance->playerInfo.ingots = GameManager::instance->playerInfo.ingots + amount;
+  // Played from the interface's speaker: the ingot's own object goes now.
+  AudioManager* audio = AudioManager::Instance(engine());
+  auto* speaker = audio != nullptr ? audio->gameObject().GetComponent<engine::AudioSource>() : nullptr;
+  if (speaker != nullptr && !pickupClip.empty()) Settings::PlayEffect(*speaker, pickupClip);
   engine().Destroy(ingot);
 }
 

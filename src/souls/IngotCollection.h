@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/LargeNumber.h"
 #include "platform/Vector.h"
@@ -27,6 +29,7 @@ class IngotCollection : public engine::ComponentOf<IngotCollection> {
   float arcHeight = 1;         // height of the arc's middle over the straight line
   float destroyTime = 0;       // authored: real seconds before an untapped ingot goes
   engine::Vector3 startPos;    // where the arc starts
+  std::string pickupClip;      // authored: played by the interface's speaker on a tap
 
   // The object it moves and removes: its parent, or itself on a root.
   engine::GameObject& Ingot() const;
@@ -35,7 +38,8 @@ class IngotCollection : public engine::ComponentOf<IngotCollection> {
   // and the arc's ends from the ingot's position.
   void Start() override;
   void Update() override;
-  // Shows "+amount" in red where the tap landed, pays, removes the ingot.
+  // Shows "+amount" in red where the tap landed, pays, sounds the pickup and
+  // removes the ingot.
   void OnTapped() override;
 
  private:

@@ -16,8 +16,9 @@ class BattleContentTest : public ::testing::Test {
  protected:
   BattleContentTest() {
     fs::create_directories(folder.path() / "battle");
-    fs::create_directory_symlink(fs::path(GROVEWARDEN_CONTENT_DIR) / "sprites",
-                                 folder.path() / "sprites");
+    for (const char* assets : {"sprites", "audio"})
+      fs::create_directory_symlink(fs::path(GROVEWARDEN_CONTENT_DIR) / assets,
+                                   folder.path() / assets);
     for (const char* file :
          {"hero.json", "enemies.json", "levelGroups.json", "displayTemplates.json"})
       fs::copy_file(fs::path(GROVEWARDEN_CONTENT_DIR) / "battle" / file,
@@ -86,6 +87,9 @@ TEST_F(BattleContentTest, BrokenContentNamesTheFileTheEntryAndTheField) {
        "content/battle/displayTemplates.json: ingot.destroyTime: must be above 0, is -3"},
       {"displayTemplates.json", [](nlohmann::json& j) { j["ingot"].erase("destroyTime"); },
        "content/battle/displayTemplates.json: ingot.destroyTime: missing"},
+      {"displayTemplates.json",
+       [](nlohmann::json& j) { j["ingot"]["pickupSound"] = "audio/none.wav"; },
+       "content/battle/displayTemplates.json: ingot.pickupSound: no sound file audio/none.wav"},
       {"displayTemplates.json", [](nlohmann::json& j) { j["ingot"]["speed"] = "slow"; },
        "content/battle/displayTemplates.json: ingot.speed: expected a number, found a string"},
       {"displayTemplates.json", [](nlohmann::json& j) { j["flash"]["frameDuration"] = 0.5; },

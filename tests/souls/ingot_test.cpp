@@ -10,6 +10,8 @@
 #include "platform/Collider.h"
 #include "platform/SpriteRenderer.h"
 #include "souls/IngotCollection.h"
+#include "ui/AudioManager.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ class IngotTest : public battle_test::BattleFixture {
       content.ingot = {"sprites/battle/ingot.png", {0.6f, 0.6f}};
       content.ingotSpeed = kSpeed;
       content.ingotDestroyTime = kLifetime;
+      content.ingotPickupClip = "audio/ingot_pickup.wav";
       return game::BattleTemplates::MakeGameAssets(content);
     });
     test.engine().Frame(0.02f);  // the fixture's starts; the first stage loads
@@ -197,6 +200,10 @@ TEST_F(IngotTest, AtNormalSpeedItAlsoLastsItsLifetime) {
 }
 
 TEST_F(IngotTest, ATapPaysOnceShowsARedPlusTextWhereItLandedAndRemovesTheIngot) {
+  test.scene().CreateObject("Settings").AddComponent<game::Settings>();
+  GameObject& speaker = test.scene().CreateObject("AudioManager");
+  speaker.AddComponent<game::AudioManager>();
+  speaker.AddComponent<engine::AudioSource>();
   GameObject& ingot = Drop({1, 2, 0.1f});
   test.Frames(3, 0.1f);
   IngotCollection& collection = CollectionOf(ingot);
@@ -220,6 +227,7 @@ TEST_F(IngotTest, ATapPaysOnceShowsARedPlusTextWhereItLandedAndRemovesTheIngot) 
 
   test.Frames(5, 0.1f);
   EXPECT_EQ(Ingots(), before + 75) << "paid once";
+  EXPECT_EQ(test.audio().CountOf("audio/ingot_pickup.wav"), 1) << "and heard once";
 }
 
 TEST_F(IngotTest, TheTextUsesTheSmallNotation) {
