@@ -9,6 +9,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/sdl/HitTest.h"
+#include "platform/sdl/ScrollRouter.h"
 #include "platform/sdl/TapRouter.h"
 #include "platform/sdl/UiElements.h"
 #include "support/TestEngine.h"
@@ -18,6 +19,7 @@ namespace {
 using engine::GameObject;
 using engine::Rect;
 using engine::Vector2;
+using engine::sdl::FindScrollTarget;
 using engine::sdl::FindTapTarget;
 using engine::sdl::TopmostHit;
 using engine::sdl::UiElement;
@@ -163,6 +165,21 @@ TEST_F(ScrolledTapTarget, TheWalkPutsScrolledElementsWhereScreenRectDoesAndTapsF
   EXPECT_EQ(NameAt({10, 280}), "panel") << "row0 lies over it here, scrolled out of the clip";
   EXPECT_EQ(NameAt({10, 390}), "(nothing)") << "row1's top is clipped away";
   EXPECT_EQ(NameAt({10, 520}), "(nothing)") << "and so is row2's bottom";
+}
+
+TEST_F(ScrolledTapTarget, WheelsAndDragsGoToTheViewUnderThemUnlessSomethingCoversIt) {
+  auto viewAt = [&](engine::Vector2 point) { return FindScrollTarget(test.engine(), point); };
+  EXPECT_EQ(viewAt({10, 450}), view) << "over a row of the view";
+  view->content->FindChild("row0")->SetActive(false);
+  EXPECT_EQ(viewAt({10, 450}), view) << "over a gap in the view";
+  EXPECT_EQ(viewAt({150, 150}), nullptr) << "over a button outside it";
+  EXPECT_EQ(viewAt({10, 550}), nullptr) << "over the content clipped away";
+
+  GameObject& popup = AddElement(canvas, "popup", {0, 300, 540, 300});
+  popup.AddComponent<engine::Image>();
+  EXPECT_EQ(viewAt({10, 450}), nullptr) << "under a pop-up";
+  popup.AddComponent<engine::PanelGroup>().blocksTouches = false;
+  EXPECT_EQ(viewAt({10, 450}), view) << "under a pop-up that lets touches through";
 }
 
 TEST_F(TapTarget, FallsThroughToTheFrontmostWorldColliderSeenByTheCamera) {
