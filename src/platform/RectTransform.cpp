@@ -1,6 +1,7 @@
 #include "platform/RectTransform.h"
 
 #include "platform/GameObject.h"
+#include "platform/ScrollView.h"
 
 namespace engine {
 
@@ -25,7 +26,16 @@ Rect RectTransform::ParentRect() const {
   return {0, 0, kScreenWidth, kScreenHeight};
 }
 
-Rect RectTransform::ScreenRect() const { return ComputeRect(ParentRect()); }
+Rect RectTransform::ScreenRect() const {
+  Rect rect = ComputeRect(ParentRect());
+  // Whatever lies beneath the content reaches it through ParentRect, so
+  // shifting the content alone moves them all.
+  if (const ScrollView* view = ScrollView::Scrolling(gameObject())) {
+    const float viewHeight = view->gameObject().GetComponent<RectTransform>()->ScreenRect().height;
+    rect.y -= view->VerticalOffset(rect.height, viewHeight);
+  }
+  return rect;
+}
 
 void RectTransform::SetSize(float width, float height) {
   // Only the part that the anchors do not stretch is ours to set.

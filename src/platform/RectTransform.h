@@ -37,9 +37,10 @@ class RectTransform : public ComponentOf<RectTransform> {
   static constexpr float kScreenWidth = 540;
   static constexpr float kScreenHeight = 960;
 
-  // This rectangle inside `parent`.
+  // This rectangle inside `parent`, before any scrolling.
   Rect ComputeRect(const Rect& parent) const;
-  // This rectangle on the screen, through the parents that have one.
+  // This rectangle on the screen, through the parents that have one, moved
+  // with the content of the scroll views it lies in.
   Rect ScreenRect() const;
   // Sets a fixed size, keeping the anchors.
   void SetSize(float width, float height);

@@ -15,4 +15,12 @@ namespace engine::sdl {
 // take no taps, or that let touches pass, do not stop the search.
 std::optional<std::size_t> TopmostHit(const std::vector<UiElement>& elements, Vector2 point);
 
+// The scroll view that a wheel or a drag at `point` moves, or null: going
+// down from the top, the first element holding the point (within its clip)
+// that either is an enabled scroll view or would take the tap decides. A
+// scroll view answers for itself; an element that takes taps answers with
+// the scroll view it lies in, so that what covers a view (a pop-up) keeps
+// it still. Elements that let touches pass are looked through.
+ScrollView* TopmostScrollView(const std::vector<UiElement>& elements, Vector2 point);
+
 }  // namespace engine::sdl

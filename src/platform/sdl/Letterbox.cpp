@@ -27,12 +27,16 @@ Rect Letterbox::ToOutput(const Rect& logical) const {
 }
 
 std::optional<Vector2> Letterbox::WindowToLogical(Vector2 windowPoint) const {
-  const Vector2 pixel{windowPoint.x * pixelsPerPointX_, windowPoint.y * pixelsPerPointY_};
-  const Vector2 logical{(pixel.x - viewport_.x) / scale_, (pixel.y - viewport_.y) / scale_};
+  const Vector2 logical = WindowToLogicalUnbounded(windowPoint);
   if (logical.x < 0 || logical.y < 0 || logical.x > RectTransform::kScreenWidth ||
       logical.y > RectTransform::kScreenHeight)
     return std::nullopt;
   return logical;
+}
+
+Vector2 Letterbox::WindowToLogicalUnbounded(Vector2 windowPoint) const {
+  const Vector2 pixel{windowPoint.x * pixelsPerPointX_, windowPoint.y * pixelsPerPointY_};
+  return {(pixel.x - viewport_.x) / scale_, (pixel.y - viewport_.y) / scale_};
 }
 
 }  // namespace engine::sdl

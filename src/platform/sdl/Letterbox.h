@@ -28,6 +28,9 @@ class Letterbox {
   // The logical point under a window point; nullopt when it is in a bar or
   // off the window.
   std::optional<Vector2> WindowToLogical(Vector2 windowPoint) const;
+  // The logical point a window point stands for, also beyond the logical
+  // screen: a drag goes on when the pointer strays into a bar.
+  Vector2 WindowToLogicalUnbounded(Vector2 windowPoint) const;
 
   friend bool operator==(const Letterbox&, const Letterbox&) = default;
 

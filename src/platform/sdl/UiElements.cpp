@@ -17,6 +17,7 @@ struct Inherited {
   bool passesTouches = false;
   bool clipped = false;
   Rect clip;
+  ScrollView* scrollView = nullptr;
 };
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -34,33 +35,56 @@ bool TakesTaps(const GameObject& object) {
   return image != nullptr && image->enabled() && image->raycastTarget;
 }
 
+// A scroll view the walk is inside, with its rectangle as drawn.
+struct OpenView {
+  const ScrollView* view;
+  Rect rect;
+};
+
+// How far up `object` is drawn: the offset of the scroll view it is the
+// content of, as ScrollView::Scrolling picks it (the innermost one).
+float ScrollShift(const GameObject& object, const Rect& rect, const std::vector<OpenView>& open) {
+  for (auto it = open.rbegin(); it != open.rend(); ++it)
+    if (it->view->content == &object) return it->view->VerticalOffset(rect.height, it->rect.height);
+  return 0;
+}
+
 // Rectangles are computed top-down from the parent's, which gives what
 // RectTransform::ScreenRect gives without walking up for every element.
-void Walk(GameObject& object, Inherited inherited, std::vector<UiElement>& out) {
+// `open` holds the scroll views above `object`, outermost first.
+void Walk(GameObject& object, Inherited inherited, std::vector<OpenView>& open,
+          std::vector<UiElement>& out) {
   if (!object.activeInHierarchy()) return;
   // Panel groups count whether enabled or not, as the engine's touch rule does.
   if (const PanelGroup* group = object.GetComponent<PanelGroup>()) {
     inherited.alpha *= group->alpha;
     inherited.passesTouches = inherited.passesTouches || !group->blocksTouches;
   }
+  bool opensView = false;
   if (const RectTransform* transform = object.GetComponent<RectTransform>()) {
-    const Rect rect = transform->ComputeRect(inherited.parentRect);
+    Rect rect = transform->ComputeRect(inherited.parentRect);
+    rect.y -= ScrollShift(object, rect, open);
     out.push_back({&object, rect, inherited.alpha, inherited.passesTouches, TakesTaps(object),
-                   inherited.clipped, inherited.clip});
+                   inherited.clipped, inherited.clip, inherited.scrollView});
     inherited.parentRect = rect;
-    if (const ScrollView* scroll = object.GetComponent<ScrollView>(); scroll && scroll->enabled()) {
+    if (ScrollView* scroll = object.GetComponent<ScrollView>(); scroll && scroll->enabled()) {
       inherited.clip = inherited.clipped ? Intersect(inherited.clip, rect) : rect;
       inherited.clipped = true;
+      inherited.scrollView = scroll;
+      open.push_back({scroll, rect});
+      opensView = true;
     }
   }
-  for (const auto& child : object.children()) Walk(*child, inherited, out);
+  for (const auto& child : object.children()) Walk(*child, inherited, open, out);
+  if (opensView) open.pop_back();
 }
 
 }  // namespace
 
 std::vector<UiElement> CollectUiElements(const Engine& engine) {
   std::vector<UiElement> elements;
-  for (GameObject* root : engine.Roots()) Walk(*root, {}, elements);
+  std::vector<OpenView> open;
+  for (GameObject* root : engine.Roots()) Walk(*root, {}, open, elements);
   return elements;
 }
 

@@ -7,6 +7,7 @@
 namespace engine {
 class Engine;
 class GameObject;
+class ScrollView;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -24,11 +25,14 @@ struct UiElement {
   // Inside a scroll view: only the part within `clip` shows and takes taps.
   bool clipped = false;
   Rect clip;
+  // The innermost scroll view it lies in (the one `clip` ends at), or null.
+  ScrollView* scrollView = nullptr;
 };
 
 // Every active object with a RectTransform in the engine's roots (the
 // active scene's, then the kept ones), depth first: later elements draw over
-// earlier ones.
+// earlier ones. Rectangles are those RectTransform::ScreenRect gives,
+// scrolling included.
 std::vector<UiElement> CollectUiElements(const Engine& engine);
 
 }  // namespace engine::sdl

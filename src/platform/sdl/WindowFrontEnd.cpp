@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/Engine.h"
+#include "platform/ScrollView.h"
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/DrawListBuilder.h"
 #include "platform/sdl/DrawListDiffer.h"
@@ -19,6 +20,8 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/PointerGesture.h"
+#include "platform/sdl/ScrollRouter.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TapRouter.h"
@@ -33,6 +36,11 @@ constexpr float kLargestShareOfDisplay = 0.9f;
 // A quarter of the logical screen: smaller, and texts cannot be read.
 constexpr int kSmallestWidth = 135;
 constexpr int kSmallestHeight = 240;
+// How far one notch of a mouse wheel scrolls, in logical units: about a
+// line of text and a half.
+constexpr float kWheelStep = 60;
+// Steps a simulated drag moves in between its press and its release.
+constexpr int kSimulatedDragSteps = 4;
 
 // SDL's video and image loading for the life of the front end.
 struct VideoSystem {
@@ -64,15 +72,41 @@ void BuildFrame(const Engine* engine, DrawList& list) {
   }
 }
 
-void PushMouseDown(Vector2 point, Uint8 button) {
+Sint32 Rounded(float value) {
+  return static_cast<Sint32>(std::lround(value));
+}
+
+void PushMouseButton(Vector2 point, bool down) {
   SDL_Event event{};
-  event.type = SDL_MOUSEBUTTONDOWN;
-  event.button.button = button;
-  event.button.state = SDL_PRESSED;
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.button.clicks = 1;
-  event.button.x = static_cast<Sint32>(std::lround(point.x));
-  event.button.y = static_cast<Sint32>(std::lround(point.y));
+  event.button.x = Rounded(point.x);
+  event.button.y = Rounded(point.y);
   SDL_PushEvent(&event);
+}
+
+void PushMouseMotion(Vector2 from, Vector2 to) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.state = SDL_BUTTON_LMASK;
+  event.motion.x = Rounded(to.x);
+  event.motion.y = Rounded(to.y);
+  event.motion.xrel = Rounded(to.x) - Rounded(from.x);
+  event.motion.yrel = Rounded(to.y) - Rounded(from.y);
+  SDL_PushEvent(&event);
+}
+
+// Which pointer holds the press a gesture follows: the mouse, or a finger.
+struct PointerId {
+  bool mouse = true;
+  SDL_FingerID finger = 0;
+  friend bool operator==(const PointerId&, const PointerId&) = default;
+};
+constexpr PointerId kMouse{true, 0};
+PointerId Finger(const SDL_TouchFingerEvent& event) {
+  return {false, event.fingerId};
 }
 
 }  // namespace
@@ -92,6 +126,8 @@ struct WindowFrontEnd::Parts {
   std::optional<Letterbox> letterbox;
   FramePacer pacer{WindowFrontEnd::Now()};
   EscapeHandler escape;
+  PointerGesture gesture;
+  PointerId gesturePointer;
   bool closed = false;
   long framesDrawn = 0;
 
@@ -107,6 +143,42 @@ struct WindowFrontEnd::Parts {
 
   void MakeDrawer() {
     drawer = std::make_unique<DrawListRenderer>(renderer.get(), *sprites, *texts);
+  }
+
+  // A finger's position, from SDL's fractions of the window, in window points.
+  Vector2 FingerPoint(const SDL_TouchFingerEvent& finger) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return {finger.x * static_cast<float>(width), finger.y * static_cast<float>(height)};
+  }
+
+  void PointerDown(Engine& engine, PointerId pointer, Vector2 windowPoint) {
+    const std::optional<Vector2> logical = CurrentLetterbox().WindowToLogical(windowPoint);
+    if (!logical) return;
+    gesturePointer = pointer;
+    if (GameObject* target = gesture.Press(engine, *logical)) engine.Tap(*target);
+  }
+
+  void PointerMoved(PointerId pointer, Vector2 windowPoint) {
+    if (!gesture.held() || pointer != gesturePointer) return;
+    gesture.MoveTo(CurrentLetterbox().WindowToLogicalUnbounded(windowPoint));
+  }
+
+  void PointerUp(Engine& engine, PointerId pointer) {
+    if (!gesture.held() || pointer != gesturePointer) return;
+    if (GameObject* target = gesture.Release()) engine.Tap(*target);
+  }
+
+  void Wheel(Engine& engine, const SDL_MouseWheelEvent& wheel) {
+    const std::optional<Vector2> logical = CurrentLetterbox().WindowToLogical(
+        {static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY)});
+    if (!logical) return;
+    ScrollView* view = FindScrollTarget(engine, *logical);
+    if (view == nullptr) return;
+    // Turning the wheel away from the user shows what lies above. A flipped
+    // wheel is left flipped: that is the user's choice for scrolling.
+    view->ScrollBy(-wheel.preciseY * kWheelStep);
   }
 };
 
@@ -215,20 +287,37 @@ bool WindowFrontEnd::PollEvents(Engine* engine) {
         parts_->MakeDrawer();
         Invalidate();
         break;
+      // Touches also arrive as mouse events; they are taken as touches only.
       case SDL_MOUSEBUTTONDOWN:
-        // Touches also arrive as mouse clicks; they are taken as touches only.
         if (engine != nullptr && event.button.button == SDL_BUTTON_LEFT &&
             event.button.which != SDL_TOUCH_MOUSEID)
-          TapAt(*engine, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+          parts_->PointerDown(
+              *engine, kMouse,
+              {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+          parts_->PointerMoved(
+              kMouse, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (engine != nullptr && event.button.button == SDL_BUTTON_LEFT &&
+            event.button.which != SDL_TOUCH_MOUSEID)
+          parts_->PointerUp(*engine, kMouse);
+        break;
+      case SDL_MOUSEWHEEL:
+        if (engine != nullptr && event.wheel.which != SDL_TOUCH_MOUSEID)
+          parts_->Wheel(*engine, event.wheel);
         break;
       case SDL_FINGERDOWN:
-        if (engine != nullptr) {
-          int width = 0;
-          int height = 0;
-          SDL_GetWindowSize(parts_->window.get(), &width, &height);
-          TapAt(*engine, {event.tfinger.x * static_cast<float>(width),
-                          event.tfinger.y * static_cast<float>(height)});
-        }
+        if (engine != nullptr)
+          parts_->PointerDown(*engine, Finger(event.tfinger), parts_->FingerPoint(event.tfinger));
+        break;
+      case SDL_FINGERMOTION:
+        parts_->PointerMoved(Finger(event.tfinger), parts_->FingerPoint(event.tfinger));
+        break;
+      case SDL_FINGERUP:
+        if (engine != nullptr) parts_->PointerUp(*engine, Finger(event.tfinger));
         break;
       case SDL_KEYDOWN:
         if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) &&
@@ -255,7 +344,8 @@ void WindowFrontEnd::SetEscapeHandler(EscapeHandler handler) {
 }
 
 void WindowFrontEnd::SimulateClick(Vector2 windowPoint) {
-  PushMouseDown(windowPoint, SDL_BUTTON_LEFT);
+  PushMouseButton(windowPoint, true);
+  PushMouseButton(windowPoint, false);
 }
 
 void WindowFrontEnd::SimulateTouch(Vector2 windowPoint) {
@@ -267,6 +357,31 @@ void WindowFrontEnd::SimulateTouch(Vector2 windowPoint) {
   event.tfinger.x = windowPoint.x / static_cast<float>(std::max(width, 1));
   event.tfinger.y = windowPoint.y / static_cast<float>(std::max(height, 1));
   event.tfinger.pressure = 1;
+  SDL_PushEvent(&event);
+  event.type = SDL_FINGERUP;
+  event.tfinger.pressure = 0;
+  SDL_PushEvent(&event);
+}
+
+void WindowFrontEnd::SimulateDrag(Vector2 from, Vector2 to) {
+  PushMouseButton(from, true);
+  Vector2 at = from;
+  for (int step = 1; step <= kSimulatedDragSteps; ++step) {
+    const Vector2 next = from + (to - from) * (static_cast<float>(step) / kSimulatedDragSteps);
+    PushMouseMotion(at, next);
+    at = next;
+  }
+  PushMouseButton(to, false);
+}
+
+void WindowFrontEnd::SimulateWheel(Vector2 windowPoint, float notches) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  event.wheel.y = Rounded(notches);
+  event.wheel.preciseY = notches;
+  event.wheel.mouseX = Rounded(windowPoint.x);
+  event.wheel.mouseY = Rounded(windowPoint.y);
   SDL_PushEvent(&event);
 }
 

@@ -61,20 +61,30 @@ class WindowFrontEnd {
   // Whether a sound device opened.
   bool audioAvailable() const;
 
-  // Handles the events that arrived. A left click or a touch becomes a tap
-  // (see TapAt) on `engine` when not null; Escape calls the escape handler.
-  // False once the window was closed, also by SIGINT or SIGTERM.
+  // Handles the events that arrived, on `engine` when not null. A left
+  // click or a touch becomes a tap (see TapAt) as it goes down, except over
+  // a scroll view: there it taps when it comes up, unless it moved far
+  // enough to be a drag, which scrolls the view with the pointer instead
+  // (see PointerGesture). A mouse wheel over a scroll view scrolls it.
+  // Escape calls the escape handler. Scrolling shows at the next Draw. False
+  // once the window was closed, also by SIGINT or SIGTERM.
   bool PollEvents(Engine* engine);
-  // A tap at a window point (in screen points): the object FindTapTarget
-  // picks under it receives engine.Tap. Returns that object, or null when
-  // the point is in a letterbox bar or nothing takes it.
+  // A tap at a window point (in screen points) at once, wherever it is:
+  // the object FindTapTarget picks under it receives engine.Tap. Returns
+  // that object, or null when the point is in a letterbox bar or nothing
+  // takes it.
   GameObject* TapAt(Engine& engine, Vector2 windowPoint);
   // What Escape does; none (the default) ignores Escape.
   void SetEscapeHandler(EscapeHandler handler);
 
-  // Input as if from the user, handled by the next PollEvents.
+  // Input as if from the user, handled by the next PollEvents. A click and
+  // a touch go down and come up at the same point; a drag presses the left
+  // button at `from`, moves to `to` in a few steps and lets go there;
+  // positive wheel notches turn the wheel away from the user.
   void SimulateClick(Vector2 windowPoint);
   void SimulateTouch(Vector2 windowPoint);
+  void SimulateDrag(Vector2 from, Vector2 to);
+  void SimulateWheel(Vector2 windowPoint, float notches);
   void SimulateEscape();
 
   // Draws and presents what `engine` shows (black when null), unless it is

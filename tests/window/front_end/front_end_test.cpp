@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "helpers/SceneBuilding.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/PanelGroup.h"
+#include "platform/ScrollView.h"
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -228,6 +230,44 @@ TEST_F(FrontEnd, ClicksAndTouchesTapTheElementUnderThemAndEscapeCallsItsHandler)
   window->SimulateEscape();
   window->PollEvents(&test.engine());
   EXPECT_EQ(escapes, 1);
+}
+
+TEST_F(FrontEnd, AWheelOrADragOverAViewScrollsItAndADragTapsNothing) {
+  // A view 100 high at y = 400 over three rows of 100, each counting its taps.
+  GameObject& viewObject = AddElement(canvas, "view", {0, 400, 540, 100});
+  auto& view = viewObject.AddComponent<engine::ScrollView>();
+  view.content = &AddElement(viewObject, "content", {0, 0, 540, 300});
+  std::vector<int> taps(3, 0);
+  for (int i = 0; i < 3; ++i) {
+    GameObject& row = AddElement(*view.content, "row", {0, 100.0f * i, 540, 100});
+    row.AddComponent<engine::Image>();
+    row.AddComponent<engine::Button>().AddListener([&taps, i] { ++taps[i]; });
+  }
+  auto inWindow = [](float x, float y) { return engine::Vector2{x * 0.75f, y * 0.75f}; };
+  auto poll = [&] {
+    EXPECT_TRUE(window->PollEvents(&test.engine()));
+    test.engine().Frame(0.016f);
+  };
+  window->Draw(&test.engine());
+
+  window->SimulateWheel(inWindow(10, 450), -1);
+  poll();
+  EXPECT_NEAR(view.verticalPosition, 0.7f, 1e-5f) << "one notch down scrolls 60 of 200";
+  EXPECT_TRUE(window->Draw(&test.engine())) << "the scrolled picture is drawn";
+  window->SimulateWheel(inWindow(10, 350), -1);
+  poll();
+  EXPECT_NEAR(view.verticalPosition, 0.7f, 1e-5f) << "a wheel outside the view";
+
+  window->SimulateDrag(inWindow(10, 480), inWindow(10, 380));
+  poll();
+  EXPECT_NEAR(view.verticalPosition, 0.2f, 1e-5f) << "the content followed the pointer up";
+  EXPECT_EQ(taps, (std::vector<int>{0, 0, 0})) << "a drag is not a tap";
+
+  window->SimulateClick(inWindow(10, 420));
+  window->SimulateTouch(inWindow(10, 470));
+  poll();
+  // Scrolled by 160, the view shows content from 160 to 260.
+  EXPECT_EQ(taps, (std::vector<int>{0, 1, 1}));
 }
 
 }  // namespace

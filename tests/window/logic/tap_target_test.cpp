@@ -9,7 +9,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/sdl/HitTest.h"
+#include "platform/sdl/ScrollRouter.h"
 #include "platform/sdl/TapRouter.h"
+#include "platform/sdl/UiElements.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -17,6 +19,7 @@ namespace {
 using engine::GameObject;
 using engine::Rect;
 using engine::Vector2;
+using engine::sdl::FindScrollTarget;
 using engine::sdl::FindTapTarget;
 using engine::sdl::TopmostHit;
 using engine::sdl::UiElement;
@@ -119,6 +122,64 @@ TEST_F(TapTarget, ScrollViewsClipTheirContentsTaps) {
   AddElement(view, "row", {0, 50, 540, 200}).AddComponent<engine::Button>();
   EXPECT_EQ(NameAt({10, 470}), "row");
   EXPECT_EQ(NameAt({10, 550}), "(nothing)");
+}
+
+// A view 100 high at y = 400 whose content, 300 high, holds three rows of
+// 100; at the start only the first shows.
+class ScrolledTapTarget : public TapTarget {
+ protected:
+  ScrolledTapTarget() {
+    viewObject = &AddElement(canvas, "view", {0, 400, 540, 100});
+    view = &viewObject->AddComponent<engine::ScrollView>();
+    GameObject& content = AddElement(*viewObject, "content", {0, 0, 540, 300});
+    view->content = &content;
+    for (int i = 0; i < 3; ++i) {
+      GameObject& row = AddElement(content, "row" + std::to_string(i), {0, 100.0f * i, 540, 100});
+      row.AddComponent<engine::Button>();
+      AddElement(row, "label", {10, 10, 200, 30}).AddComponent<engine::Text>().text = "Row";
+    }
+  }
+
+  // Where the interface walk puts `object`, which must be active.
+  Rect DrawnRect(const GameObject& object) {
+    for (const UiElement& e : engine::sdl::CollectUiElements(test.engine()))
+      if (e.object == &object) return e.rect;
+    ADD_FAILURE() << object.name() << " is not drawn";
+    return {};
+  }
+
+  GameObject* viewObject;
+  engine::ScrollView* view;
+};
+
+TEST_F(ScrolledTapTarget, TheWalkPutsScrolledElementsWhereScreenRectDoesAndTapsFollow) {
+  GameObject& row1 = *view->content->FindChild("row1");
+  view->ScrollBy(150);
+  EXPECT_EQ(DrawnRect(row1), (Rect{0, 350, 540, 100})) << "moved up by 150";
+  for (const GameObject* object : {view->content, &row1, row1.FindChild("label"), viewObject})
+    EXPECT_EQ(DrawnRect(*object), object->GetComponent<engine::RectTransform>()->ScreenRect())
+        << object->name();
+
+  EXPECT_EQ(NameAt({10, 420}), "row1");
+  EXPECT_EQ(NameAt({10, 470}), "row2");
+  EXPECT_EQ(NameAt({10, 280}), "panel") << "row0 lies over it here, scrolled out of the clip";
+  EXPECT_EQ(NameAt({10, 390}), "(nothing)") << "row1's top is clipped away";
+  EXPECT_EQ(NameAt({10, 520}), "(nothing)") << "and so is row2's bottom";
+}
+
+TEST_F(ScrolledTapTarget, WheelsAndDragsGoToTheViewUnderThemUnlessSomethingCoversIt) {
+  auto viewAt = [&](engine::Vector2 point) { return FindScrollTarget(test.engine(), point); };
+  EXPECT_EQ(viewAt({10, 450}), view) << "over a row of the view";
+  view->content->FindChild("row0")->SetActive(false);
+  EXPECT_EQ(viewAt({10, 450}), view) << "over a gap in the view";
+  EXPECT_EQ(viewAt({150, 150}), nullptr) << "over a button outside it";
+  EXPECT_EQ(viewAt({10, 550}), nullptr) << "over the content clipped away";
+
+  GameObject& popup = AddElement(canvas, "popup", {0, 300, 540, 300});
+  popup.AddComponent<engine::Image>();
+  EXPECT_EQ(viewAt({10, 450}), nullptr) << "under a pop-up";
+  popup.AddComponent<engine::PanelGroup>().blocksTouches = false;
+  EXPECT_EQ(viewAt({10, 450}), view) << "under a pop-up that lets touches through";
 }
 
 TEST_F(TapTarget, FallsThroughToTheFrontmostWorldColliderSeenByTheCamera) {

@@ -1,0 +1,12 @@
+#include "platform/sdl/ScrollRouter.h"
+
+#include "platform/sdl/HitTest.h"
+#include "platform/sdl/UiElements.h"
+
+namespace engine::sdl {
+
+ScrollView* FindScrollTarget(const Engine& engine, Vector2 point) {
+  return TopmostScrollView(CollectUiElements(engine), point);
+}
+
+}  // namespace engine::sdl
