@@ -12,6 +12,7 @@
 #include "items/Inventory.h"
 #include "items/InventoryDatabase.h"
 #include "platform/DateTime.h"
+#include "platform/ScrollView.h"
 
 namespace app {
 namespace {
@@ -51,7 +52,7 @@ ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::
                 {"launch", &ScriptRunner::LaunchGame}, {"state", &ScriptRunner::State},
                 {"print", &ScriptRunner::Print},       {"dump", &ScriptRunner::Dump},
                 {"stage", &ScriptRunner::Stage},       {"equip", &ScriptRunner::EquipItem},
-                {"addItem", &ScriptRunner::AddItem}} {}
+                {"addItem", &ScriptRunner::AddItem},   {"scroll", &ScriptRunner::Scroll}} {}
 
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
   if (!session_.running()) session_.Launch();
@@ -378,6 +379,28 @@ bool ScriptRunner::AddItem(const Words& words, std::string& error) {
     return false;
   }
   inventory->Add(definition->Clone());
+  return true;
+}
+
+bool ScriptRunner::Scroll(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 2, 2, "scroll OBJECT POSITION", error) || !NeedsRunning(error))
+    return false;
+  engine::GameObject* object = Resolve(words[1]);
+  if (object == nullptr) {
+    error = "no object '" + words[1] + "' in the scene";
+    return false;
+  }
+  auto* view = object->GetComponent<engine::ScrollView>();
+  if (view == nullptr) {
+    error = "'" + words[1] + "' is not a scroll view";
+    return false;
+  }
+  const std::optional<double> position = ParseDouble(words[2]);
+  if (!position || *position < 0 || *position > 1) {
+    error = "'" + words[2] + "' is not a scroll position (1 the top, 0 the bottom)";
+    return false;
+  }
+  view->verticalPosition = static_cast<float>(*position);
   return true;
 }
 

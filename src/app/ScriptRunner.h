@@ -56,6 +56,7 @@ class ScriptRunner {
   bool Stage(const Words& words, std::string& error);
   bool EquipItem(const Words& words, std::string& error);
   bool AddItem(const Words& words, std::string& error);
+  bool Scroll(const Words& words, std::string& error);
 
   bool NeedsRunning(std::string& error) const;
   bool RunFrame(float seconds, std::string& error);

@@ -53,6 +53,8 @@ TEST(ScriptRunner, LinesItCannotCarryOutStopTheRunWithTheirNumber) {
       {"equip Excalibur", "test.script:2: no item 'Excalibur' in the item database"},
       {"equip SoulLantern", "test.script:2: 'SoulLantern' is a relic, not equipment"},
       {"addItem", "test.script:2: usage: addItem UID"},
+      {"scroll scrollRect 2", "test.script:2: '2' is not a scroll position"},
+      {"scroll header 0.5", "test.script:2: 'header' is not a scroll view"},
       {"state equipment.13", "test.script:2: the state has no key 'equipment.13'"},
   };
   testing_support::TempFolder folder;
