@@ -23,9 +23,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAlignment;
 
-constexpr const char* kButton = "sprites/ui/shell/button.png";
-constexpr const char* kSoulsIcon = "sprites/ui/shell/icon_souls.png";
-constexpr const char* kIngotsIcon = "sprites/ui/shell/icon_ingots.png";
+using game::shell::kButton;
+using game::shell::kIngotsIcon;
+using game::shell::kSoulsIcon;
 
 constexpr float kPanelWidth = 520;
 constexpr float kRowsTop = 78;

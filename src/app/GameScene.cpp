@@ -87,7 +87,7 @@ void AddArtifactRow(engine::GameObject& panel, int index,
   display.artifactDescription->wrap = true;
 
   engine::GameObject& button = ui::Place(row, "upgradeButton", 398, 10, 84, 54);
-  ui::AddImage(button, "sprites/ui/shell/button.png", engine::Color::White());
+  ui::AddImage(button, game::shell::kButton, engine::Color::White());
   auto& handler = button.AddComponent<game::ArtifactUpgradeButtonHandler>();
   handler.achievementID = achievementIDs;
   engine::GameObject& cost = ui::Fill(button, "upgradeCost");

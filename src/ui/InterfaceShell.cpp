@@ -31,11 +31,8 @@ constexpr const char* kHeaderBar = "sprites/ui/shell/header_bar.png";
 constexpr const char* kBottomBar = "sprites/ui/shell/bottom_bar.png";
 constexpr const char* kContentFrame = "sprites/ui/shell/content_frame.png";
 constexpr const char* kWindowFrame = "sprites/ui/shell/window_frame.png";
-constexpr const char* kButton = "sprites/ui/shell/button.png";
 constexpr const char* kSwitchBox = "sprites/ui/shell/switch_box.png";
-constexpr const char* kSoulsIcon = "sprites/ui/shell/icon_souls.png";
 constexpr const char* kSeedsIcon = "sprites/ui/shell/icon_seeds.png";
-constexpr const char* kIngotsIcon = "sprites/ui/shell/icon_ingots.png";
 constexpr const char* kSettingsIcon = "sprites/ui/shell/icon_settings.png";
 
 // The bands of the 540 x 960 screen; the battlefield lies between the header
@@ -81,9 +78,9 @@ GameObject& BuildHeader(GameObject& canvas) {
     const char* name;
     engine::Text** field;
   };
-  const Balance balances[] = {{kSoulsIcon, "souls", &view.souls},
+  const Balance balances[] = {{shell::kSoulsIcon, "souls", &view.souls},
                               {kSeedsIcon, "seeds", &view.seeds},
-                              {kIngotsIcon, "ingots", &view.ingots}};
+                              {shell::kIngotsIcon, "ingots", &view.ingots}};
   float x = 12;
   for (const Balance& balance : balances) {
     Decoration(ui::Place(header, std::string(balance.name) + "Icon", x, 12, 36, 36), balance.icon);
@@ -245,7 +242,7 @@ void BuildSettingsWindow(GameObject& canvas, Settings& settings, GameObject& set
   settings.sfxText = sfx.FindChild("sfxText")->GetComponent<engine::Text>();
 
   GameObject& close = ui::Place(frame, "closeButton", 120, 276, 160, 56);
-  ui::AddImage(close, kButton, Color::White());
+  ui::AddImage(close, shell::kButton, Color::White());
   ui::AddText(ui::Fill(close, "closeButtonLabel"), "Close", 26, palette::kParchment);
 
   music.GetComponent<engine::Button>()->AddListener([&settings, &effects] {

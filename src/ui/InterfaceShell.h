@@ -9,6 +9,9 @@ namespace shell {
 // The shell's sprites and sounds (content paths).
 inline constexpr const char* kTabSelected = "sprites/ui/shell/tab_selected.png";
 inline constexpr const char* kTabNormal = "sprites/ui/shell/tab_normal.png";
+inline constexpr const char* kButton = "sprites/ui/shell/button.png";
+inline constexpr const char* kSoulsIcon = "sprites/ui/shell/icon_souls.png";
+inline constexpr const char* kIngotsIcon = "sprites/ui/shell/icon_ingots.png";
 inline constexpr const char* kMusicClip = "audio/music_night.wav";
 inline constexpr const char* kClickClip = "audio/ui_click.wav";
 inline constexpr const char* kToggleClip = "audio/ui_toggle.wav";
