@@ -130,14 +130,13 @@ void BuildAmountButtons(GameObject& strip) {
   constexpr float kGap = (kPanelWidth - 4 * kWidth) / 5;
   for (int i = 0; i < 4; ++i) {
     const std::string label = "x" + std::to_string(kAmounts[i]);
-    GameObject& button =
-        ui::Place(strip, "amount" + label, kGap + (kWidth + kGap) * static_cast<float>(i), 2,
-                  kWidth, 48);
+    GameObject& button = ui::Place(strip, "amount" + label,
+                                   kGap + (kWidth + kGap) * static_cast<float>(i), 2, kWidth, 48);
     ui::AddImage(button, i == 0 ? game::shell::kTabSelected : game::shell::kTabNormal,
                  Color::White());
-    engine::Text& text = ui::AddText(ui::Fill(button, "amountLabel" + label), label, 22,
-                                     i == 0 ? game::EquipmentMultiUpgradeHandler::kSelectedText
-                                            : Color::White());
+    engine::Text& text =
+        ui::AddText(ui::Fill(button, "amountLabel" + label), label, 22,
+                    i == 0 ? game::EquipmentMultiUpgradeHandler::kSelectedText : Color::White());
     text.wrap = false;
     auto& handler = button.AddComponent<game::EquipmentMultiUpgradeHandler>();
     handler.equipmentButtonPanel = &strip;

@@ -6,17 +6,14 @@
 
 #include "app/EquipmentPanel.h"
 #include "app/GameContent.h"
+#include "app/RelicPanel.h"
 #include "battle/Battlefield.h"
 #include "core/GameManager.h"
-#include "items/ArtifactDisplay.h"
 #include "items/ArtifactManager.h"
 #include "items/ArtifactStats.h"
-#include "items/ArtifactUpgradeButtonHandler.h"
 #include "items/Equipment.h"
 #include "items/EquipmentManager.h"
 #include "items/Inventory.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
 #include "platform/Scene.h"
 #include "ui/InterfaceShell.h"
 #include "ui/Palette.h"
@@ -24,8 +21,6 @@
 
 namespace app {
 namespace {
-
-constexpr const char* kRelicUpgradeClip = "audio/relic_upgrade.wav";
 
 void AddBoostIndicator(engine::Scene& scene) {
   engine::GameObject& indicator = game::ui::Canvas(scene, "boostIndicator");
@@ -48,54 +43,6 @@ engine::GameObject* FindInScene(engine::Scene& scene, std::string_view name) {
   for (const auto& root : scene.roots())
     if (engine::GameObject* found = FindByName(*root, name)) return found;
   return nullptr;
-}
-
-// One relic row under the relics panel; rows past the first three wait
-// hidden until more relics may be worn.
-void AddArtifactRow(engine::GameObject& panel, int index,
-                    const std::vector<std::string>& achievementIDs) {
-  namespace ui = game::ui;
-  namespace palette = game::palette;
-  using engine::TextAlignment;
-  constexpr float kTop = 50;
-  constexpr float kHeight = 78;
-  engine::GameObject& row =
-      ui::Place(panel, "artifactRow" + std::to_string(index), 6, kTop + kHeight * index, 488, 74);
-  ui::AddImage(row, "", engine::Color{palette::kMoss.r, palette::kMoss.g, palette::kMoss.b, 0.55f})
-      .raycastTarget = false;
-  auto& display = row.AddComponent<game::ArtifactDisplay>();
-  auto& sound = row.AddComponent<engine::AudioSource>();
-  sound.clip = kRelicUpgradeClip;
-  display.sound = &sound;
-
-  engine::GameObject& image = ui::Place(row, "image", 7, 7, 60, 60);
-  display.image = &ui::AddImage(image, "", engine::Color::White());
-  display.image->raycastTarget = false;
-  const auto text = [&row](const char* name, float x, float y, float w, float h, float size,
-                           engine::Color color, TextAlignment alignment) -> engine::Text& {
-    engine::Text& field = ui::AddText(ui::Place(row, name, x, y, w, h), "", size, color, alignment);
-    field.wrap = false;
-    return field;
-  };
-  display.artifactName =
-      &text("artifactName", 76, 4, 240, 28, 22, palette::kParchment, TextAlignment::Left);
-  display.artifactName->bold = true;
-  display.artifactLevel =
-      &text("artifactLevel", 318, 4, 74, 28, 20, palette::kGold, TextAlignment::Right);
-  display.artifactDescription =
-      &text("artifactDescription", 76, 34, 316, 36, 16, palette::kSoul, TextAlignment::Left);
-  display.artifactDescription->wrap = true;
-
-  engine::GameObject& button = ui::Place(row, "upgradeButton", 398, 10, 84, 54);
-  ui::AddImage(button, game::shell::kButton, engine::Color::White());
-  auto& handler = button.AddComponent<game::ArtifactUpgradeButtonHandler>();
-  handler.achievementID = achievementIDs;
-  engine::GameObject& cost = ui::Fill(button, "upgradeCost");
-  display.upgradeCost = &ui::AddText(cost, "", 20, palette::kGold);
-  display.upgradeCost->wrap = false;
-  button.AddComponent<engine::Button>().AddListener(
-      [&handler, &display] { handler.AttemptUpgradeProgress(display); });
-  if (index >= 3) row.SetActive(false);
 }
 
 // The equipment rows and amount buttons, and the gear manager wearing the
@@ -132,9 +79,7 @@ void AddItems(engine::Scene& scene, const GameContent& content) {
   scene.CreateObject("ArtifactStats").AddComponent<game::ArtifactStats>();
 
   engine::GameObject* panel = FindInScene(scene, "artifactPanel");
-  if (panel != nullptr)
-    for (int i = 0; i < game::ArtifactManager::kRows; ++i)
-      AddArtifactRow(*panel, i, content.items.artifactAchievementIDs);
+  if (panel != nullptr) BuildRelicRows(*panel, content.items.artifactAchievementIDs);
   // Wired asleep: the manager gathers its rows when it wakes.
   engine::GameObject& holder = scene.CreateObject("ArtifactManager");
   holder.SetActive(false);

@@ -8,7 +8,8 @@ namespace game {
 
 // Authors the battlefield of the game scene: the camera, the backdrop, the
 // tree, the hero at its spawn point, the enemies' spawn points, the place
-// of the collectables' flash, the stage fade and the battle manager. `templates` must outlive the scene.
+// of the collectables' flash, the stage fade and the battle manager. `templates` must outlive the
+// scene.
 void BuildBattlefield(engine::Scene& scene, const BattleContent& content,
                       const BattleTemplates& templates);
 

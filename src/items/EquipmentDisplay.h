@@ -22,7 +22,7 @@ class EquipmentDisplay : public engine::ComponentOf<EquipmentDisplay> {
  public:
   static constexpr std::string_view kTypeName = "EquipmentDisplay";
 
-  std::shared_ptr<Equipment> equipment;  // the item shown; null until the gear is on
+  std::shared_ptr<Equipment> equipment;   // the item shown; null until the gear is on
   engine::Text* equipmentName = nullptr;  // the slot's name
   engine::Text* equipmentLevel = nullptr;
   engine::Text* equipmentPermaLevel = nullptr;
@@ -33,8 +33,9 @@ class EquipmentDisplay : public engine::ComponentOf<EquipmentDisplay> {
   engine::Text* magicDamage = nullptr;
   engine::Text* physicalResist = nullptr;
   engine::Text* magicResist = nullptr;
-  engine::GameObject* newItemNotification = nullptr;  // shown once a new item for the slot is bought
-  engine::GameObject* unlockPanel = nullptr;  // shown while the souls fall short of the price
+  engine::GameObject* newItemNotification =
+      nullptr;                                  // shown once a new item for the slot is bought
+  engine::GameObject* unlockPanel = nullptr;    // shown while the souls fall short of the price
   engine::AudioSource* upgradeSound = nullptr;  // its clip plays on a purchase
 
   // Shows the new-item marker when `eq` belongs in this row's slot.

@@ -76,7 +76,8 @@ void IngotCollection::OnTapped() {
     GameManager::instance->playerInfo.ingots = GameManager::instance->playerInfo.ingots + amount;
   // Played from the interface's speaker: the ingot's own object goes now.
   AudioManager* audio = AudioManager::Instance(engine());
-  auto* speaker = audio != nullptr ? audio->gameObject().GetComponent<engine::AudioSource>() : nullptr;
+  auto* speaker =
+      audio != nullptr ? audio->gameObject().GetComponent<engine::AudioSource>() : nullptr;
   if (speaker != nullptr && !pickupClip.empty()) Settings::PlayEffect(*speaker, pickupClip);
   engine().Destroy(ingot);
 }

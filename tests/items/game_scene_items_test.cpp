@@ -3,6 +3,7 @@
 #include "app/GameContent.h"
 #include "app/GameScene.h"
 #include "app/StateReport.h"
+#include "battle/Ability.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "items/Artifact.h"
@@ -10,7 +11,6 @@
 #include "items/Equipment.h"
 #include "items/EquipmentManager.h"
 #include "items/Inventory.h"
-#include "battle/Ability.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -88,8 +88,8 @@ TEST_F(GameSceneItems, AWornWeaponsAbilityIsAttachedOnceAndGoesWithIt) {
     return abilities;
   };
   const auto wear = [&](const char* uid) {
-    manager->Equip(std::static_pointer_cast<game::Equipment>(
-        content.items.database.FindItem(uid)->Clone()));
+    manager->Equip(
+        std::static_pointer_cast<game::Equipment>(content.items.database.FindItem(uid)->Clone()));
   };
   EXPECT_TRUE(attached().empty()) << "the starting weapon has no ability";
 

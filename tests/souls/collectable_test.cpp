@@ -1,3 +1,5 @@
+#include "souls/Collectable.h"
+
 #include <gtest/gtest.h>
 
 #include "battle/BattleContent.h"
@@ -6,7 +8,6 @@
 #include "core/GameManager.h"
 #include "platform/Animator.h"
 #include "platform/SpriteRenderer.h"
-#include "souls/Collectable.h"
 #include "souls/PlayAnimationAndDestroy.h"
 #include "support/TestEngine.h"
 
