@@ -151,6 +151,8 @@ BattleContent BattleContent::Load(const std::filesystem::path& contentDir) {
   if (content.flash.length() > 1.0f + 1e-4f)
     flash["frameDuration"].Fail("makes the clip longer than the second the effect lasts");
   content.flashSize = reader.Size(flash["size"]);
+  content.seed = sprite("seed");
+  content.seedGrowthRate = positive(templates["seed"]["growthRate"]);
   return content;
 }
 

@@ -64,6 +64,10 @@ struct BattleContent {
   // clip of at most a second (the effect removes itself after one).
   engine::AnimationClip flash;
   engine::Vector2 flashSize{1, 1};
+  // The seeds the tree scatters as it grows: drawn at `seed.size` times a
+  // scale that swells from 0 to 0.15 at seedGrowthRate a second.
+  SpriteDefinition seed;
+  float seedGrowthRate = 0.05f;
 
   const CombatantDefinition* Enemy(const std::string& id) const;
 

@@ -18,6 +18,7 @@
 #include "platform/Text.h"
 #include "souls/IngotCollection.h"
 #include "souls/PlayAnimationAndDestroy.h"
+#include "souls/SeedGrowth.h"
 #include "souls/Soul.h"
 #include "souls/SoulTravel.h"
 #include "ui/Palette.h"
@@ -106,6 +107,10 @@ BattleTemplates::BattleTemplates(const BattleContent& content) : content_(conten
   burst->defaultState = "burst";
   hitEffect_->AddComponent<engine::Animator>().SetController(burst);
   hitEffect_->AddComponent<PlayAnimationAndDestroy>();
+
+  // In front of the tree's pictures, behind the fighters.
+  seed_ = SpriteTemplate("seed", content.seed, -4);
+  seed_->AddComponent<SeedGrowth>().growthRate = content.seedGrowthRate;
 
   // The collectables' flash: it plays once over the fight and removes itself.
   flash_ = engine::Engine::CreateTemplate("flash");

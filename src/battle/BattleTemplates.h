@@ -27,6 +27,8 @@ class BattleTemplates {
   const engine::GameObject* AbilityTemplate(const std::string& id) const;
   // The effect a tapped drifting collectable sets off under "Flash".
   const engine::GameObject& Flash() const { return *flash_; }
+  // A seed that sprouts where the tree drops it.
+  const engine::GameObject& Seed() const { return *seed_; }
 
   // The display templates: the damage text, the soul and the ingot.
   static std::unique_ptr<GameAssets> MakeGameAssets(const BattleContent& content);
@@ -39,6 +41,7 @@ class BattleTemplates {
   std::vector<std::unique_ptr<engine::GameObject>> enemies_;
   std::unique_ptr<engine::GameObject> hitEffect_;
   std::unique_ptr<engine::GameObject> flash_;
+  std::unique_ptr<engine::GameObject> seed_;
   std::unique_ptr<engine::GameObject> fireball_;
   std::unique_ptr<engine::GameObject> fireballAbility_;
 };

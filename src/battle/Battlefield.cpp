@@ -33,6 +33,9 @@ constexpr engine::Vector2 kTreePictureSize{3.2f, 3.2f};
 // Souls gather over the crown, then sink into the tree's catch.
 constexpr engine::Vector3 kSoulGathering{-3.2f, 4.3f, 0};
 constexpr float kTreeCatchRadius = 1.1f;
+// Where the tree drops its seeds as it grows: around its foot.
+constexpr engine::Vector3 kSeedPoints[] = {
+    {-4.3f, 1.55f, 0}, {-3.75f, 1.35f, 0}, {-2.7f, 1.4f, 0}, {-2.15f, 1.6f, 0}, {-3.2f, 1.25f, 0}};
 constexpr engine::Vector2 kTreeCatchOffset{0, 0.3f};
 constexpr engine::Rect kBandOnScreen{0, 110, 540, 410};
 // The goal of reaching stage 100.
@@ -81,6 +84,15 @@ void BuildBattlefield(engine::Scene& scene, const BattleContent& content,
   trees.AddComponent<engine::Rigidbody2D>().bodyType = engine::Rigidbody2D::BodyType::Static;
   trees.AddComponent<TreeCollectSoul>();
   Place(scene, "Soul Gathering Location", kSoulGathering);
+  engine::GameObject& seedPoints = scene.CreateObject("seedPoints");
+  for (const engine::Vector3& at : kSeedPoints) {
+    engine::GameObject& point = seedPoints.CreateChild("seedPoint");
+    point.transform.position = at;
+    glow.seeds.push_back(&point);
+  }
+  glow.seed = &templates.Seed();
+  // Every new picture of the tree, the first included, drops a handful of seeds.
+  treeImages.onPictureChanged = [&glow] { glow.ShowSeeds(); };
   // Where a tapped drifting collectable's flash plays: over the whole band.
   // The scene places no collectables; the place is there for those authored.
   Place(scene, "Flash", kBandCentre);

@@ -24,6 +24,16 @@ void TreeGlow::ResetData() {
   SetOutline(0);
 }
 
+void TreeGlow::ShowSeeds() {
+  if (seed == nullptr) return;
+  for (const engine::GameObject* point : seeds) {
+    if (point == nullptr) continue;
+    engine::GameObject& copy = engine().Instantiate(*seed);
+    copy.transform.position = point->WorldPosition();
+    copy.transform.rotation = 0;
+  }
+}
+
 void TreeGlow::Update() {
   if (!isActive) return;
   const float dt = engine().time().deltaTime();
@@ -56,6 +66,7 @@ void TreeGlow::SetOutline(float outlineAlpha) {
 
 void TreeGlow::RemapReferences(const engine::ReferenceMap& map) {
   for (engine::SpriteRenderer*& picture : tree) map.Remap(picture);
+  for (engine::GameObject*& point : seeds) map.Remap(point);
 }
 
 }  // namespace game

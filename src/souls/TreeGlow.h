@@ -11,6 +11,7 @@ namespace game {
 
 // A yellow outline that pulses once around the tree when a reseed becomes
 // possible: it rises over `total` seconds of game time and falls again.
+// It also scatters seeds over authored points when asked to.
 class TreeGlow : public engine::ComponentOf<TreeGlow> {
  public:
   static constexpr std::string_view kTypeName = "TreeGlow";
@@ -22,11 +23,15 @@ class TreeGlow : public engine::ComponentOf<TreeGlow> {
   bool fadingIn = false;
   bool fadingOut = false;
   std::vector<engine::SpriteRenderer*> tree;  // the pictures it outlines
+  std::vector<engine::GameObject*> seeds;     // authored: where ShowSeeds places seeds
+  const engine::GameObject* seed = nullptr;   // authored: the seed template
 
   // Begins a pulse; one already running goes on unchanged.
   void StartGlow();
   // Clears the outline at once; a running pulse resumes on the next frame.
   void ResetData();
+  // A copy of `seed` at each of the points of `seeds`, in order, unrotated.
+  void ShowSeeds();
 
   // Listens for reseeds and for the chance of one, and clears the outline.
   void Start() override;

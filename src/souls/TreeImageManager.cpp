@@ -22,6 +22,9 @@ void TreeImageManager::ChangeTreeImage(int highestStageReached) {
       std::min(PictureFor(highestStageReached), static_cast<int>(treeImages.size()) - 1);
   if (index >= 0 && treeImages[static_cast<std::size_t>(index)] != nullptr)
     treeImages[static_cast<std::size_t>(index)]->SetActive(true);
+  if (index == shownPicture_) return;
+  shownPicture_ = index;
+  if (onPictureChanged) onPictureChanged();
 }
 
 void TreeImageManager::Start() {

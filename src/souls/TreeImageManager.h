@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/GameEvent.h"
@@ -17,9 +18,12 @@ class TreeImageManager : public engine::ComponentOf<TreeImageManager> {
 
   engine::GameObject* treeImagesParent = nullptr;  // "Tree Image Parent"
   std::vector<engine::GameObject*> treeImages;     // its children, youngest first
+  // Authored: told when another picture than before is shown, the first one included.
+  std::function<void()> onPictureChanged;
 
   // Hides every child of treeImagesParent, then shows the picture for the
-  // highest stage `highestStageReached` (see PictureFor).
+  // highest stage `highestStageReached` (see PictureFor), telling
+  // onPictureChanged when it is not the one shown before.
   void ChangeTreeImage(int highestStageReached);
   // 0 below 100, 1 up to 999, then one more per thousand stages, 9 from 8000.
   static int PictureFor(int highestStageReached);
@@ -31,6 +35,7 @@ class TreeImageManager : public engine::ComponentOf<TreeImageManager> {
 
  private:
   Subscription subscription_;
+  int shownPicture_ = -1;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "core/GameEvents.h"
 #include "platform/SpriteRenderer.h"
+#include "souls/SeedGrowth.h"
 #include "souls/TreeGlow.h"
 #include "souls/TreeImageManager.h"
 #include "support/TestEngine.h"
@@ -104,6 +105,37 @@ TEST_F(TreeTest, AReseedClearsTheGlowAndThePulseRunsOn) {
   EXPECT_EQ(glow->tree[3]->outline, (engine::Color{1, 1, 0, 0}));
   EXPECT_EQ(Pulse(6), (std::vector<float>{0.75f, 1, 0.75f, 0.5f, 0.25f, 0}));
   EXPECT_FALSE(glow->isActive);
+}
+
+TEST_F(TreeTest, EachNewPictureDropsSeedsThatSproutUpToTheirBound) {
+  auto seed = engine::Engine::CreateTemplate("seed");
+  seed->AddComponent<game::SeedGrowth>().growthRate = 0.05f;
+  glow->seed = seed.get();
+  for (float x : {-1.0f, 1.0f}) {
+    engine::GameObject& point = test.scene().CreateObject("seedPoint");
+    point.transform.position = {x, -2, 0};
+    point.transform.rotation = 30;
+    glow->seeds.push_back(&point);
+  }
+  manager->onPictureChanged = [this] { glow->ShowSeeds(); };
+  const auto seeds = [this] {
+    std::vector<engine::GameObject*> found;
+    for (engine::GameObject* root : test.engine().Roots())
+      if (root->name() == "seed") found.push_back(root);
+    return found;
+  };
+
+  for (int stage : {10, 50, 150, 999, 1000}) GameEvents::changeTreeImageEvent.Raise(stage);
+  ASSERT_EQ(seeds().size(), 6u) << "pictures 0, 1 and 2 each drop one per point";
+  engine::GameObject& first = *seeds()[0];
+  EXPECT_EQ(first.transform.position, (engine::Vector3{-1, -2, 0}));
+  EXPECT_EQ(first.transform.rotation, 0) << "unrotated, whatever the point's turn";
+
+  test.engine().Frame(0.5f);  // its start: nothing yet, then half a second of growth
+  EXPECT_FLOAT_EQ(first.transform.scale.x, 0.025f);
+  EXPECT_FLOAT_EQ(first.transform.scale.z, 0.15f);
+  test.Frames(10, 0.5f);
+  EXPECT_EQ(first.transform.scale, (engine::Vector3{0.15f, 0.15f, 0.15f})) << "held at the bound";
 }
 
 }  // namespace
