@@ -90,6 +90,8 @@ TEST_F(BattleContentTest, BrokenContentNamesTheFileTheEntryAndTheField) {
       {"displayTemplates.json",
        [](nlohmann::json& j) { j["ingot"]["pickupSound"] = "audio/none.wav"; },
        "content/battle/displayTemplates.json: ingot.pickupSound: no sound file audio/none.wav"},
+      {"displayTemplates.json", [](nlohmann::json& j) { j["seed"]["growthRate"] = 0; },
+       "content/battle/displayTemplates.json: seed.growthRate: must be above 0, is 0"},
       {"displayTemplates.json", [](nlohmann::json& j) { j["ingot"]["speed"] = "slow"; },
        "content/battle/displayTemplates.json: ingot.speed: expected a number, found a string"},
       {"displayTemplates.json", [](nlohmann::json& j) { j["flash"]["frameDuration"] = 0.5; },
