@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "platform/AdService.h"
 #include "platform/AudioBackend.h"
+#include "platform/ComponentList.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PhysicsWorld.h"
@@ -128,13 +130,15 @@ class Engine {
 
   // Lifecycle bookkeeping called by objects and components.
   void OnAttached(Component& component);
+  void Register(Component& component);
   void PropagateActivation(GameObject& object, bool active);
   // OnDisable for everything active beneath `object`, which is being removed.
   void DisableTree(GameObject& object);
   void ActivateComponent(Component& component);
   void DeactivateComponent(Component& component);
   void RegisterTree(GameObject& object);
-  void RegisterComponents(GameObject& object);
+  // The components of `object` and its children join the frame's lists.
+  void RegisterObjects(GameObject& object);
 
   void RunPhysicsSteps();
   void DeliverTaps();
@@ -149,6 +153,8 @@ class Engine {
   static std::unique_ptr<GameObject> CloneTree(const GameObject& original, ReferenceMap& map,
                                                std::vector<Component*>& copies);
   void VisitObjects(const std::function<bool(GameObject&)>& visit) const;
+  // Started, active, enabled and not marked for removal.
+  static bool RunsThisFrame(const Component& component);
 
   std::filesystem::path dataDir_;
   Log log_;
@@ -168,8 +174,12 @@ class Engine {
   std::unique_ptr<Scene> persistent_;
   std::deque<std::shared_ptr<SceneLoad>> loads_;
 
-  std::vector<Component*> registry_;  // live components, in creation order
-  bool registryHasHoles_ = false;
+  std::uint64_t registrations_ = 0;
+  // Every live component, and those whose class overrides Update or FixedUpdate.
+  ComponentList registry_;
+  ComponentList updaters_;
+  ComponentList fixedUpdaters_;
+  // Those with a frame call, in registration order, until they start.
   std::vector<Component*> pendingStarts_;
   std::vector<Component*> startsDue_;  // the starts of this frame, while they run
   std::vector<GameObject*> pendingRemovals_;

@@ -60,6 +60,7 @@ class GameObject {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->frameCalls_ = Component::FrameCallsOf<T>();
     T& result = *component;
     Attach(std::move(component));
     return result;
