@@ -109,6 +109,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
   std::unique_ptr<GameObject> moved = from->ReleaseRoot(*root);
   persistent_->roots_.push_back(std::move(moved));
   root->SetSceneRecursive(persistent_.get());
+  Moved(*root);
 }
 
 std::unique_ptr<GameObject> Engine::CreateTemplate(std::string name) {
@@ -174,6 +175,7 @@ void Engine::DestroyImmediate(GameObject& object) {
 void Engine::TearDown(GameObject& object) {
   if (object.scene() != nullptr && object.scene()->live()) DisableTree(object);
   std::function<void(GameObject&)> destroy = [&](GameObject& o) {
+    tags_.Remove(o);
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
       if (c.destroyed_) continue;
@@ -235,11 +237,29 @@ GameObject* Engine::FindIncludingInactive(std::string_view name) const {
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
+  for (GameObject* o : TaggedObjects(tag))
+    if (o->activeInHierarchy()) found.push_back(o);
+  return found;
+}
+
+const std::vector<GameObject*>& Engine::TaggedObjects(std::string_view tag) const {
+  if (const std::vector<GameObject*>* known = tags_.Find(tag)) return *known;
+  std::vector<GameObject*> tagged;
   VisitObjects([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.tag() == tag) found.push_back(&o);
+    if (o.tag() == tag) tagged.push_back(&o);
     return true;
   });
-  return found;
+  return tags_.Store(tag, std::move(tagged));
+}
+
+void Engine::Retag(GameObject& object, std::string_view tag) {
+  tags_.Remove(object);
+  tags_.Invalidate(tag);
+}
+
+void Engine::Moved(const GameObject& object) {
+  tags_.Invalidate(object.tag());
+  for (const auto& child : object.children_) Moved(*child);
 }
 
 std::vector<GameObject*> Engine::Roots() const {
@@ -275,6 +295,7 @@ void Engine::RegisterTree(GameObject& object) {
 }
 
 void Engine::RegisterObjects(GameObject& object) {
+  tags_.Invalidate(object.tag());
   for (const auto& c : object.components_) Register(*c);
   for (const auto& child : object.children_) RegisterObjects(*child);
 }
