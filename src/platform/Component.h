@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -20,7 +21,10 @@ struct Transform;
 // active and enabled; Start once, in the frame after it was made, before its
 // first Update; then Update every frame and FixedUpdate every physics step
 // while it is active and enabled. OnDisable mirrors OnEnable, OnDestroy comes
-// last. Deactivated objects receive no calls at all.
+// last. Deactivated objects receive no calls at all. So that components
+// that never act cost no frame time, the engine makes Start, Update and
+// FixedUpdate only to classes that override them, which it reads from the
+// class given to AddComponent: these overrides must be public.
 //
 // Event calls: OnTapped when a touch reaches the object; OnTriggerEnter
 // (see PhysicsWorld) right after the physics step in which the object's
@@ -72,13 +76,36 @@ class Component {
 
  protected:
   Component() = default;
-  // Copies carry the field values, never the attachment or the lifecycle state.
-  Component(const Component& other) : enabled_(other.enabled_) {}
+  // Copies carry the field values, never the attachment or the lifecycle
+  // state. A copy is of the same class, so it overrides the same calls.
+  Component(const Component& other) : enabled_(other.enabled_), frameCalls_(other.frameCalls_) {}
   Component& operator=(const Component&) = delete;
 
  private:
   friend class GameObject;
   friend class Engine;
+  friend class ComponentList;
+
+  // The calls of a frame, which the engine makes only to the components
+  // whose class overrides them: most components never act on their own.
+  enum FrameCall : unsigned char {
+    kStart = 1,
+    kUpdate = 2,
+    kFixedUpdate = 4,
+    kEveryFrameCall = kStart | kUpdate | kFixedUpdate,
+  };
+  // A class that overrides a call makes `&T::Call` a member of its own (or
+  // of the base that overrides it); one that does not still names Component's.
+  template <class T>
+  static constexpr unsigned char FrameCallsOf() {
+    using Inherited = void (Component::*)();
+    unsigned char calls = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Start), Inherited>) calls |= kStart;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Inherited>) calls |= kUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Inherited>) calls |= kFixedUpdate;
+    return calls;
+  }
+  bool Receives(FrameCall call) const { return (frameCalls_ & call) != 0; }
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
@@ -86,8 +113,10 @@ class Component {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool destroyed_ = false;
+  // Until the class is known, every call is made.
+  unsigned char frameCalls_ = kEveryFrameCall;
   long createdFrame_ = 0;
-  std::size_t registryIndex_ = 0;
+  std::uint64_t registrationOrder_ = 0;  // from 1, rising; 0 while unregistered
 };
 
 // Base for concrete components: supplies TypeName and Clone from the class.

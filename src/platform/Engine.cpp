@@ -96,7 +96,7 @@ void Engine::MakeActive(std::unique_ptr<Scene> scene) {
   // the whole scene.
   std::vector<GameObject*> roots;
   for (const auto& root : active_->roots()) roots.push_back(root.get());
-  for (GameObject* root : roots) RegisterComponents(*root);
+  for (GameObject* root : roots) RegisterObjects(*root);
   for (GameObject* root : roots)
     if (root->activeInHierarchy()) PropagateActivation(*root, true);
 }
@@ -109,6 +109,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
   std::unique_ptr<GameObject> moved = from->ReleaseRoot(*root);
   persistent_->roots_.push_back(std::move(moved));
   root->SetSceneRecursive(persistent_.get());
+  Moved(*root);
 }
 
 std::unique_ptr<GameObject> Engine::CreateTemplate(std::string name) {
@@ -174,16 +175,16 @@ void Engine::DestroyImmediate(GameObject& object) {
 void Engine::TearDown(GameObject& object) {
   if (object.scene() != nullptr && object.scene()->live()) DisableTree(object);
   std::function<void(GameObject&)> destroy = [&](GameObject& o) {
+    tags_.Remove(o);
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
       if (c.destroyed_) continue;
       c.destroyed_ = true;
       routines_.StopOwnedBy(c);
       if (c.awoken_) c.OnDestroy();
-      if (c.registryIndex_ < registry_.size() && registry_[c.registryIndex_] == &c) {
-        registry_[c.registryIndex_] = nullptr;
-        registryHasHoles_ = true;
-      }
+      registry_.Remove(c);
+      updaters_.Remove(c);
+      fixedUpdaters_.Remove(c);
       if (!c.started_) {
         std::erase(pendingStarts_, &c);
         std::replace(startsDue_.begin(), startsDue_.end(), &c, static_cast<Component*>(nullptr));
@@ -236,11 +237,29 @@ GameObject* Engine::FindIncludingInactive(std::string_view name) const {
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
+  for (GameObject* o : TaggedObjects(tag))
+    if (o->activeInHierarchy()) found.push_back(o);
+  return found;
+}
+
+const std::vector<GameObject*>& Engine::TaggedObjects(std::string_view tag) const {
+  if (const std::vector<GameObject*>* known = tags_.Find(tag)) return *known;
+  std::vector<GameObject*> tagged;
   VisitObjects([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.tag() == tag) found.push_back(&o);
+    if (o.tag() == tag) tagged.push_back(&o);
     return true;
   });
-  return found;
+  return tags_.Store(tag, std::move(tagged));
+}
+
+void Engine::Retag(GameObject& object, std::string_view tag) {
+  tags_.Remove(object);
+  tags_.Invalidate(tag);
+}
+
+void Engine::Moved(const GameObject& object) {
+  tags_.Invalidate(object.tag());
+  for (const auto& child : object.children_) Moved(*child);
 }
 
 std::vector<GameObject*> Engine::Roots() const {
@@ -255,26 +274,30 @@ std::vector<GameObject*> Engine::Roots() const {
 // ---- lifecycle
 
 void Engine::OnAttached(Component& component) {
-  component.createdFrame_ = time_.frameCount_;
-  component.registryIndex_ = registry_.size();
-  registry_.push_back(&component);
-  pendingStarts_.push_back(&component);
+  Register(component);
   if (component.gameObject().activeInHierarchy()) ActivateComponent(component);
 }
 
+void Engine::Register(Component& component) {
+  component.createdFrame_ = time_.frameCount_;
+  component.registrationOrder_ = ++registrations_;
+  registry_.Add(component);
+  if (component.Receives(Component::kUpdate)) updaters_.Add(component);
+  if (component.Receives(Component::kFixedUpdate)) fixedUpdaters_.Add(component);
+  // Start gates Update and FixedUpdate; a component without any of the three
+  // has nothing to wait for.
+  if (component.frameCalls_ != 0) pendingStarts_.push_back(&component);
+}
+
 void Engine::RegisterTree(GameObject& object) {
-  RegisterComponents(object);
+  RegisterObjects(object);
   if (object.activeInHierarchy()) PropagateActivation(object, true);
 }
 
-void Engine::RegisterComponents(GameObject& object) {
-  for (const auto& c : object.components_) {
-    c->createdFrame_ = time_.frameCount_;
-    c->registryIndex_ = registry_.size();
-    registry_.push_back(c.get());
-    pendingStarts_.push_back(c.get());
-  }
-  for (const auto& child : object.children_) RegisterComponents(*child);
+void Engine::RegisterObjects(GameObject& object) {
+  tags_.Invalidate(object.tag());
+  for (const auto& c : object.components_) Register(*c);
+  for (const auto& child : object.children_) RegisterObjects(*child);
 }
 
 void Engine::PropagateActivation(GameObject& object, bool active) {
@@ -354,11 +377,10 @@ void Engine::RunPhysicsSteps() {
     }
     physicsAccumulator_ -= Time::kFixedDeltaTime;
     ++steps;
-    const std::size_t count = registry_.size();
+    const std::size_t count = fixedUpdaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-      Component* c = registry_[i];
-      if (c != nullptr && c->started_ && c->isActiveAndEnabled() && !c->owner_->removalPending_)
-        c->FixedUpdate();
+      Component* c = fixedUpdaters_[i];
+      if (c != nullptr && RunsThisFrame(*c)) c->FixedUpdate();
     }
     physicsWorld_->Step(Time::kFixedDeltaTime);
   }
@@ -416,13 +438,16 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates() {
-  const std::size_t count = registry_.size();
+  const std::size_t count = updaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = registry_[i];
-    if (c != nullptr && c->started_ && c->enabled_ && c->owner_->hierarchyActive_ &&
-        !c->owner_->removalPending_)
-      c->Update();
+    Component* c = updaters_[i];
+    if (c != nullptr && RunsThisFrame(*c)) c->Update();
   }
+}
+
+bool Engine::RunsThisFrame(const Component& component) {
+  return component.started_ && component.enabled_ && component.owner_->hierarchyActive_ &&
+         !component.owner_->removalPending_;
 }
 
 void Engine::SweepRemovals() {
@@ -431,11 +456,9 @@ void Engine::SweepRemovals() {
     pendingRemovals_.erase(pendingRemovals_.begin());
     DestroyImmediate(*object);
   }
-  if (registryHasHoles_) {
-    std::erase(registry_, nullptr);
-    for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
-    registryHasHoles_ = false;
-  }
+  registry_.Compact();
+  updaters_.Compact();
+  fixedUpdaters_.Compact();
 }
 
 void Engine::Quit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "platform/AdService.h"
 #include "platform/AudioBackend.h"
+#include "platform/ComponentList.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PhysicsWorld.h"
@@ -18,6 +20,7 @@
 #include "platform/RoutineScheduler.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoad.h"
+#include "platform/TagIndex.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
 
@@ -94,6 +97,8 @@ class Engine {
   GameObject* Find(std::string_view name) const;
   // The first object of that name, active or not, or null.
   GameObject* FindIncludingInactive(std::string_view name) const;
+  // The active objects of that tag in scene order, those marked for removal
+  // included until they go.
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   // The first component of type T on an active object of the loaded scenes.
   template <class T>
@@ -128,13 +133,20 @@ class Engine {
 
   // Lifecycle bookkeeping called by objects and components.
   void OnAttached(Component& component);
+  void Register(Component& component);
+  // `object` takes `tag` in place of its own.
+  void Retag(GameObject& object, std::string_view tag);
+  // `object` and its children took another place in the scene walk.
+  void Moved(const GameObject& object);
   void PropagateActivation(GameObject& object, bool active);
   // OnDisable for everything active beneath `object`, which is being removed.
   void DisableTree(GameObject& object);
   void ActivateComponent(Component& component);
   void DeactivateComponent(Component& component);
   void RegisterTree(GameObject& object);
-  void RegisterComponents(GameObject& object);
+  // The components of `object` and its children join the frame's lists, the
+  // objects the tag searches.
+  void RegisterObjects(GameObject& object);
 
   void RunPhysicsSteps();
   void DeliverTaps();
@@ -149,6 +161,9 @@ class Engine {
   static std::unique_ptr<GameObject> CloneTree(const GameObject& original, ReferenceMap& map,
                                                std::vector<Component*>& copies);
   void VisitObjects(const std::function<bool(GameObject&)>& visit) const;
+  const std::vector<GameObject*>& TaggedObjects(std::string_view tag) const;
+  // Started, active, enabled and not marked for removal.
+  static bool RunsThisFrame(const Component& component);
 
   std::filesystem::path dataDir_;
   Log log_;
@@ -168,12 +183,17 @@ class Engine {
   std::unique_ptr<Scene> persistent_;
   std::deque<std::shared_ptr<SceneLoad>> loads_;
 
-  std::vector<Component*> registry_;  // live components, in creation order
-  bool registryHasHoles_ = false;
+  std::uint64_t registrations_ = 0;
+  // Every live component, and those whose class overrides Update or FixedUpdate.
+  ComponentList registry_;
+  ComponentList updaters_;
+  ComponentList fixedUpdaters_;
+  // Those with a frame call, in registration order, until they start.
   std::vector<Component*> pendingStarts_;
   std::vector<Component*> startsDue_;  // the starts of this frame, while they run
   std::vector<GameObject*> pendingRemovals_;
   std::vector<GameObject*> pendingTaps_;
+  mutable TagIndex tags_;  // built by the searches
   bool quitRequested_ = false;
 };
 

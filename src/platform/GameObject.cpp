@@ -28,6 +28,12 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
+void GameObject::set_tag(std::string tag) {
+  if (tag == tag_) return;
+  if (scene_ != nullptr && scene_->live()) engine().Retag(*this, tag);
+  tag_ = std::move(tag);
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = hierarchyActive_;
@@ -80,6 +86,7 @@ void GameObject::SetParent(GameObject& newParent) {
       parent_ != nullptr ? parent_->ReleaseChild(*this) : scene_->ReleaseRoot(*this);
   self->parent_ = &newParent;
   newParent.children_.push_back(std::move(self));
+  if (scene_ != nullptr && scene_->live()) engine().Moved(*this);
   RefreshHierarchyActive();
   if (scene_ != nullptr && scene_->live() && was != hierarchyActive_)
     engine().PropagateActivation(*this, hierarchyActive_);

@@ -28,7 +28,7 @@ class GameObject {
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  void set_tag(std::string tag);
 
   Transform transform;
 
@@ -60,6 +60,7 @@ class GameObject {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->frameCalls_ = Component::FrameCallsOf<T>();
     T& result = *component;
     Attach(std::move(component));
     return result;

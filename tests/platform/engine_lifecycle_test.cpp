@@ -50,8 +50,38 @@ class Recorder : public engine::ComponentOf<Recorder> {
 struct Remover : engine::ComponentOf<Remover> {
   static constexpr std::string_view kTypeName = "Remover";
   GameObject* target = nullptr;
+  bool atOnce = false;
   void Update() override {
-    if (target) engine().Destroy(*std::exchange(target, nullptr));
+    if (!target) return;
+    GameObject& doomed = *std::exchange(target, nullptr);
+    atOnce ? engine().DestroyImmediate(doomed) : engine().Destroy(doomed);
+  }
+};
+
+// Components that override one frame call each, or none.
+struct Idle : engine::ComponentOf<Idle> {
+  static constexpr std::string_view kTypeName = "Idle";
+};
+struct StartsOnly : engine::ComponentOf<StartsOnly> {
+  static constexpr std::string_view kTypeName = "StartsOnly";
+  Journal* journal = nullptr;
+  void Start() override { journal->push_back(gameObject().name() + ":Start"); }
+};
+struct StepsOnly : engine::ComponentOf<StepsOnly> {
+  static constexpr std::string_view kTypeName = "StepsOnly";
+  Journal* journal = nullptr;
+  void FixedUpdate() override { journal->push_back(gameObject().name() + ":FixedUpdate"); }
+};
+// Update comes from a base class, as with stats shared by several kinds.
+struct UpdatingBase : Component {
+  Journal* journal = nullptr;
+  void Update() override { journal->push_back(gameObject().name() + ":Update"); }
+};
+struct InheritsUpdate : UpdatingBase {
+  static constexpr std::string_view kTypeName = "InheritsUpdate";
+  std::string_view TypeName() const override { return kTypeName; }
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<InheritsUpdate>(*this);
   }
 };
 
@@ -102,6 +132,48 @@ TEST_F(EngineLifecycle, CallsArriveInPlatformOrderAndStartWaitsForTheNextFrame) 
   EXPECT_EQ(Take(), (Journal{"a:Start", "a:Update"}));
   test.engine().Frame(0.02f);
   EXPECT_EQ(Take(), (Journal{"a:FixedUpdate", "a:Update"}));
+}
+
+TEST_F(EngineLifecycle, EachComponentGetsTheFrameCallsItsClassOverridesAndSoDoItsCopies) {
+  auto original = engine::Engine::CreateTemplate("copy");
+  original->AddComponent<StartsOnly>().journal = &journal;
+  original->AddComponent<StepsOnly>().journal = &journal;
+  original->AddComponent<InheritsUpdate>().journal = &journal;
+  GameObject& made = test.scene().CreateObject("made");
+  made.AddComponent<StartsOnly>().journal = &journal;
+  made.AddComponent<StepsOnly>().journal = &journal;
+  made.AddComponent<InheritsUpdate>().journal = &journal;
+  test.engine().Instantiate(*original);
+
+  test.engine().Frame(0.02f);
+  EXPECT_EQ(Take(), (Journal{"made:Start", "copy:Start", "made:Update", "copy:Update"}));
+  test.engine().Frame(0.02f);
+  EXPECT_EQ(Take(),
+            (Journal{"made:FixedUpdate", "copy:FixedUpdate", "made:Update", "copy:Update"}));
+}
+
+TEST_F(EngineLifecycle, UpdatesKeepCreationOrderThroughRemovalsAndAdditions) {
+  Recorder& a = Make("a");
+  test.scene().CreateObject("idle").AddComponent<Idle>();
+  auto& remover = test.scene().CreateObject("remover").AddComponent<Remover>();
+  Recorder& b = Make("b");
+  Make("c");
+  test.engine().Frame(0.01f);
+  Take();
+
+  // An update removes a later component at once; a component joins an
+  // older object and a new object comes after all of them.
+  remover.target = &b.gameObject();
+  remover.atOnce = true;
+  a.gameObject().AddComponent<Recorder>(&journal, "a2");
+  Make("d");
+  Take();
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(Take(), (Journal{"a2:Start", "d:Start", "a:Update", "b:OnDisable", "b:OnDestroy",
+                             "c:Update", "a2:Update", "d:Update"}));
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(Take(), (Journal{"a:Update", "c:Update", "a2:Update", "d:Update"}))
+      << "the order holds once the removal is swept";
 }
 
 TEST_F(EngineLifecycle, AnObjectMadeDuringAFrameActsFromTheNextOne) {

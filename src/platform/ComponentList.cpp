@@ -1,0 +1,31 @@
+#include "platform/ComponentList.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/Component.h"
+
+namespace engine {
+
+void ComponentList::Add(Component& component) {
+  assert((entries_.empty() || entries_.back().order < component.registrationOrder_) &&
+         "components are listed in registration order");
+  entries_.push_back({component.registrationOrder_, &component});
+}
+
+void ComponentList::Remove(const Component& component) {
+  const std::uint64_t order = component.registrationOrder_;
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), order,
+                             [](const Entry& e, std::uint64_t o) { return e.order < o; });
+  if (it == entries_.end() || it->component != &component) return;
+  it->component = nullptr;
+  hasHoles_ = true;
+}
+
+void ComponentList::Compact() {
+  if (!hasHoles_) return;
+  std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
+  hasHoles_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "platform/TagIndex.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+
+namespace engine {
+
+const std::vector<GameObject*>* TagIndex::Find(std::string_view tag) const {
+  auto it = lists_.find(tag);
+  return it != lists_.end() ? &it->second : nullptr;
+}
+
+const std::vector<GameObject*>& TagIndex::Store(std::string_view tag,
+                                                std::vector<GameObject*> objects) {
+  return lists_.insert_or_assign(std::string(tag), std::move(objects)).first->second;
+}
+
+void TagIndex::Invalidate(std::string_view tag) {
+  if (auto it = lists_.find(tag); it != lists_.end()) lists_.erase(it);
+}
+
+void TagIndex::Remove(const GameObject& object) {
+  auto it = lists_.find(object.tag());
+  if (it == lists_.end()) return;
+  if (auto at = std::find(it->second.begin(), it->second.end(), &object); at != it->second.end())
+    it->second.erase(at);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// The objects of each tag in the order of the scene walk, active or not, for
+// tag searches that run every frame. An object of the tag joining the scenes
+// or moving in them drops the list, and the next search walks the scenes to
+// build it again; an object leaving is taken out, which keeps the order of
+// the rest.
+class TagIndex {
+ public:
+  // The list of `tag`, or null when it has to be built.
+  const std::vector<GameObject*>* Find(std::string_view tag) const;
+  const std::vector<GameObject*>& Store(std::string_view tag, std::vector<GameObject*> objects);
+  void Invalidate(std::string_view tag);
+  // Takes `object` out of the list of its current tag.
+  void Remove(const GameObject& object);
+
+ private:
+  std::map<std::string, std::vector<GameObject*>, std::less<>> lists_;
+};
+
+}  // namespace engine
