@@ -70,6 +70,22 @@ std::unique_ptr<engine::GameObject> SpriteTemplate(const std::string& name,
   return object;
 }
 
+// An effect that plays its clip once where it is placed and removes itself.
+std::unique_ptr<engine::GameObject> OneShotEffect(const std::string& name,
+                                                  const engine::AnimationClip& clip,
+                                                  engine::Vector2 size, int sortingOrder) {
+  auto effect = engine::Engine::CreateTemplate(name);
+  auto& sprite = effect->AddComponent<engine::SpriteRenderer>();
+  sprite.size = size;
+  sprite.sortingOrder = sortingOrder;
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->states.push_back({name, clip, "", "", ""});
+  controller->defaultState = name;
+  effect->AddComponent<engine::Animator>().SetController(controller);
+  effect->AddComponent<PlayAnimationAndDestroy>();
+  return effect;
+}
+
 }  // namespace
 
 void BattleTemplates::Dress(engine::GameObject& object, const CombatantDefinition& definition,
@@ -98,30 +114,14 @@ void BattleTemplates::Dress(engine::GameObject& object, const CombatantDefinitio
 }
 
 BattleTemplates::BattleTemplates(const BattleContent& content) : content_(content) {
-  hitEffect_ = engine::Engine::CreateTemplate("hitEffect");
-  auto& effectSprite = hitEffect_->AddComponent<engine::SpriteRenderer>();
-  effectSprite.size = {1.2f, 1.2f};
-  effectSprite.sortingOrder = 9;
-  auto burst = std::make_shared<engine::AnimatorController>();
-  burst->states.push_back({"burst", content.hitEffect, "", "", ""});
-  burst->defaultState = "burst";
-  hitEffect_->AddComponent<engine::Animator>().SetController(burst);
-  hitEffect_->AddComponent<PlayAnimationAndDestroy>();
+  hitEffect_ = OneShotEffect("hitEffect", content.hitEffect, {1.2f, 1.2f}, 9);
 
   // In front of the tree's pictures, behind the fighters.
   seed_ = SpriteTemplate("seed", content.seed, -4);
   seed_->AddComponent<SeedGrowth>().growthRate = content.seedGrowthRate;
 
-  // The collectables' flash: it plays once over the fight and removes itself.
-  flash_ = engine::Engine::CreateTemplate("flash");
-  auto& flashSprite = flash_->AddComponent<engine::SpriteRenderer>();
-  flashSprite.size = content.flashSize;
-  flashSprite.sortingOrder = 20;
-  auto flashClip = std::make_shared<engine::AnimatorController>();
-  flashClip->states.push_back({"flash", content.flash, "", "", ""});
-  flashClip->defaultState = "flash";
-  flash_->AddComponent<engine::Animator>().SetController(flashClip);
-  flash_->AddComponent<PlayAnimationAndDestroy>();
+  // The collectables' flash, over the whole fight.
+  flash_ = OneShotEffect("flash", content.flash, content.flashSize, 20);
 
   fireball_ = SpriteTemplate("fireball", content.fireball, 9);
   auto& body = fireball_->AddComponent<engine::Rigidbody2D>();
