@@ -1,20 +1,15 @@
 #include "app/GameSession.h"
 
 #include "app/ClockView.h"
-#include "app/SceneCatalog.h"
-#include "battle/GameAssets.h"
-#include "core/GameEvents.h"
 
 namespace app {
 
 GameSession::GameSession(SessionOptions options, const engine::WallClock& clock, AudioFactory audio,
                          const std::filesystem::path& contentDir)
     : options_(std::move(options)),
-      content_(GameContent::Load(contentDir)),
+      modules_(contentDir),
       clock_(clock),
-      audio_(std::move(audio)) {
-  content_.battleTemplates = std::make_unique<game::BattleTemplates>(content_.battle);
-}
+      audio_(std::move(audio)) {}
 
 GameSession::~GameSession() {
   TearDown();
@@ -27,10 +22,9 @@ void GameSession::Launch() {
   setup.clock = std::make_unique<ClockView>(clock_);
   setup.audio = audio_();
   setup.seed = options_.seed;
+  run_.emplace();
   engine_ = std::make_unique<engine::Engine>(std::move(setup));
-  RegisterScenes(*engine_, content_);
-  game::GameAssets::SetLoader(
-      [this] { return game::BattleTemplates::MakeGameAssets(content_.battle); });
+  modules_.Launch(*engine_);
   engine_->LoadScene(options_.startScene);
 }
 
@@ -41,10 +35,10 @@ void GameSession::Quit() {
 }
 
 void GameSession::TearDown() {
+  if (engine_ != nullptr) modules_.TearDown();
   engine_.reset();
   // What a process keeps in its statics ends with it.
-  game::GameEvents::Reset();
-  game::GameAssets::Reset();
+  run_.reset();
 }
 
 }  // namespace app

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
-#include "app/GameContent.h"
+#include "app/GameModules.h"
+#include "core/RunScope.h"
 #include "platform/AudioBackend.h"
 #include "platform/Engine.h"
 #include "platform/WallClock.h"
@@ -28,7 +30,7 @@ class GameSession {
   // `clock` must outlive the session. Reads the content of this build, or
   // of `contentDir`; throws game::ContentError when it is broken.
   GameSession(SessionOptions options, const engine::WallClock& clock, AudioFactory audio,
-              const std::filesystem::path& contentDir = GameContent::DefaultFolder());
+              const std::filesystem::path& contentDir = GameModules::DefaultContentFolder());
   ~GameSession();
 
   // Starts the application at the start scene; quits a running one first.
@@ -38,15 +40,18 @@ class GameSession {
 
   bool running() const { return engine_ != nullptr; }
   engine::Engine& engine() { return *engine_; }
+  const GameModules& modules() const { return modules_; }
   const SessionOptions& options() const { return options_; }
 
  private:
   void TearDown();
 
   SessionOptions options_;
-  GameContent content_;
+  GameModules modules_;
   const engine::WallClock& clock_;
   AudioFactory audio_;
+  // What the game keeps in statics lives as long as one launch.
+  std::optional<game::RunScope> run_;
   std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -5,15 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/StrictNumbers.h"
+
 namespace app {
+
+using game::ParseDouble;
+using game::ParseInteger;
 
 // Splits one script line into words: spaces separate them, double quotes
 // keep spaces inside one word (\" and \\ escape), '#' outside quotes starts a
 // comment. Returns nullopt with `error` set for an unclosed quote.
 std::optional<std::vector<std::string>> SplitScriptLine(std::string_view line, std::string& error);
-
-// Strict number readers: the whole word must be the number.
-std::optional<double> ParseDouble(std::string_view word);
-std::optional<long long> ParseInteger(std::string_view word);
 
 }  // namespace app

@@ -5,12 +5,6 @@
 
 #include "app/ScriptLine.h"
 #include "app/StateReport.h"
-#include "battle/BattleManager.h"
-#include "core/GameManager.h"
-#include "items/Equipment.h"
-#include "items/EquipmentManager.h"
-#include "items/Inventory.h"
-#include "items/InventoryDatabase.h"
 #include "platform/DateTime.h"
 #include "platform/ScrollView.h"
 
@@ -48,11 +42,11 @@ ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::
       commands_{{"frame", &ScriptRunner::Frame},       {"frames", &ScriptRunner::Frames},
                 {"run", &ScriptRunner::RunFor},        {"tap", &ScriptRunner::Tap},
                 {"clock", &ScriptRunner::Clock},       {"pref", &ScriptRunner::Pref},
-                {"give", &ScriptRunner::Give},         {"quit", &ScriptRunner::QuitGame},
+                {"quit", &ScriptRunner::QuitGame},
                 {"launch", &ScriptRunner::LaunchGame}, {"state", &ScriptRunner::State},
                 {"print", &ScriptRunner::Print},       {"dump", &ScriptRunner::Dump},
-                {"stage", &ScriptRunner::Stage},       {"equip", &ScriptRunner::EquipItem},
-                {"addItem", &ScriptRunner::AddItem},   {"scroll", &ScriptRunner::Scroll}} {}
+                {"scroll", &ScriptRunner::Scroll}},
+      moduleCommands_(session.modules().Commands()) {}
 
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
   if (!session_.running()) session_.Launch();
@@ -75,11 +69,19 @@ bool ScriptRunner::Execute(const std::string& line, std::string& error) {
   if (!words) return false;
   if (words->empty()) return true;
   const auto command = commands_.find(words->front());
-  if (command == commands_.end()) {
-    error = "unknown command '" + words->front() + "'";
+  if (command != commands_.end()) return (this->*command->second)(*words, error);
+  const auto moduleCommand = moduleCommands_.find(words->front());
+  if (moduleCommand != moduleCommands_.end()) return RunModuleCommand(moduleCommand->second, *words, error);
+  error = "unknown command '" + words->front() + "'";
+  return false;
+}
+
+bool ScriptRunner::RunModuleCommand(const game::RunnerCommand& command, const Words& words,
+                                    std::string& error) {
+  if (!ArgumentCount(words, command.least, command.most, command.usage.c_str(), error) ||
+      !NeedsRunning(error))
     return false;
-  }
-  return (this->*command->second)(*words, error);
+  return command.run(words, session_.engine(), error);
 }
 
 bool ScriptRunner::NeedsRunning(std::string& error) const {
@@ -221,33 +223,6 @@ bool ScriptRunner::Pref(const Words& words, std::string& error) {
   return false;
 }
 
-bool ScriptRunner::Give(const Words& words, std::string& error) {
-  if (!ArgumentCount(words, 2, 2, "give souls|seeds|ingots AMOUNT", error) || !NeedsRunning(error))
-    return false;
-  const std::optional<engine::LargeNumber> amount = engine::LargeNumber::Parse(words[2]);
-  if (!amount) {
-    error = "'" + words[2] + "' is not an amount (e.g. 25 or 1.5E+21)";
-    return false;
-  }
-  game::GameManager* manager = game::GameManager::instance;
-  if (manager == nullptr) {
-    error = "this scene has no game manager to give to";
-    return false;
-  }
-  game::PlayerInfo& balances = manager->playerInfo;
-  if (words[1] == "souls") {
-    balances.souls = balances.souls + *amount;
-  } else if (words[1] == "seeds") {
-    balances.seeds = balances.seeds + *amount;
-  } else if (words[1] == "ingots") {
-    balances.ingots = balances.ingots + *amount;
-  } else {
-    error = "'" + words[1] + "' is not a balance: souls, seeds or ingots";
-    return false;
-  }
-  return true;
-}
-
 bool ScriptRunner::QuitGame(const Words& words, std::string& error) {
   if (!ArgumentCount(words, 0, 0, "quit", error) || !NeedsRunning(error)) return false;
   session_.Quit();
@@ -262,7 +237,7 @@ bool ScriptRunner::LaunchGame(const Words& words, std::string& error) {
 
 bool ScriptRunner::State(const Words& words, std::string& error) {
   if (!NeedsRunning(error)) return false;
-  const nlohmann::json state = GameState(session_.engine());
+  const nlohmann::json state = session_.modules().State(session_.engine());
   if (words.size() == 1) {
     out_ << state.dump() << "\n";
     return true;
@@ -311,76 +286,6 @@ bool ScriptRunner::Dump(const Words& words, std::string& error) {
   return true;
 }
 
-}  // namespace app
-
-namespace app {
-
-bool ScriptRunner::Stage(const Words& words, std::string& error) {
-  if (!ArgumentCount(words, 1, 1, "stage N", error) || !NeedsRunning(error)) return false;
-  const std::optional<long long> stage = ParseInteger(words[1]);
-  if (!stage || *stage < 0 || *stage > INT32_MAX) {
-    error = "'" + words[1] + "' is not a stage number (0 or more)";
-    return false;
-  }
-  game::BattleManager* battle = game::BattleManager::instance;
-  if (battle == nullptr) {
-    error = "this scene has no battle";
-    return false;
-  }
-  battle->stageNumber = static_cast<int>(*stage);
-  battle->LoadStage();
-  return true;
-}
-
-}  // namespace app
-
-namespace app {
-namespace {
-
-// The definition a script names, from the running game's item database.
-const game::Item* FindDefinition(const std::string& uid, std::string& error) {
-  const game::GameManager* manager = game::GameManager::instance;
-  if (manager == nullptr || manager->inventoryDatabase == nullptr) {
-    error = "this scene has no item database";
-    return nullptr;
-  }
-  const game::Item* item = manager->inventoryDatabase->FindItem(uid);
-  if (item == nullptr) error = "no item '" + uid + "' in the item database";
-  return item;
-}
-
-}  // namespace
-
-bool ScriptRunner::EquipItem(const Words& words, std::string& error) {
-  if (!ArgumentCount(words, 1, 1, "equip UID", error) || !NeedsRunning(error)) return false;
-  const game::Item* definition = FindDefinition(words[1], error);
-  if (definition == nullptr) return false;
-  const auto* equipment = dynamic_cast<const game::Equipment*>(definition);
-  if (equipment == nullptr) {
-    error = "'" + words[1] + "' is a relic, not equipment";
-    return false;
-  }
-  game::EquipmentManager* manager = game::EquipmentManager::Instance();
-  if (manager == nullptr) {
-    error = "this scene has no equipment manager";
-    return false;
-  }
-  manager->Equip(std::static_pointer_cast<game::Equipment>(equipment->Clone()));
-  return true;
-}
-
-bool ScriptRunner::AddItem(const Words& words, std::string& error) {
-  if (!ArgumentCount(words, 1, 1, "addItem UID", error) || !NeedsRunning(error)) return false;
-  const game::Item* definition = FindDefinition(words[1], error);
-  if (definition == nullptr) return false;
-  game::Inventory* inventory = game::Inventory::Instance();
-  if (inventory == nullptr) {
-    error = "this scene has no inventory";
-    return false;
-  }
-  inventory->Add(definition->Clone());
-  return true;
-}
 
 bool ScriptRunner::Scroll(const Words& words, std::string& error) {
   if (!ArgumentCount(words, 2, 2, "scroll OBJECT POSITION", error) || !NeedsRunning(error))

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "core/RunnerCommand.h"
 #include "platform/FakeClock.h"
 
 namespace app {
@@ -47,17 +48,17 @@ class ScriptRunner {
   bool Tap(const Words& words, std::string& error);
   bool Clock(const Words& words, std::string& error);
   bool Pref(const Words& words, std::string& error);
-  bool Give(const Words& words, std::string& error);
   bool QuitGame(const Words& words, std::string& error);
   bool LaunchGame(const Words& words, std::string& error);
   bool State(const Words& words, std::string& error);
   bool Print(const Words& words, std::string& error);
   bool Dump(const Words& words, std::string& error);
-  bool Stage(const Words& words, std::string& error);
-  bool EquipItem(const Words& words, std::string& error);
-  bool AddItem(const Words& words, std::string& error);
   bool Scroll(const Words& words, std::string& error);
 
+  // A command a module carries out, once the count of words and the
+  // running game are checked.
+  bool RunModuleCommand(const game::RunnerCommand& command, const Words& words,
+                        std::string& error);
   bool NeedsRunning(std::string& error) const;
   bool RunFrame(float seconds, std::string& error);
   engine::GameObject* Resolve(const std::string& path) const;
@@ -68,6 +69,7 @@ class ScriptRunner {
   std::ostream& errors_;
   FrameDriver frameDriver_;
   std::map<std::string, Command> commands_;
+  game::RunnerCommands moduleCommands_;
 };
 
 }  // namespace app

@@ -9,9 +9,9 @@ class GameObject;
 
 namespace app {
 
-// The game's state as the runner's `state` command prints it: one key per
-// field, named as the field is.
-nlohmann::json GameState(engine::Engine& engine);
+// The engine's part of the runner's `state`: the scene, the time scale,
+// the game time and the preferences. The modules add the game's.
+nlohmann::json EngineState(engine::Engine& engine);
 // One object's widgets, for `print`.
 nlohmann::json DescribeObject(const engine::GameObject& object);
 // The scene tree, for `dump`.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/CombatTypes.h"
+#include "core/CombatTypes.h"
 #include "platform/AnimationClip.h"
 #include "platform/Vector.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/SharedInstance.h"
 #include "battle/PlayerManager.h"
 #include "battle/PlayerStats.h"
 #include "core/GameEvents.h"
@@ -22,12 +23,12 @@ int BattleManager::EnemiesForStage(int stage) {
 }
 
 void BattleManager::Awake() {
-  instance = this;
+  SharedInstance<BattleManager>::Claim(instance, *this);
 }
 
 void BattleManager::OnDestroy() {
   subscriptions_.clear();
-  if (instance == this) instance = nullptr;
+  SharedInstance<BattleManager>::Release(instance, *this);
 }
 
 void BattleManager::Start() {
@@ -166,13 +167,7 @@ void BattleManager::FadeTo(float time) {
 
 // Souls still in flight when a stage loads are lost.
 engine::Routine BattleManager::FadeRoutine(float time) {
-  std::vector<engine::GameObject*> souls;
-  std::function<void(engine::GameObject&)> collect = [&](engine::GameObject& o) {
-    if (o.GetComponent<Soul>() != nullptr) souls.push_back(&o);
-    for (const auto& child : o.children()) collect(*child);
-  };
-  for (engine::GameObject* root : engine().Roots()) collect(*root);
-  for (engine::GameObject* soul : souls) engine().Destroy(*soul);
+  for (Soul* soul : engine().FindObjectsOfType<Soul>(true)) engine().Destroy(soul->gameObject());
 
   if (image == nullptr) co_return;
   const float start = image->color.a;

@@ -7,7 +7,7 @@
 #include "battle/EnemyCombatAI.h"
 #include "battle/EnemyStats.h"
 #include "battle/Fireball.h"
-#include "battle/FloatingText.h"
+#include "ui/FloatingText.h"
 #include "battle/HealthBar.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"

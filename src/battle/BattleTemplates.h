@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/BattleContent.h"
-#include "battle/GameAssets.h"
+#include "ui/GameAssets.h"
 #include "battle/LevelGroup.h"
 #include "platform/GameObject.h"
 

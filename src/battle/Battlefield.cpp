@@ -4,6 +4,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/CharacterCombat.h"
+#include "battle/HeroGear.h"
 #include "battle/PlayerManager.h"
 #include "battle/PlayerStats.h"
 #include "platform/AudioSource.h"
@@ -58,7 +59,7 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string&
 
 }  // namespace
 
-void BuildBattlefield(engine::Scene& scene, const BattleContent& content,
+BattlefieldParts BuildBattlefield(engine::Scene& scene, const BattleContent& content,
                       const BattleTemplates& templates) {
   engine::GameObject& camera = scene.CreateObject("Main Camera");
   camera.AddComponent<engine::Camera>().orthographicSize = kCameraHalfHeight;
@@ -114,6 +115,8 @@ void BuildBattlefield(engine::Scene& scene, const BattleContent& content,
   combat.attackSpeed = content.hero.attackSpeed;
   combat.attackPosition = &attackPosition;
   combat.templates = &templates;
+  auto& gear = player.AddComponent<HeroGear>();
+  gear.templates = &templates;
   scene.CreateObject("PlayerManager").AddComponent<PlayerManager>().player = &player;
 
   engine::GameObject& overlay = ui::Canvas(scene, "battleOverlay");
@@ -133,6 +136,7 @@ void BuildBattlefield(engine::Scene& scene, const BattleContent& content,
   // Until the tutorial leads a new player in, the battle runs as it does
   // for one who has finished it.
   battle.tutorialOver = true;
+  return {battle, gear};
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "battle/EnemyStats.h"
 #include "battle/Walking.h"
 #include "core/GameEvents.h"
-#include "items/EquipmentManager.h"
+#include "items/Equipment.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
@@ -20,16 +20,18 @@ void CharacterCombat::Awake() {
   anim = gameObject().GetComponentInChildren<engine::Animator>(true);
   audioSource = gameObject().GetComponent<engine::AudioSource>();
   enemyKilled_ = GameEvents::enemyKilled.Subscribe([this] { EnemyKilled(); });
+  equipmentChanged_ = GameEvents::equipmentChanged.Subscribe(
+      [this](Equipment* newItem, Equipment* oldItem) { OnEquipmentChanged(newItem, oldItem); });
+}
+
+void CharacterCombat::OnEquipmentChanged(const Equipment* newItem, const Equipment* oldItem) {
+  if (oldItem != nullptr && oldItem == weapon_) weapon_ = nullptr;
+  if (newItem != nullptr && newItem->equipSlot == EquipmentSlot::RIGHT_HAND) weapon_ = newItem;
 }
 
 void CharacterCombat::OnDestroy() {
   enemyKilled_.Reset();
-}
-
-const Equipment* CharacterCombat::Weapon() const {
-  const EquipmentManager* gear = EquipmentManager::Instance();
-  if (gear == nullptr) return nullptr;
-  return gear->currentEquipment[static_cast<std::size_t>(EquipmentSlot::RIGHT_HAND)].get();
+  equipmentChanged_.Reset();
 }
 
 void CharacterCombat::Update() {

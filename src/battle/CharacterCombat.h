@@ -53,6 +53,11 @@ class CharacterCombat : public engine::ComponentOf<CharacterCombat> {
   // An enemy died: when none is left, stop walking.
   void EnemyKilled();
 
+  // The gear changed: an item put into the right hand becomes the weapon,
+  // and the weapon taken off leaves the hand empty.
+  void OnEquipmentChanged(const Equipment* newItem, const Equipment* oldItem);
+
+  // Listens for kills and for the gear that is put on.
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
@@ -60,10 +65,14 @@ class CharacterCombat : public engine::ComponentOf<CharacterCombat> {
   void RemapReferences(const engine::ReferenceMap& map) override;
 
  private:
-  const Equipment* Weapon() const;
+  const Equipment* Weapon() const { return weapon_; }
   void PlayWeaponSound();
 
+  // The item in the right hand, as the equipment events last told; owned by
+  // whoever wears the gear.
+  const Equipment* weapon_ = nullptr;
   Subscription enemyKilled_;
+  Subscription equipmentChanged_;
 };
 
 }  // namespace game

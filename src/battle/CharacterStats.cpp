@@ -1,6 +1,6 @@
 #include "battle/CharacterStats.h"
 
-#include "battle/FloatingText.h"
+#include "ui/FloatingText.h"
 #include "platform/GameObject.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/CombatTypes.h"
+#include "core/CombatTypes.h"
 #include "battle/HealthBar.h"
 #include "core/Stat.h"
 #include "platform/Component.h"

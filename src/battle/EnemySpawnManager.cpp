@@ -17,7 +17,7 @@ void EnemySpawnManager::Update() {
 }
 
 void EnemySpawnManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  SharedInstance<EnemySpawnManager>::Release(instance, *this);
 }
 
 void EnemySpawnManager::RemapReferences(const engine::ReferenceMap& map) {

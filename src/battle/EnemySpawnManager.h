@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "core/SharedInstance.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceMap.h"
 
@@ -19,7 +20,7 @@ class EnemySpawnManager : public engine::ComponentOf<EnemySpawnManager> {
   engine::GameObject* flyingSpawnPoint = nullptr;
   float timer = 0;  // game seconds until the next copy
 
-  void Awake() override { instance = this; }
+  void Awake() override { SharedInstance<EnemySpawnManager>::Claim(instance, *this); }
   void Update() override;
   void OnDestroy() override;
   void RemapReferences(const engine::ReferenceMap& map) override;

@@ -1,8 +1,10 @@
 #include "battle/EnemyStats.h"
 
-#include "battle/GameAssets.h"
+#include "battle/BattleManager.h"
 #include "core/GameEvents.h"
 #include "platform/Engine.h"
+#include "souls/IngotCollection.h"
+#include "ui/GameAssets.h"
 
 namespace game {
 namespace {
@@ -27,8 +29,14 @@ void EnemyStats::Die() {
   PlaceCopy(e, *GameAssets::i().soul, position, rotation);
   e.Destroy(gameObject());
   GameEvents::enemyKilled.Raise();
-  if (e.random().Range(0, 100) < kIngotChanceBelow && e.preferences().HasKey("tutorial6"))
-    PlaceCopy(e, *GameAssets::i().ingot, position + engine::Vector3{0, 0, 0.1f}, rotation);
+  if (e.random().Range(0, 100) < kIngotChanceBelow && e.preferences().HasKey("tutorial6")) {
+    engine::GameObject& ingot =
+        PlaceCopy(e, *GameAssets::i().ingot, position + engine::Vector3{0, 0, 0.1f}, rotation);
+    // The ingot is worth more on later stages; it learns which one from here.
+    if (auto* pickup = ingot.GetComponentInChildren<IngotCollection>(true))
+      pickup->stageNumber =
+          BattleManager::instance != nullptr ? BattleManager::instance->stageNumber : 0;
+  }
 }
 
 }  // namespace game

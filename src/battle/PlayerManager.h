@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "core/SharedInstance.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceMap.h"
 
@@ -14,9 +15,9 @@ class PlayerManager : public engine::ComponentOf<PlayerManager> {
 
   engine::GameObject* player = nullptr;
 
-  void Awake() override { instance = this; }
+  void Awake() override { SharedInstance<PlayerManager>::Claim(instance, *this); }
   void OnDestroy() override {
-    if (instance == this) instance = nullptr;
+    SharedInstance<PlayerManager>::Release(instance, *this);
   }
   void RemapReferences(const engine::ReferenceMap& map) override { map.Remap(player); }
 };

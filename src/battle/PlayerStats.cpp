@@ -1,5 +1,6 @@
 #include "battle/PlayerStats.h"
 
+#include "core/SharedInstance.h"
 #include "core/GameEvents.h"
 #include "items/Equipment.h"
 
@@ -8,7 +9,7 @@ namespace game {
 PlayerStats* PlayerStats::instance = nullptr;
 
 void PlayerStats::Awake() {
-  instance = this;
+  SharedInstance<PlayerStats>::Claim(instance, *this);
   equipmentChanges_ = GameEvents::equipmentChanged.Subscribe(
       [this](Equipment* newItem, Equipment* oldItem) { OnEquipmentChanged(newItem, oldItem); });
 }
@@ -39,7 +40,7 @@ void PlayerStats::OnEquipmentChanged(Equipment* newItem, Equipment* oldItem) {
 
 void PlayerStats::OnDestroy() {
   equipmentChanges_.Reset();
-  if (instance == this) instance = nullptr;
+  SharedInstance<PlayerStats>::Release(instance, *this);
 }
 
 void PlayerStats::Die() {

@@ -2,34 +2,19 @@
 
 namespace game {
 
-UpgradeCompleteEvent GameEvents::upgradeComplete;
-SoulCollectedEvent GameEvents::soulCollected;
-EnemyKilledEvent GameEvents::enemyKilled;
-EquipmentChangeEvent GameEvents::equipmentChanged;
-NewEquipmentAcquiredEvent GameEvents::newEquipmentAcquired;
-ArtifactChangeEvent GameEvents::artifactChanged;
-ArtifactUpgradedEvent GameEvents::artifactUpgraded;
-LoadEquipmentEvent GameEvents::loadEquipmentEvent;
-CanReseedEvent GameEvents::canReseedEvent;
-PerformReseedEvent GameEvents::performReseedEvent;
-AutoUpgradeEvent GameEvents::autoUpgradeEvent;
-ChangeTreeImageEvent GameEvents::changeTreeImageEvent;
-AchievementCompleteEvent GameEvents::achievementCompleteEvent;
+std::vector<std::function<void()>>& GameEvents::Clearers() {
+  // Made on first use: the events enrol while the program's statics are
+  // made, in an order across files that nothing fixes.
+  static std::vector<std::function<void()>> clearers;
+  return clearers;
+}
 
 void GameEvents::Reset() {
-  upgradeComplete.Clear();
-  soulCollected.Clear();
-  enemyKilled.Clear();
-  equipmentChanged.Clear();
-  newEquipmentAcquired.Clear();
-  artifactChanged.Clear();
-  artifactUpgraded.Clear();
-  loadEquipmentEvent.Clear();
-  canReseedEvent.Clear();
-  performReseedEvent.Clear();
-  autoUpgradeEvent.Clear();
-  changeTreeImageEvent.Clear();
-  achievementCompleteEvent.Clear();
+  for (const auto& clear : Clearers()) clear();
+}
+
+std::size_t GameEvents::EventCount() {
+  return Clearers().size();
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/GameEvent.h"
 #include "platform/LargeNumber.h"
@@ -10,41 +13,66 @@ namespace game {
 class Equipment;
 class Artifact;
 
+// An event of the hub: it enrols itself when it is made, so that Reset
+// reaches every event without a list kept by hand.
+template <class... Payload>
+class HubEvent : public GameEvent<Payload...> {
+ public:
+  HubEvent() { EnrolInHub([this] { this->Clear(); }); }
+
+ private:
+  static void EnrolInHub(std::function<void()> clear);
+};
+
 // The events that subsystems announce their changes through. Item payloads
 // may be null (an item put on where none was, or taken off).
-struct UpgradeCompleteEvent : GameEvent<const engine::LargeNumber&> {};
-struct SoulCollectedEvent : GameEvent<> {};
-struct EnemyKilledEvent : GameEvent<> {};
-struct EquipmentChangeEvent : GameEvent<Equipment* /*newItem*/, Equipment* /*oldItem*/> {};
-struct NewEquipmentAcquiredEvent : GameEvent<Equipment*> {};
-struct ArtifactChangeEvent : GameEvent<Artifact* /*newArtifact*/, Artifact* /*oldArtifact*/> {};
-struct ArtifactUpgradedEvent : GameEvent<> {};
-struct LoadEquipmentEvent : GameEvent<Equipment*> {};
-struct CanReseedEvent : GameEvent<> {};
-struct PerformReseedEvent : GameEvent<> {};
-struct AutoUpgradeEvent : GameEvent<> {};
-struct ChangeTreeImageEvent : GameEvent<int /*highestStageReached*/> {};
-struct AchievementCompleteEvent : GameEvent<const std::string& /*id*/> {};
+struct UpgradeCompleteEvent : HubEvent<const engine::LargeNumber&> {};
+struct SoulCollectedEvent : HubEvent<> {};
+struct EnemyKilledEvent : HubEvent<> {};
+struct EquipmentChangeEvent : HubEvent<Equipment* /*newItem*/, Equipment* /*oldItem*/> {};
+struct NewEquipmentAcquiredEvent : HubEvent<Equipment*> {};
+struct ArtifactChangeEvent : HubEvent<Artifact* /*newArtifact*/, Artifact* /*oldArtifact*/> {};
+struct ArtifactUpgradedEvent : HubEvent<> {};
+struct LoadEquipmentEvent : HubEvent<Equipment*> {};
+struct CanReseedEvent : HubEvent<> {};
+struct PerformReseedEvent : HubEvent<> {};
+struct AutoUpgradeEvent : HubEvent<> {};
+struct ChangeTreeImageEvent : HubEvent<int /*highestStageReached*/> {};
+struct AchievementCompleteEvent : HubEvent<const std::string& /*id*/> {};
 
-// The process-wide hub of the thirteen events.
+// The process-wide hub of the thirteen events. Adding an event is one
+// payload type above and one line here.
 class GameEvents {
  public:
-  static UpgradeCompleteEvent upgradeComplete;
-  static SoulCollectedEvent soulCollected;
-  static EnemyKilledEvent enemyKilled;
-  static EquipmentChangeEvent equipmentChanged;
-  static NewEquipmentAcquiredEvent newEquipmentAcquired;
-  static ArtifactChangeEvent artifactChanged;
-  static ArtifactUpgradedEvent artifactUpgraded;
-  static LoadEquipmentEvent loadEquipmentEvent;
-  static CanReseedEvent canReseedEvent;
-  static PerformReseedEvent performReseedEvent;
-  static AutoUpgradeEvent autoUpgradeEvent;
-  static ChangeTreeImageEvent changeTreeImageEvent;
-  static AchievementCompleteEvent achievementCompleteEvent;
+  static inline UpgradeCompleteEvent upgradeComplete;
+  static inline SoulCollectedEvent soulCollected;
+  static inline EnemyKilledEvent enemyKilled;
+  static inline EquipmentChangeEvent equipmentChanged;
+  static inline NewEquipmentAcquiredEvent newEquipmentAcquired;
+  static inline ArtifactChangeEvent artifactChanged;
+  static inline ArtifactUpgradedEvent artifactUpgraded;
+  static inline LoadEquipmentEvent loadEquipmentEvent;
+  static inline CanReseedEvent canReseedEvent;
+  static inline PerformReseedEvent performReseedEvent;
+  static inline AutoUpgradeEvent autoUpgradeEvent;
+  static inline ChangeTreeImageEvent changeTreeImageEvent;
+  static inline AchievementCompleteEvent achievementCompleteEvent;
 
-  // Drops every listener: the hub as a freshly started process has it.
+  // Drops every listener of every hub event: the hub as a freshly started
+  // process has it.
   static void Reset();
+  // How many events the hub holds.
+  static std::size_t EventCount();
+
+ private:
+  template <class...>
+  friend class HubEvent;
+  static std::vector<std::function<void()>>& Clearers();
 };
+
+template <class... Payload>
+void HubEvent<Payload...>::EnrolInHub(std::function<void()> clear) {
+  GameEvents::Clearers().push_back(std::move(clear));
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "core/SharedInstance.h"
 #include "core/GameEvents.h"
 #include "platform/Engine.h"
 
@@ -35,7 +36,7 @@ void GameManager::Awake() {
     engine().Destroy(gameObject());
     return;
   }
-  instance = this;
+  SharedInstance<GameManager>::Claim(instance, *this);
   engine().DontDestroyOnLoad(gameObject());
 }
 
@@ -83,7 +84,7 @@ void GameManager::PayPassiveIncome() {
 
 void GameManager::OnDestroy() {
   subscriptions_.clear();
-  if (instance == this) instance = nullptr;
+  SharedInstance<GameManager>::Release(instance, *this);
 }
 
 }  // namespace game

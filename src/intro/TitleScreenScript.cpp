@@ -1,14 +1,9 @@
 #include "intro/TitleScreenScript.h"
 
+#include "core/Scenes.h"
 #include "platform/Engine.h"
 
 namespace game {
-namespace {
-
-constexpr int kIntroScene = 1;
-constexpr int kGameScene = 2;
-
-}  // namespace
 
 void TitleScreenScript::Start() {
   topAlpha = 1;

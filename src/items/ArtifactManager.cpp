@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/BattleManager.h"
+#include "core/SharedInstance.h"
 #include "core/GameEvents.h"
 #include "core/Notations.h"
 #include "items/ArtifactStats.h"
@@ -94,9 +94,8 @@ float ArtifactManager::GetStatNumber(const Artifact& art) const {
   return 0;
 }
 
-void ArtifactManager::GetMaxArtifacts() {
-  if (BattleManager::instance == nullptr) return;
-  const int s = BattleManager::instance->stageNumber;
+void ArtifactManager::GetMaxArtifacts(int stageNumber) {
+  const int s = stageNumber;
   int allowed = maxArtifacts;
   if (s > 5000) allowed = 4;
   if (s > 10000) allowed = 5;
@@ -109,7 +108,7 @@ void ArtifactManager::GetMaxArtifacts() {
 
 void ArtifactManager::Awake() {
   // The newest wins: a scene that replaces another wakes before the old one goes.
-  instance = this;
+  SharedInstance<ArtifactManager>::Claim(instance, *this);
   artifactDisplays.fill(nullptr);
   if (artifactDisplayParent == nullptr) return;
   std::size_t next = 0;
@@ -120,7 +119,7 @@ void ArtifactManager::Awake() {
 }
 
 void ArtifactManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  SharedInstance<ArtifactManager>::Release(instance, *this);
 }
 
 void ArtifactManager::RemapReferences(const engine::ReferenceMap& map) {

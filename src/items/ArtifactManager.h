@@ -45,9 +45,9 @@ class ArtifactManager : public engine::ComponentOf<ArtifactManager> {
   // The whole game-wide multiplier, 1 + stat, of the relic's first non-zero
   // field; 0 for a relic that changes nothing.
   float GetStatNumber(const Artifact& art) const;
-  // Raises maxArtifacts by the stage reached (4 past 5000 up to 7 past
-  // 20000), never lowers it, and shows the rows it allows.
-  void GetMaxArtifacts();
+  // Raises maxArtifacts by the battle's stage number (4 past 5000 up to 7
+  // past 20000), never lowers it, and shows the rows it allows.
+  void GetMaxArtifacts(int stageNumber);
   // The count of relics acquired, read by the shop and the tutorial.
   int ArtifactsOwned() const { return artifactsOwned; }
 

@@ -1,5 +1,6 @@
 #include "items/ArtifactStats.h"
 
+#include "core/SharedInstance.h"
 #include "core/GameEvents.h"
 #include "items/Artifact.h"
 
@@ -35,6 +36,17 @@ ArtifactStats* ArtifactStats::Instance() {
   return instance;
 }
 
+std::array<std::pair<const char*, const Stat*>, 8> ArtifactStats::NamedStats() const {
+  return {{{"soulIncrease", &soulIncrease},
+           {"ingotIncrease", &ingotIncrease},
+           {"ritualUpgradeCostDecrease", &ritualUpgradeCostDecrease},
+           {"ritualUnlockCostDecrease", &ritualUnlockCostDecrease},
+           {"ritualTimeReductionDecrease", &ritualTimeReductionDecrease},
+           {"equipmentUpgradeSoulCostDecrease", &equipmentUpgradeSoulCostDecrease},
+           {"equipmentUpgradeIngotCostDecrease", &equipmentUpgradeIngotCostDecrease},
+           {"tierUpgradeCostDecrease", &tierUpgradeCostDecrease}}};
+}
+
 void ArtifactStats::OnArtifactChanged(const Artifact* newArtifact, const Artifact* oldArtifact) {
   if (newArtifact != nullptr)
     for (const Feed& feed : kFeeds)
@@ -55,7 +67,7 @@ void ArtifactStats::RemoveModifier(Stat& stat, float number) {
 
 void ArtifactStats::Awake() {
   // The newest wins: a scene that replaces another wakes before the old one goes.
-  instance = this;
+  SharedInstance<ArtifactStats>::Claim(instance, *this);
   changed_ =
       GameEvents::artifactChanged.Subscribe([this](Artifact* newArtifact, Artifact* oldArtifact) {
         OnArtifactChanged(newArtifact, oldArtifact);
@@ -64,7 +76,7 @@ void ArtifactStats::Awake() {
 
 void ArtifactStats::OnDestroy() {
   changed_.Reset();
-  if (instance == this) instance = nullptr;
+  SharedInstance<ArtifactStats>::Release(instance, *this);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "core/GameEvent.h"
 #include "core/Stat.h"
@@ -30,6 +32,8 @@ class ArtifactStats : public engine::ComponentOf<ArtifactStats> {
 
   // The shared relic stats, or null while none are awake.
   static ArtifactStats* Instance();
+  // Every stat under its field name, in the order above.
+  std::array<std::pair<const char*, const Stat*>, 8> NamedStats() const;
 
   // Adds `newArtifact`'s contributions and removes `oldArtifact`'s, each
   // field x (level + 1) at the relic's current level (either may be null),

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "battle/Ability.h"
-#include "battle/BattleTemplates.h"
-#include "battle/PlayerStats.h"
+#include "core/SharedInstance.h"
 #include "core/ErrorHandler.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
@@ -194,23 +192,12 @@ std::string EquipmentManager::GetColorString(const engine::LargeNumber& stat) {
 }
 
 void EquipmentManager::ApplyAbility(const Equipment& eq) {
-  if (player == nullptr || templates == nullptr) return;
-  for (const std::string& id : eq.abilities) {
-    const engine::GameObject* original = templates->AbilityTemplate(id);
-    if (original == nullptr) continue;
-    engine::GameObject& copy = engine().Instantiate(*original, player);
-    if (Ability* ability = copy.GetComponent<Ability>())
-      ability->projectilePoint = engine().Find("Attack Position");
-  }
+  if (wearer == nullptr) return;
+  for (const std::string& id : eq.abilities) wearer->AttachAbility(id);
 }
 
 void EquipmentManager::RemoveAbility(const Equipment* /*eq*/) {
-  if (player == nullptr) return;
-  // Collected first: removing children while walking them would skip some.
-  std::vector<engine::GameObject*> attached;
-  for (const auto& child : player->children())
-    if (child->GetComponent<Ability>() != nullptr) attached.push_back(child.get());
-  for (engine::GameObject* object : attached) engine().DestroyImmediate(*object);
+  if (wearer != nullptr) wearer->RemoveAbilities();
 }
 
 void EquipmentManager::ActivateEquipmentPanel(const Equipment* equipment) {
@@ -230,7 +217,7 @@ void EquipmentManager::CompleteAchievement(const engine::LargeNumber& level) {
 }
 
 void EquipmentManager::ResetData() {
-  if (PlayerStats::instance != nullptr) PlayerStats::instance->RemoveAllModifiers();
+  if (wearer != nullptr) wearer->RemoveAllModifiers();
   RemoveAbility(nullptr);
   for (auto& slot : currentEquipment) {
     std::shared_ptr<Equipment> eq = std::exchange(slot, nullptr);
@@ -245,7 +232,7 @@ void EquipmentManager::ResetData() {
 
 void EquipmentManager::Awake() {
   // The newest wins: a scene that replaces another wakes before the old one goes.
-  instance = this;
+  SharedInstance<EquipmentManager>::Claim(instance, *this);
   if (equipmentDisplayParent != nullptr) {
     const auto& rows = equipmentDisplayParent->children();
     for (std::size_t i = 0; i < rows.size() && i < equipmentDisplays.size(); ++i)
@@ -273,13 +260,12 @@ void EquipmentManager::OnDestroy() {
   artifactUpgraded_.Reset();
   newEquipment_.Reset();
   loadedEquipment_.Reset();
-  if (instance == this) instance = nullptr;
+  SharedInstance<EquipmentManager>::Release(instance, *this);
 }
 
 void EquipmentManager::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(equipmentDisplayParent);
   for (EquipmentDisplay*& row : equipmentDisplays) map.Remap(row);
-  map.Remap(player);
 }
 
 }  // namespace game

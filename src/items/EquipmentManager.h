@@ -10,14 +10,13 @@
 #include "items/Equipment.h"
 #include "items/EquipmentDisplay.h"
 #include "items/EquipmentSlot.h"
+#include "items/GearWearer.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/LargeNumber.h"
 #include "platform/ReferenceMap.h"
 
 namespace game {
-
-class BattleTemplates;
 
 // The hero's worn gear, one item per slot, and the shop of its temporary
 // levels. Every change of a worn item's levels reaches the hero's stats as a
@@ -42,10 +41,8 @@ class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
   float equipmentCostIncrease = 1.5f;
   // The worn gear, indexed by EquipmentSlot value; null only after Unequip.
   std::array<std::shared_ptr<Equipment>, kEquipmentSlotCount> currentEquipment{};
-  // The hero; the worn items' ability objects are attached to it.
-  engine::GameObject* player = nullptr;
-  // Where the ability an item names is found.
-  const BattleTemplates* templates = nullptr;
+  // The hero: it takes the worn items' abilities; not owned.
+  GearWearer* wearer = nullptr;
   // Ids raised at the temporary-level milestones; missing ids are not raised.
   std::vector<std::string> achievementID;
   // Set by a scene whose start-up no save manager runs: Start then puts on
@@ -94,8 +91,7 @@ class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
   // A stat value as coloured markup: white for 0, coral with a plus sign
   // above 0, red below.
   static std::string GetColorString(const engine::LargeNumber& stat);
-  // Attaches a copy of each ability `eq` names to the hero, aimed from the
-  // "Attack Position" object.
+  // Attaches a copy of each ability `eq` names to the hero.
   void ApplyAbility(const Equipment& eq);
   // Removes every ability object from the hero at once, whichever item it
   // came from; `eq` is not consulted, and the reseed passes none.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "core/SharedInstance.h"
 #include "core/GameEvents.h"
 #include "items/Equipment.h"
 
@@ -43,13 +44,13 @@ void Inventory::ResetData() {
 
 void Inventory::Awake() {
   // The newest wins: a scene that replaces another wakes before the old one goes.
-  instance = this;
+  SharedInstance<Inventory>::Claim(instance, *this);
   reseed_ = GameEvents::performReseedEvent.Subscribe([this] { ResetData(); });
 }
 
 void Inventory::OnDestroy() {
   reseed_.Reset();
-  if (instance == this) instance = nullptr;
+  SharedInstance<Inventory>::Release(instance, *this);
 }
 
 void Inventory::Notify() const {

@@ -1,6 +1,6 @@
 #include "items/InventoryUI.h"
 
-#include <functional>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -13,11 +13,8 @@ void InventoryUI::DestroyItemSlots(engine::GameObject& parent) {
 void InventoryUI::Start() {
   itemSlots.clear();
   if (equipmentParent == nullptr) return;
-  const std::function<void(const engine::GameObject&)> collect = [&](const engine::GameObject& o) {
-    for (ItemSlot* slot : o.GetComponents<ItemSlot>()) itemSlots.push_back(slot);
-    for (const auto& child : o.children()) collect(*child);
-  };
-  for (const auto& child : equipmentParent->children()) collect(*child);
+  for (const auto& child : equipmentParent->children())
+    for (ItemSlot* slot : child->GetComponentsInChildren<ItemSlot>(true)) itemSlots.push_back(slot);
 }
 
 void InventoryUI::RemapReferences(const engine::ReferenceMap& map) {

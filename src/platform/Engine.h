@@ -110,6 +110,21 @@ class Engine {
     });
     return found;
   }
+  // Every component of type T in scene order (the active scene, then the
+  // objects kept across scene changes); inactive ones only when asked.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    VisitObjects([&](GameObject& o) {
+      if (includeInactive || o.activeInHierarchy())
+        for (T* component : o.GetComponents<T>()) found.push_back(component);
+      return true;
+    });
+    return found;
+  }
+  // Calls `visit` on every object in scene order, active or not, parents
+  // before their children, until it returns false.
+  void VisitObjects(const std::function<bool(GameObject&)>& visit) const;
   // The active scene's roots, then the objects kept across scene changes.
   std::vector<GameObject*> Roots() const;
 
@@ -160,7 +175,6 @@ class Engine {
   std::unique_ptr<Scene> BuildScene(int number);
   static std::unique_ptr<GameObject> CloneTree(const GameObject& original, ReferenceMap& map,
                                                std::vector<Component*>& copies);
-  void VisitObjects(const std::function<bool(GameObject&)>& visit) const;
   const std::vector<GameObject*>& TaggedObjects(std::string_view tag) const;
   // Started, active, enabled and not marked for removal.
   static bool RunsThisFrame(const Component& component);

@@ -70,6 +70,13 @@ GameObject* GameObject::FindPath(std::string_view path) const {
   return const_cast<GameObject*>(current);
 }
 
+GameObject* GameObject::FindInTree(std::string_view name) {
+  if (name_ == name) return this;
+  for (const auto& child : children_)
+    if (GameObject* found = child->FindInTree(name)) return found;
+  return nullptr;
+}
+
 GameObject& GameObject::CreateChild(std::string name) {
   auto child = std::make_unique<GameObject>(std::move(name));
   GameObject& result = *child;

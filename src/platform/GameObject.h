@@ -89,6 +89,17 @@ class GameObject {
       if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
   }
+  // Every component of type T on this object and beneath it, depth first;
+  // inactive objects are skipped unless `includeInactive`.
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    CollectComponents(found, includeInactive);
+    return found;
+  }
+  // The first object of that name at or beneath this one, depth first,
+  // active or not; null when there is none.
+  GameObject* FindInTree(std::string_view name);
   template <class T>
   T* GetComponentInParent() const {
     for (const GameObject* o = this; o != nullptr; o = o->parent_)
@@ -113,6 +124,12 @@ class GameObject {
   Vector3 WorldScale() const;
 
  private:
+  template <class T>
+  void CollectComponents(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (T* component : GetComponents<T>()) found.push_back(component);
+    for (const auto& child : children_) child->CollectComponents(found, includeInactive);
+  }
   friend class Engine;
   friend class Scene;
 

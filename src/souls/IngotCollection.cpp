@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleManager.h"
-#include "battle/FloatingText.h"
 #include "core/GameManager.h"
 #include "items/ArtifactStats.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "ui/AudioManager.h"
+#include "ui/FloatingText.h"
 #include "ui/Settings.h"
 
 namespace game {
@@ -22,7 +21,7 @@ engine::GameObject& IngotCollection::Ingot() const {
 void IngotCollection::Appraise() {
   appraised_ = true;
   amount = engine().random().Range(kLeastWorth, kMostWorth + 1);
-  if (BattleManager::instance != nullptr) amount = amount + BattleManager::instance->stageNumber;
+  amount = amount + stageNumber;
   const ArtifactStats* relics = ArtifactStats::Instance();
   // The sum is formed in single precision before it enters the product.
   const float gain = (relics != nullptr ? relics->ingotIncrease.GetFloatValue() : 0.0f) + 1.0f;

@@ -24,6 +24,7 @@ class IngotCollection : public engine::ComponentOf<IngotCollection> {
   static constexpr int kMostWorth = 100;
 
   engine::LargeNumber amount;  // ingots a tap pays
+  int stageNumber = 0;         // the stage it fell in, handed over by whoever dropped it
   engine::Vector3 targetPos;   // where the arc ends
   float speed = 0;             // authored: horizontal units per game second
   float arcHeight = 1;         // height of the arc's middle over the straight line

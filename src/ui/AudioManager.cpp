@@ -1,5 +1,6 @@
 #include "ui/AudioManager.h"
 
+#include "core/SharedInstance.h"
 #include "platform/Engine.h"
 
 namespace game {
@@ -7,12 +8,11 @@ namespace game {
 AudioManager* AudioManager::instance = nullptr;
 
 AudioManager* AudioManager::Instance(engine::Engine& engine) {
-  if (instance == nullptr) instance = engine.FindObjectOfType<AudioManager>();
-  return instance;
+  return SharedInstance<AudioManager>::FindOnFirstUse(instance, engine);
 }
 
 void AudioManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  SharedInstance<AudioManager>::Release(instance, *this);
 }
 
 }  // namespace game

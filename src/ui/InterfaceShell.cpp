@@ -67,8 +67,12 @@ PanelGroup& HiddenGroup(GameObject& object) {
   return group;
 }
 
-// Returns the settings button, which the settings window wires up.
-GameObject& BuildHeader(GameObject& canvas) {
+struct Header {
+  GameObject& settingsButton;  // the settings window wires it up
+  UI& view;
+};
+
+Header BuildHeader(GameObject& canvas) {
   GameObject& header = ui::Place(canvas, "header", 0, 0, kScreenWidth, kHeaderHeight);
   Decoration(header, kHeaderBar);
   auto& view = header.AddComponent<UI>();
@@ -113,7 +117,7 @@ GameObject& BuildHeader(GameObject& canvas) {
                             palette::kParchment, TextAlignment::Left);
     x += kScreenWidth / 4;
   }
-  return settingsButton;
+  return {settingsButton, view};
 }
 
 // The four content panels and the four button strips, with the two unused
@@ -267,7 +271,7 @@ void BuildSettingsWindow(GameObject& canvas, Settings& settings, GameObject& set
 
 }  // namespace
 
-GameObject& BuildInterfaceShell(engine::Scene& scene) {
+InterfaceShellParts BuildInterfaceShell(engine::Scene& scene) {
   GameObject& music = scene.CreateObject("mainMusic");
   // Set up asleep: in a scene that already runs, the source would otherwise
   // wake, and decide not to play, before its clip is set.
@@ -291,11 +295,11 @@ GameObject& BuildInterfaceShell(engine::Scene& scene) {
   settings.mainMusic = &music;
 
   GameObject& canvas = ui::Canvas(scene, "interface");
-  GameObject& settingsButton = BuildHeader(canvas);
+  const Header header = BuildHeader(canvas);
   BuildContent(canvas, panels);
   BuildTabBar(canvas, panels, effects);
-  BuildSettingsWindow(canvas, settings, settingsButton, effects);
-  return canvas;
+  BuildSettingsWindow(canvas, settings, header.settingsButton, effects);
+  return {canvas, panels, header.view};
 }
 
 }  // namespace game

@@ -5,6 +5,9 @@
 
 namespace game {
 
+class PanelsManager;
+class UI;
+
 namespace shell {
 // The shell's sprites and sounds (content paths).
 inline constexpr const char* kTabSelected = "sprites/ui/shell/tab_selected.png";
@@ -22,9 +25,18 @@ inline constexpr const char* kToggleClip = "audio/ui_toggle.wav";
 // and the scroll view with the four panels) below the battlefield; the tab
 // bar; the hidden settings window; and the root objects mainMusic,
 // AudioManager, ScreenContainer, PanelsManager and Settings, all wired. The
-// scene is expected to bring a GameManager and a BattleManager for the
-// header, and a Camera for the ScreenContainer. Returns the canvas root
-// ("interface"), which leaves the battlefield band (y 110 to 520) clear.
-engine::GameObject& BuildInterfaceShell(engine::Scene& scene);
+// scene is expected to bring a GameManager for the
+// header, and a Camera for the ScreenContainer.
+struct InterfaceShellParts {
+  // The canvas root ("interface"), which leaves the battlefield band (y 110
+  // to 520) clear.
+  engine::GameObject& canvas;
+  // Holds the four panels and their button strips, for the features that
+  // fill them.
+  PanelsManager& panels;
+  // The header; the battle hands it its progress.
+  UI& header;
+};
+InterfaceShellParts BuildInterfaceShell(engine::Scene& scene);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "ui/PanelsManager.h"
 
+#include "core/SharedInstance.h"
 #include "platform/GameObject.h"
 
 namespace game {
@@ -36,11 +37,11 @@ void PanelsManager::SetButtonsPanelActive(engine::PanelGroup* buttonsPanel) {
 }
 
 void PanelsManager::Awake() {
-  instance = this;
+  SharedInstance<PanelsManager>::Claim(instance, *this);
 }
 
 void PanelsManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  SharedInstance<PanelsManager>::Release(instance, *this);
 }
 
 void PanelsManager::RemapReferences(const engine::ReferenceMap& map) {

@@ -1,6 +1,6 @@
 #include "ui/PopupWindow.h"
 
-#include <functional>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -15,15 +15,10 @@ void PopupWindow::ClosePopupWindow() {
 }
 
 bool PopupWindow::CloseTopmost(engine::Engine& engine) {
-  PopupWindow* topmost = nullptr;
-  std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& object) {
-    if (!object.activeInHierarchy()) return;
-    if (auto* popup = object.GetComponent<PopupWindow>()) topmost = popup;
-    for (const auto& child : object.children()) visit(*child);
-  };
-  for (engine::GameObject* root : engine.Roots()) visit(*root);
-  if (topmost == nullptr) return false;
-  topmost->ClosePopupWindow();
+  // The last open one in scene order is drawn over the others.
+  const std::vector<PopupWindow*> open = engine.FindObjectsOfType<PopupWindow>();
+  if (open.empty()) return false;
+  open.back()->ClosePopupWindow();
   return true;
 }
 

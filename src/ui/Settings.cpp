@@ -1,5 +1,6 @@
 #include "ui/Settings.h"
 
+#include "core/SharedInstance.h"
 #include "platform/Engine.h"
 
 namespace game {
@@ -14,8 +15,7 @@ void Mark(engine::Text* field, bool on) {
 Settings* Settings::instance = nullptr;
 
 Settings* Settings::Instance(engine::Engine& engine) {
-  if (instance == nullptr) instance = engine.FindObjectOfType<Settings>();
-  return instance;
+  return SharedInstance<Settings>::FindOnFirstUse(instance, engine);
 }
 
 bool Settings::SfxAllowed(engine::Engine& engine) {
@@ -52,7 +52,7 @@ void Settings::Start() {
 }
 
 void Settings::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  SharedInstance<Settings>::Release(instance, *this);
 }
 
 void Settings::RemapReferences(const engine::ReferenceMap& map) {

@@ -17,7 +17,6 @@ void Show(engine::Text* field, std::string value) {
 
 void UI::Start() {
   gameManager = GameManager::instance;
-  battleManager = BattleManager::instance;
 }
 
 void UI::Update() {
@@ -33,10 +32,12 @@ void UI::Update() {
     Show(ingots, Notations::Notation(balances.ingots));
     Show(souls, Notations::Notation(balances.souls));
   }
-  if (battleManager != nullptr) {
-    Show(stageNumberText, std::to_string(battleManager->stageNumber));
-    Show(killsText, std::to_string(battleManager->kills));
-    Show(treeProgressionText, std::to_string(battleManager->GetTreeProgression()));
+  const std::optional<BattleProgress> battle =
+      battleProgress ? battleProgress() : std::optional<BattleProgress>{};
+  if (battle) {
+    Show(stageNumberText, std::to_string(battle->stageNumber));
+    Show(killsText, std::to_string(battle->kills));
+    Show(treeProgressionText, std::to_string(battle->treeProgression));
   }
 }
 
@@ -45,7 +46,6 @@ void UI::RemapReferences(const engine::ReferenceMap& map) {
                                &treeProgressionText, &gameSpeedDurationText})
     map.Remap(*field);
   map.Remap(gameManager);
-  map.Remap(battleManager);
 }
 
 }  // namespace game

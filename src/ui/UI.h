@@ -1,6 +1,8 @@
 #pragma once
 
-#include "battle/BattleManager.h"
+#include <functional>
+#include <optional>
+
 #include "core/GameManager.h"
 #include "platform/Component.h"
 #include "platform/ReferenceMap.h"
@@ -14,6 +16,16 @@ class UI : public engine::ComponentOf<UI> {
  public:
   static constexpr std::string_view kTypeName = "UI";
 
+  // What the header shows of the battle.
+  struct BattleProgress {
+    int stageNumber = 0;
+    int kills = 0;
+    int treeProgression = 0;
+  };
+  // Asked each frame; empty while there is no battle. The battle hands
+  // itself in when it is built, so the interface never reaches into it.
+  using BattleProgressSource = std::function<std::optional<BattleProgress>()>;
+
   engine::Text* seeds = nullptr;
   engine::Text* ingots = nullptr;
   engine::Text* souls = nullptr;
@@ -21,11 +33,11 @@ class UI : public engine::ComponentOf<UI> {
   engine::Text* killsText = nullptr;
   engine::Text* treeProgressionText = nullptr;
   engine::Text* gameSpeedDurationText = nullptr;
-  GameManager* gameManager = nullptr;      // GameManager::instance at start
-  BattleManager* battleManager = nullptr;  // BattleManager::instance at start
-  float speedDuration = 0;                 // real seconds of boost left
+  GameManager* gameManager = nullptr;  // GameManager::instance at start
+  BattleProgressSource battleProgress;
+  float speedDuration = 0;  // real seconds of boost left
 
-  // Takes the two managers' instances.
+  // Takes the game manager's instance.
   void Start() override;
   // The boost time as "mm:ss" (hours left out), the balances in letter
   // notation, the stage, kills and tree level as whole numbers. Texts whose

@@ -5,8 +5,8 @@
 
 #include "battle/BattleManager.h"
 #include "battle/EnemyStats.h"
-#include "battle/FloatingText.h"
-#include "battle/GameAssets.h"
+#include "ui/FloatingText.h"
+#include "ui/GameAssets.h"
 #include "battle/HealthBar.h"
 #include "battle/PlayerManager.h"
 #include "battle/PlayerStats.h"
@@ -80,8 +80,6 @@ class BattleFixture : public ::testing::Test {
   }
   ~BattleFixture() override {
     test.Reset();
-    game::GameEvents::Reset();
-    game::GameAssets::Reset();
   }
 
   std::vector<engine::GameObject*> Enemies() const {

@@ -2,7 +2,8 @@
 
 #include "BattleFixture.h"
 #include "battle/CharacterCombat.h"
-#include "items/EquipmentManager.h"
+#include "core/GameEvents.h"
+#include "items/Equipment.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider.h"
 #include "platform/Rigidbody2D.h"
@@ -24,11 +25,11 @@ class CharacterCombatTest : public BattleFixture {
     combat->moveSpeed = 2;
     auto& settings = test.scene().CreateObject("Settings").AddComponent<game::Settings>();
     settings.sfxEnabled = true;
-    gear = &test.scene().CreateObject("EquipmentManager").AddComponent<game::EquipmentManager>();
     weapon = std::make_shared<game::Equipment>();
     weapon->equipSlot = game::EquipmentSlot::RIGHT_HAND;
     weapon->sounds = {"audio/swing.wav"};
-    gear->currentEquipment[static_cast<std::size_t>(game::EquipmentSlot::RIGHT_HAND)] = weapon;
+    // Put on as the equipment manager announces it.
+    game::GameEvents::equipmentChanged.Raise(weapon.get(), nullptr);
     heroStats->phyDmg.baseValue = 50;
   }
   engine::GameObject& PlaceEnemy(const std::string& name, engine::Vector3 at) {
@@ -46,7 +47,6 @@ class CharacterCombatTest : public BattleFixture {
   }
 
   game::CharacterCombat* combat = nullptr;
-  game::EquipmentManager* gear = nullptr;
   std::shared_ptr<game::Equipment> weapon;
 };
 

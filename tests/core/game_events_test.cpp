@@ -74,3 +74,42 @@ TEST_F(GameEventsTest, EndingASubscriptionOrCopyingItLeavesNoListener) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every event of the hub enrols itself, so the reset reaches all thirteen.
+TEST(GameEventsHub, ResetDropsTheListenersOfEveryEvent) {
+  using game::GameEvents;
+  using game::Subscription;
+  EXPECT_EQ(GameEvents::EventCount(), 13u);
+  std::vector<Subscription> subscriptions;
+  subscriptions.push_back(GameEvents::upgradeComplete.Subscribe([](const auto&) {}));
+  subscriptions.push_back(GameEvents::soulCollected.Subscribe([] {}));
+  subscriptions.push_back(GameEvents::enemyKilled.Subscribe([] {}));
+  subscriptions.push_back(GameEvents::equipmentChanged.Subscribe([](auto*, auto*) {}));
+  subscriptions.push_back(GameEvents::newEquipmentAcquired.Subscribe([](auto*) {}));
+  subscriptions.push_back(GameEvents::artifactChanged.Subscribe([](auto*, auto*) {}));
+  subscriptions.push_back(GameEvents::artifactUpgraded.Subscribe([] {}));
+  subscriptions.push_back(GameEvents::loadEquipmentEvent.Subscribe([](auto*) {}));
+  subscriptions.push_back(GameEvents::canReseedEvent.Subscribe([] {}));
+  subscriptions.push_back(GameEvents::performReseedEvent.Subscribe([] {}));
+  subscriptions.push_back(GameEvents::autoUpgradeEvent.Subscribe([] {}));
+  subscriptions.push_back(GameEvents::changeTreeImageEvent.Subscribe([](int) {}));
+  subscriptions.push_back(GameEvents::achievementCompleteEvent.Subscribe([](const auto&) {}));
+  GameEvents::Reset();
+  EXPECT_EQ(GameEvents::upgradeComplete.listenerCount() + GameEvents::soulCollected.listenerCount() +
+                GameEvents::enemyKilled.listenerCount() +
+                GameEvents::equipmentChanged.listenerCount() +
+                GameEvents::newEquipmentAcquired.listenerCount() +
+                GameEvents::artifactChanged.listenerCount() +
+                GameEvents::artifactUpgraded.listenerCount() +
+                GameEvents::loadEquipmentEvent.listenerCount() +
+                GameEvents::canReseedEvent.listenerCount() +
+                GameEvents::performReseedEvent.listenerCount() +
+                GameEvents::autoUpgradeEvent.listenerCount() +
+                GameEvents::changeTreeImageEvent.listenerCount() +
+                GameEvents::achievementCompleteEvent.listenerCount(),
+            0u);
+}
+
+}  // namespace

@@ -23,7 +23,7 @@ class GameManagerTest : public ::testing::Test {
     test.engine().LoadScene(2);
     test.engine().Frame(0);  // starts run
   }
-  ~GameManagerTest() override { game::GameEvents::Reset(); }
+  ~GameManagerTest() override = default;
 
   GameManager& manager() { return *GameManager::instance; }
   LargeNumber souls() { return manager().playerInfo.souls; }

@@ -36,7 +36,7 @@ class IntroScriptTest : public ::testing::Test {
     intro = test.engine().FindObjectOfType<IntroScript>();
     ASSERT_NE(intro, nullptr);
   }
-  ~IntroScriptTest() override { game::GameEvents::Reset(); }
+  ~IntroScriptTest() override = default;
 
   // Runs 0.05 s frames until a tap is accepted; the game time it took.
   double SecondsUntilTapAccepted() {

@@ -5,9 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/GameContent.h"
-#include "app/GameScene.h"
-#include "app/StateReport.h"
+#include "app/GameModules.h"
+#include "battle/HeroGear.h"
 #include "battle/PlayerStats.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
@@ -18,6 +17,7 @@
 #include "items/EquipmentMultiUpgradeHandler.h"
 #include "items/EquipmentUpgradeButtonHandler.h"
 #include "items/Inventory.h"
+#include "items/ItemContent.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "support/TestEngine.h"
@@ -53,6 +53,8 @@ class EquipmentTest : public ::testing::Test {
     holder.SetActive(false);
     manager = &holder.AddComponent<EquipmentManager>();
     manager->equipmentDisplayParent = &rows;
+    // As the battle wires it: the hero wears the gear.
+    manager->wearer = &hero->gameObject().AddComponent<game::HeroGear>();
     holder.SetActive(true);
     for (int k = 0; k < EquipmentManager::kMilestones; ++k)
       manager->achievementID.push_back(std::string("m").append(std::to_string(k)));
@@ -62,7 +64,6 @@ class EquipmentTest : public ::testing::Test {
   ~EquipmentTest() override {
     milestones_.Reset();
     test.Reset();
-    GameEvents::Reset();
   }
 
   // A live item as the database makes one: both temporary prices at the
@@ -467,19 +468,19 @@ TEST_F(EquipmentTest, UsingAnItemFromTheInventoryPutsItOnAndSwapsTheOldOneIn) {
 
 // The game scene as the application builds it, with the authored items.
 TEST(EquipmentGameScene, TheSceneStartsInTheStartingGearAndTheStateReportsEverySlot) {
-  app::GameContent content = app::GameContent::Load(app::GameContent::DefaultFolder());
-  content.battleTemplates = std::make_unique<game::BattleTemplates>(content.battle);
+  app::GameModules modules;
+  const game::ItemContent items = game::ItemContent::Load(app::GameModules::DefaultContentFolder());
   testing_support::TestEngine test;
-  test.engine().RegisterScene(2, app::GameSceneDefinition(content));
+  modules.Launch(test.engine());
   test.engine().LoadScene(2);
   test.engine().Frame(0.02f);
 
-  const nlohmann::json slots = app::GameState(test.engine())["equipment"];
+  const nlohmann::json slots = modules.State(test.engine())["equipment"];
   ASSERT_EQ(slots.size(), static_cast<std::size_t>(game::kEquipmentSlotCount));
   LargeNumber health;
   for (int i = 0; i < game::kEquipmentSlotCount; ++i) {
     const auto* definition = dynamic_cast<const Equipment*>(
-        content.items.database.FindItem(content.items.defaultEquipment[i]));
+        items.database.FindItem(items.defaultEquipment[i]));
     ASSERT_NE(definition, nullptr);
     health += definition->healthModifier;
     EXPECT_EQ(slots[i]["uid"], definition->UID) << i;
@@ -496,9 +497,8 @@ TEST(EquipmentGameScene, TheSceneStartsInTheStartingGearAndTheStateReportsEveryS
   EXPECT_EQ(hero->currentHealth, hero->health.GetValue()) << "the hero starts with its gear on";
 
   EquipmentManager::Instance()->Unequip(0);
-  EXPECT_TRUE(app::GameState(test.engine())["equipment"][0].is_null());
+  EXPECT_TRUE(modules.State(test.engine())["equipment"][0].is_null());
   test.Reset();
-  GameEvents::Reset();
 }
 
 }  // namespace

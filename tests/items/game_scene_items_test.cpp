@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/GameContent.h"
-#include "app/GameScene.h"
-#include "app/StateReport.h"
+#include "app/GameModules.h"
+#include "battle/HeroGear.h"
+#include "items/InventoryDatabase.h"
 #include "battle/Ability.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
@@ -20,18 +20,16 @@ using nlohmann::json;
 // The game scene as the application builds it, with the authored items.
 class GameSceneItems : public ::testing::Test {
  protected:
-  GameSceneItems() : content(app::GameContent::Load(app::GameContent::DefaultFolder())) {
-    content.battleTemplates = std::make_unique<game::BattleTemplates>(content.battle);
-    test.engine().RegisterScene(2, app::GameSceneDefinition(content));
+  GameSceneItems() {
+    modules.Launch(test.engine());
     test.engine().LoadScene(2);
     test.engine().Frame(0.02f);
   }
   ~GameSceneItems() override {
     test.Reset();
-    game::GameEvents::Reset();
   }
 
-  app::GameContent content;
+  app::GameModules modules;
   testing_support::TestEngine test;
 };
 
@@ -48,7 +46,7 @@ TEST_F(GameSceneItems, TheRelicRowsSellLevelsAndTheStateReportsThem) {
             "Empty Relic Slot");
   game::GameManager* manager = game::GameManager::instance;
   ASSERT_NE(manager, nullptr);
-  ASSERT_EQ(manager->inventoryDatabase, &content.items.database);
+  ASSERT_NE(manager->inventoryDatabase, nullptr) << "the items hand the database to the manager";
 
   const game::Item* definition = manager->inventoryDatabase->FindItem("HeartOfTheGrove");
   ASSERT_NE(definition, nullptr);
@@ -65,7 +63,7 @@ TEST_F(GameSceneItems, TheRelicRowsSellLevelsAndTheStateReportsThem) {
   EXPECT_EQ(relic->level, 1);
   EXPECT_EQ(manager->playerInfo.seeds, engine::LargeNumber(50));
 
-  const json state = app::GameState(test.engine());
+  const json state = modules.State(test.engine());
   EXPECT_EQ(state["inventory"], json::parse(R"([{"uid":"SoulLantern","level":0}])"));
   const json& relics = state["relics"];
   EXPECT_EQ(relics["currentArtifacts"][0],
@@ -80,7 +78,8 @@ TEST_F(GameSceneItems, AWornWeaponsAbilityIsAttachedOnceAndGoesWithIt) {
   game::EquipmentManager* manager = game::EquipmentManager::Instance();
   ASSERT_NE(manager, nullptr);
   engine::GameObject* player = test.engine().Find("player");
-  ASSERT_EQ(manager->player, player);
+  ASSERT_NE(player, nullptr);
+  ASSERT_EQ(manager->wearer, player->GetComponent<game::HeroGear>()) << "the hero wears the gear";
   const auto attached = [player] {
     std::vector<const game::Ability*> abilities;
     for (const auto& child : player->children())
@@ -89,7 +88,7 @@ TEST_F(GameSceneItems, AWornWeaponsAbilityIsAttachedOnceAndGoesWithIt) {
   };
   const auto wear = [&](const char* uid) {
     manager->Equip(
-        std::static_pointer_cast<game::Equipment>(content.items.database.FindItem(uid)->Clone()));
+        std::static_pointer_cast<game::Equipment>(game::GameManager::instance->inventoryDatabase->FindItem(uid)->Clone()));
   };
   EXPECT_TRUE(attached().empty()) << "the starting weapon has no ability";
 

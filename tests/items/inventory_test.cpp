@@ -39,7 +39,6 @@ class InventoryTest : public ::testing::Test {
   }
   ~InventoryTest() override {
     test.Reset();
-    game::GameEvents::Reset();
   }
 
   static std::shared_ptr<Equipment> Gear(const char* uid) {

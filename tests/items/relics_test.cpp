@@ -69,7 +69,6 @@ class RelicTest : public ::testing::Test {
     milestones_.Reset();
     upgraded_.Reset();
     test.Reset();
-    GameEvents::Reset();
   }
 
   static std::shared_ptr<Artifact> Relic(const std::string& uid, float soulGain,
@@ -228,16 +227,12 @@ TEST_F(RelicTest, ARelicTakenOffLeavesItsRowEmptyAndNoLongerSold) {
 }
 
 TEST_F(RelicTest, TheStageReachedRaisesTheRelicLimitAndShowsItsRows) {
-  game::BattleManager battle;  // only its stage number is read
-  game::BattleManager::instance = &battle;
   const std::vector<std::pair<int, int>> table = {{5000, 3},  {5001, 4},  {12000, 5},
                                                   {15001, 6}, {20001, 7}, {100, 7}};
   for (const auto& [stage, limit] : table) {
-    battle.stageNumber = stage;
-    manager->GetMaxArtifacts();
+    manager->GetMaxArtifacts(stage);
     EXPECT_EQ(manager->maxArtifacts, limit) << "stage " << stage;
   }
-  game::BattleManager::instance = nullptr;
   EXPECT_TRUE(rows[6]->gameObject().activeSelf());
 }
 

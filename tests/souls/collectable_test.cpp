@@ -34,7 +34,6 @@ class CollectableTest : public ::testing::Test {
   }
   ~CollectableTest() override {
     test.Reset();
-    game::GameEvents::Reset();
   }
 
   game::BattleContent content;

@@ -41,10 +41,12 @@ class IngotTest : public battle_test::BattleFixture {
     test.engine().Frame(0.02f);  // the fixture's starts; the first stage loads
   }
 
-  // A copy of the ingot template at `at`, as a dying enemy drops one.
+  // A copy of the ingot template at `at`, as a dying enemy drops one: told
+  // the stage it fell in.
   GameObject& Drop(Vector3 at) {
     GameObject& ingot = test.engine().Instantiate(*game::GameAssets::i().ingot);
     ingot.transform.position = at;
+    CollectionOf(ingot).stageNumber = battle->stageNumber;
     return ingot;
   }
   static GameObject& PickupOf(GameObject& ingot) { return *ingot.FindChild("ingotPickup"); }

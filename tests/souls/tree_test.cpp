@@ -32,7 +32,6 @@ class TreeTest : public ::testing::Test {
   }
   ~TreeTest() override {
     test.Reset();
-    GameEvents::Reset();
   }
 
   std::vector<int> Shown() const {

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "core/RunScope.h"
 #include "platform/Engine.h"
 #include "platform/FakeClock.h"
 #include "platform/headless/RecordingAudio.h"
@@ -61,10 +63,16 @@ class TestEngine {
   void Frames(int count, float seconds) {
     for (int i = 0; i < count; ++i) engine_->Frame(seconds);
   }
-  void Reset() { engine_.reset(); }
+  // Ends the engine, then the run: the hub's listeners and the shared
+  // display templates are dropped, as at the end of a process.
+  void Reset() {
+    engine_.reset();
+    run_.reset();
+  }
 
  private:
   TempFolder folder_;
+  std::optional<game::RunScope> run_{std::in_place};
   engine::FakeClock* clock_ = nullptr;
   engine::RecordingAudio* audio_ = nullptr;
   std::unique_ptr<engine::Engine> engine_;

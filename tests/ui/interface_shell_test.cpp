@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "ui/AudioManager.h"
 #include "ui/BottomButtonContentFitter.h"
 #include "ui/InterfaceShell.h"
+#include "ui/UI.h"
 #include "ui/PanelsManager.h"
 #include "ui/ScreenContainer.h"
 #include "ui/SelectionHighlight.h"
@@ -43,11 +45,17 @@ class InterfaceShellTest : public ::testing::Test {
               battle = &scene.CreateObject("BattleManager").AddComponent<game::BattleManager>();
               camera = &scene.CreateObject("mainCamera").AddComponent<engine::Camera>();
               camera->orthographicSize = 6.5f;
-              canvas = &game::BuildInterfaceShell(scene);
+              const game::InterfaceShellParts shell = game::BuildInterfaceShell(scene);
+              canvas = &shell.canvas;
+              // As the battle hands itself to the header when it is built.
+              shell.header.battleProgress = [this] {
+                return std::optional<game::UI::BattleProgress>(
+                    {battle->stageNumber, battle->kills, battle->GetTreeProgression()});
+              };
             }}});
     test.engine().LoadScene(1);
   }
-  ~InterfaceShellTest() override { game::GameEvents::Reset(); }
+  ~InterfaceShellTest() override = default;
 
   void Begin() { test.engine().Frame(kFrame); }
   GameObject& Object(const std::string& name) {

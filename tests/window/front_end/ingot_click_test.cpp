@@ -5,7 +5,7 @@
 
 #include "battle/BattleContent.h"
 #include "battle/BattleTemplates.h"
-#include "battle/GameAssets.h"
+#include "ui/GameAssets.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "helpers/SceneBuilding.h"
@@ -57,8 +57,6 @@ class IngotClick : public ::testing::Test {
   void TearDown() override {
     window.reset();
     test.Reset();
-    game::GameEvents::Reset();
-    game::GameAssets::Reset();
   }
 
   // Where a world point shows in the 405 x 720 hidden window (3/4 of the logical screen).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/CombatTypes.h"
+#include "core/CombatTypes.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/LargeNumber.h"

@@ -1,6 +1,6 @@
-#include "battle/FloatingText.h"
+#include "ui/FloatingText.h"
 
-#include "battle/GameAssets.h"
+#include "ui/GameAssets.h"
 #include "core/Notations.h"
 
 namespace game {

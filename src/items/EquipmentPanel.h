@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 
-namespace app {
+namespace game {
 
 // Content paths of the equipment panel's own sound and amount-button pictures.
 inline constexpr const char* kEquipmentUpgradeClip = "audio/equipment_upgrade.wav";
@@ -17,4 +17,4 @@ engine::GameObject& BuildEquipmentRows(engine::GameObject& panel);
 // button strip; x1 starts chosen.
 void BuildAmountButtons(engine::GameObject& strip);
 
-}  // namespace app
+}  // namespace game

@@ -19,7 +19,8 @@ class GameAssets {
 
   // The loaded instance; loads it through the loader when there is none.
   static GameAssets& i();
-  // How the "GameAssets" resource is made; set by the application at launch.
+  // How the "GameAssets" resource is made; set at each launch. The run's
+  // scope forgets it at its end.
   static void SetLoader(Loader loader);
   // Forgets the instance and the loader, as the end of a run does.
   static void Reset();

@@ -1,4 +1,4 @@
-#include "app/RelicPanel.h"
+#include "items/RelicPanel.h"
 
 #include "items/ArtifactDisplay.h"
 #include "items/ArtifactManager.h"
@@ -9,7 +9,7 @@
 #include "ui/Palette.h"
 #include "ui/UiFactory.h"
 
-namespace app {
+namespace game {
 namespace {
 
 constexpr const char* kRelicUpgradeClip = "audio/relic_upgrade.wav";
@@ -17,8 +17,6 @@ constexpr const char* kRelicUpgradeClip = "audio/relic_upgrade.wav";
 // One relic row under the relics panel; rows past the first three wait
 // hidden until more relics may be worn.
 void AddRow(engine::GameObject& panel, int index, const std::vector<std::string>& achievementIDs) {
-  namespace ui = game::ui;
-  namespace palette = game::palette;
   using engine::TextAlignment;
   constexpr float kTop = 50;
   constexpr float kHeight = 78;
@@ -26,7 +24,7 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<std::string>
       ui::Place(panel, "artifactRow" + std::to_string(index), 6, kTop + kHeight * index, 488, 74);
   ui::AddImage(row, "", engine::Color{palette::kMoss.r, palette::kMoss.g, palette::kMoss.b, 0.55f})
       .raycastTarget = false;
-  auto& display = row.AddComponent<game::ArtifactDisplay>();
+  auto& display = row.AddComponent<ArtifactDisplay>();
   auto& sound = row.AddComponent<engine::AudioSource>();
   sound.clip = kRelicUpgradeClip;
   display.sound = &sound;
@@ -50,8 +48,8 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<std::string>
   display.artifactDescription->wrap = true;
 
   engine::GameObject& button = ui::Place(row, "upgradeButton", 398, 10, 84, 54);
-  ui::AddImage(button, game::shell::kButton, engine::Color::White());
-  auto& handler = button.AddComponent<game::ArtifactUpgradeButtonHandler>();
+  ui::AddImage(button, shell::kButton, engine::Color::White());
+  auto& handler = button.AddComponent<ArtifactUpgradeButtonHandler>();
   handler.achievementID = achievementIDs;
   engine::GameObject& cost = ui::Fill(button, "upgradeCost");
   display.upgradeCost = &ui::AddText(cost, "", 20, palette::kGold);
@@ -64,7 +62,7 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<std::string>
 }  // namespace
 
 void BuildRelicRows(engine::GameObject& panel, const std::vector<std::string>& achievementIDs) {
-  for (int i = 0; i < game::ArtifactManager::kRows; ++i) AddRow(panel, i, achievementIDs);
+  for (int i = 0; i < ArtifactManager::kRows; ++i) AddRow(panel, i, achievementIDs);
 }
 
-}  // namespace app
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "app/EquipmentPanel.h"
+#include "items/EquipmentPanel.h"
 
 #include <string>
 
@@ -14,24 +14,22 @@
 #include "ui/Settings.h"
 #include "ui/UiFactory.h"
 
-namespace app {
+namespace game {
 namespace {
 
-namespace ui = game::ui;
-namespace palette = game::palette;
 using engine::Color;
 using engine::GameObject;
 using engine::TextAlignment;
 
-using game::shell::kButton;
-using game::shell::kIngotsIcon;
-using game::shell::kSoulsIcon;
+using shell::kButton;
+using shell::kIngotsIcon;
+using shell::kSoulsIcon;
 
 constexpr float kPanelWidth = 520;
 constexpr float kRowsTop = 78;
 constexpr float kRowHeight = 100;
 constexpr float kRowPitch = 104;
-constexpr float kRowsHeight = kRowPitch * game::kEquipmentSlotCount;
+constexpr float kRowsHeight = kRowPitch * kEquipmentSlotCount;
 
 engine::Text& Field(GameObject& parent, const char* name, float x, float y, float width,
                     float height, float size, Color color,
@@ -55,7 +53,7 @@ void AddRow(GameObject& rows, int slot) {
   GameObject& row = ui::Place(rows, "equipmentRow" + std::to_string(slot), 6, kRowPitch * slot,
                               kPanelWidth - 12, kRowHeight);
   ui::AddImage(row, "", Color{palette::kMoss.r, palette::kMoss.g, palette::kMoss.b, 0.55f});
-  auto& display = row.AddComponent<game::EquipmentDisplay>();
+  auto& display = row.AddComponent<EquipmentDisplay>();
   auto& sound = row.AddComponent<engine::AudioSource>();
   sound.clip = kEquipmentUpgradeClip;
   display.upgradeSound = &sound;
@@ -94,7 +92,7 @@ void AddRow(GameObject& rows, int slot) {
   ui::AddImage(overlay, "", Color::Black(0.55f)).raycastTarget = false;
   display.unlockPanel = &overlay;
 
-  auto& handler = button.AddComponent<game::EquipmentUpgradeButtonHandler>();
+  auto& handler = button.AddComponent<EquipmentUpgradeButtonHandler>();
   button.AddComponent<engine::Button>().AddListener([&handler, &display] {
     display.DeactivateNotification();
     handler.AttemptUpgradeProgress(display);
@@ -120,7 +118,7 @@ GameObject& BuildEquipmentRows(GameObject& panel) {
                              TextAlignment::Center);
   hint.text = "Starting gear cannot be levelled; gear from the shop can.";
   GameObject& rows = ui::Place(panel, "equipmentRows", 0, kRowsTop, kPanelWidth, kRowsHeight);
-  for (int slot = 0; slot < game::kEquipmentSlotCount; ++slot) AddRow(rows, slot);
+  for (int slot = 0; slot < kEquipmentSlotCount; ++slot) AddRow(rows, slot);
   return rows;
 }
 
@@ -132,21 +130,21 @@ void BuildAmountButtons(GameObject& strip) {
     const std::string label = "x" + std::to_string(kAmounts[i]);
     GameObject& button = ui::Place(strip, "amount" + label,
                                    kGap + (kWidth + kGap) * static_cast<float>(i), 2, kWidth, 48);
-    ui::AddImage(button, i == 0 ? game::shell::kTabSelected : game::shell::kTabNormal,
+    ui::AddImage(button, i == 0 ? shell::kTabSelected : shell::kTabNormal,
                  Color::White());
     engine::Text& text =
         ui::AddText(ui::Fill(button, "amountLabel" + label), label, 22,
-                    i == 0 ? game::EquipmentMultiUpgradeHandler::kSelectedText : Color::White());
+                    i == 0 ? EquipmentMultiUpgradeHandler::kSelectedText : Color::White());
     text.wrap = false;
-    auto& handler = button.AddComponent<game::EquipmentMultiUpgradeHandler>();
+    auto& handler = button.AddComponent<EquipmentMultiUpgradeHandler>();
     handler.equipmentButtonPanel = &strip;
     handler.numberOfUpgrades = kAmounts[i];
-    handler.defaultImage = game::shell::kTabNormal;
-    handler.selectedImage = game::shell::kTabSelected;
+    handler.defaultImage = shell::kTabNormal;
+    handler.selectedImage = shell::kTabSelected;
     handler.upgradeText = &text;
     button.AddComponent<engine::Button>().AddListener(
         [&handler, &button] { handler.SelectNumberOfUpgrades(button); });
   }
 }
 
-}  // namespace app
+}  // namespace game

@@ -1,6 +1,8 @@
-#include "battle/GameAssets.h"
+#include "ui/GameAssets.h"
 
 #include <cassert>
+
+#include "core/RunScope.h"
 
 namespace game {
 
@@ -16,6 +18,8 @@ GameAssets& GameAssets::i() {
 }
 
 void GameAssets::SetLoader(Loader loader) {
+  // The loader belongs to one run: it reads content that the run holds.
+  if (!loader_) RunScope::AtEnd(&GameAssets::Reset);
   loader_ = std::move(loader);
   _i.reset();
 }

@@ -1,0 +1,60 @@
+#include "app/GameModules.h"
+
+#include "app/ModuleList.h"
+#include "app/StateReport.h"
+#include "platform/Engine.h"
+
+namespace app {
+namespace {
+
+struct SceneEntry {
+  int number;
+  const char* name;
+};
+constexpr SceneEntry kScenes[] = {
+    {game::kTitleScene, "title"}, {game::kIntroScene, "intro"}, {game::kGameScene, "game"}};
+
+}  // namespace
+
+GameModules::GameModules(const std::filesystem::path& contentDir) : modules_(MakeModules()) {
+  for (const auto& module : modules_) module->LoadContent(contentDir);
+}
+
+std::filesystem::path GameModules::DefaultContentFolder() {
+  return GROVEWARDEN_CONTENT_DIR;
+}
+
+void GameModules::Launch(engine::Engine& engine) {
+  for (const SceneEntry& entry : kScenes) {
+    engine::SceneDefinition definition{entry.name, {}};
+    for (int step = 0; step < game::BuildStepsOf(entry.number); ++step) {
+      definition.buildSteps.push_back([this, number = entry.number, step](engine::Scene& scene) {
+        // A scene built again starts with no parts of the one before.
+        if (step == 0) parts_->Clear();
+        game::SceneBuild build{scene, number, static_cast<game::BuildStep>(step), *parts_};
+        for (const auto& module : modules_) module->Build(build);
+      });
+    }
+    engine.RegisterScene(entry.number, std::move(definition));
+  }
+  for (const auto& module : modules_) module->OnLaunch(engine);
+}
+
+void GameModules::TearDown() {
+  for (const auto& module : modules_) module->OnTearDown();
+  parts_->Clear();
+}
+
+nlohmann::json GameModules::State(engine::Engine& engine) const {
+  nlohmann::json state = EngineState(engine);
+  for (const auto& module : modules_) module->ReportState(engine, state);
+  return state;
+}
+
+game::RunnerCommands GameModules::Commands() const {
+  game::RunnerCommands commands;
+  for (const auto& module : modules_) module->AddCommands(commands);
+  return commands;
+}
+
+}  // namespace app

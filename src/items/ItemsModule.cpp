@@ -1,0 +1,193 @@
+#include "items/ItemsModule.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameManager.h"
+#include "items/Artifact.h"
+#include "items/ArtifactManager.h"
+#include "items/ArtifactStats.h"
+#include "items/Equipment.h"
+#include "items/EquipmentManager.h"
+#include "items/EquipmentPanel.h"
+#include "items/Inventory.h"
+#include "items/RelicPanel.h"
+#include "platform/PanelGroup.h"
+#include "platform/Scene.h"
+#include "ui/PanelsManager.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+engine::GameObject* ObjectOf(engine::PanelGroup* group) {
+  return group != nullptr ? &group->gameObject() : nullptr;
+}
+
+// The equipment rows and amount buttons, and the gear manager wearing the
+// starting gear: the start of a game with no save to restore.
+EquipmentManager& AddEquipment(engine::Scene& scene, const ItemContent& content,
+                               const PanelsManager* panels) {
+  engine::GameObject* panel = panels != nullptr ? ObjectOf(panels->equipmentPanel) : nullptr;
+  engine::GameObject* strip = panels != nullptr ? ObjectOf(panels->equipmentButtonsPanel) : nullptr;
+  // Wired asleep: the manager gathers its rows when it wakes.
+  engine::GameObject& holder = scene.CreateObject("EquipmentManager");
+  holder.SetActive(false);
+  auto& manager = holder.AddComponent<EquipmentManager>();
+  if (panel != nullptr) manager.equipmentDisplayParent = &BuildEquipmentRows(*panel);
+  if (strip != nullptr) BuildAmountButtons(*strip);
+  for (const std::string& uid : content.defaultEquipment)
+    manager.defaultEquipment.push_back(
+        dynamic_cast<const Equipment*>(content.database.FindItem(uid)));
+  manager.achievementID = content.equipmentAchievementIDs;
+  manager.equipDefaultGearOnStart = true;
+  holder.SetActive(true);
+  return manager;
+}
+
+// The inventory, the relic stats and the relic manager with its seven rows
+// under the shell's relics panel, then the worn gear.
+EquipmentManager& AddItems(SceneBuild& build, const ItemContent& content) {
+  engine::Scene& scene = build.scene;
+  if (auto* manager = build.parts.Find<GameManager>()) {
+    // The game reads definitions and never changes them; the field is not const only
+    // because the manager does not own the database.
+    manager->inventoryDatabase = const_cast<InventoryDatabase*>(&content.database);
+  }
+  scene.CreateObject("Inventory").AddComponent<Inventory>();
+  scene.CreateObject("ArtifactStats").AddComponent<ArtifactStats>();
+
+  const PanelsManager* panels = build.parts.Find<PanelsManager>();
+  engine::GameObject* panel = panels != nullptr ? ObjectOf(panels->artifactPanel) : nullptr;
+  if (panel != nullptr) BuildRelicRows(*panel, content.artifactAchievementIDs);
+  // Wired asleep: the manager gathers its rows when it wakes.
+  engine::GameObject& holder = scene.CreateObject("ArtifactManager");
+  holder.SetActive(false);
+  holder.AddComponent<ArtifactManager>().artifactDisplayParent = panel;
+  holder.SetActive(true);
+  return AddEquipment(scene, content, panels);
+}
+
+json GearState(const Equipment& eq) {
+  return {{"uid", eq.UID},
+          {"tier", static_cast<int>(eq.tier)},
+          {"tempLevel", eq.tempLevel.ToString()},
+          {"permaLevel", eq.permaLevel.ToString()},
+          {"tempUpgradeCost", eq.tempUpgradeCost.ToString()},
+          {"currentTempUpgradeCost", eq.currentTempUpgradeCost.ToString()},
+          {"permaUpgradeCost", eq.permaUpgradeCost.ToString()},
+          {"currentPermaUpgradeCost", eq.currentPermaUpgradeCost.ToString()}};
+}
+
+json ItemState(const Item& item) {
+  if (const auto* gear = dynamic_cast<const Equipment*>(&item)) return GearState(*gear);
+  json out = {{"uid", item.UID}};
+  if (const auto* relic = dynamic_cast<const Artifact*>(&item)) out["level"] = relic->level;
+  return out;
+}
+
+json InventoryState() {
+  const Inventory* inventory = Inventory::Instance();
+  if (inventory == nullptr) return nullptr;
+  json items = json::array();
+  for (const auto& item : inventory->items)
+    items.push_back(item != nullptr ? ItemState(*item) : json(nullptr));
+  return items;
+}
+
+json RelicsState() {
+  const ArtifactManager* manager = ArtifactManager::Instance();
+  if (manager == nullptr) return nullptr;
+  json rows = json::array();
+  for (std::size_t i = 0; i < ArtifactManager::kRows; ++i) {
+    const Artifact* relic =
+        i < manager->currentArtifacts.size() ? manager->currentArtifacts[i].get() : nullptr;
+    rows.push_back(relic == nullptr ? json(nullptr)
+                                    : json{{"uid", relic->UID},
+                                           {"level", relic->level},
+                                           {"upgradeCost", relic->upgradeCost.ToString()}});
+  }
+  json relics = {{"currentArtifacts", rows},
+                 {"artifactsOwned", manager->artifactsOwned},
+                 {"maxArtifacts", manager->maxArtifacts}};
+  if (const ArtifactStats* stats = ArtifactStats::Instance()) {
+    for (const auto& [key, stat] : stats->NamedStats()) relics[key] = stat->GetFloatValue();
+  }
+  return relics;
+}
+
+json EquipmentState() {
+  const EquipmentManager* manager = EquipmentManager::Instance();
+  if (manager == nullptr) return nullptr;
+  json slots = json::array();
+  for (const auto& eq : manager->currentEquipment)
+    slots.push_back(eq != nullptr ? GearState(*eq) : json(nullptr));
+  return slots;
+}
+
+// The definition a script names, from the running game's item database.
+const Item* FindDefinition(const std::string& uid, std::string& error) {
+  const GameManager* manager = GameManager::instance;
+  if (manager == nullptr || manager->inventoryDatabase == nullptr) {
+    error = "this scene has no item database";
+    return nullptr;
+  }
+  const Item* item = manager->inventoryDatabase->FindItem(uid);
+  if (item == nullptr) error = "no item '" + uid + "' in the item database";
+  return item;
+}
+
+bool EquipItem(const RunnerCommand::Words& words, engine::Engine&, std::string& error) {
+  const Item* definition = FindDefinition(words[1], error);
+  if (definition == nullptr) return false;
+  const auto* equipment = dynamic_cast<const Equipment*>(definition);
+  if (equipment == nullptr) {
+    error = "'" + words[1] + "' is a relic, not equipment";
+    return false;
+  }
+  EquipmentManager* manager = EquipmentManager::Instance();
+  if (manager == nullptr) {
+    error = "this scene has no equipment manager";
+    return false;
+  }
+  manager->Equip(std::static_pointer_cast<Equipment>(equipment->Clone()));
+  return true;
+}
+
+bool AddItem(const RunnerCommand::Words& words, engine::Engine&, std::string& error) {
+  const Item* definition = FindDefinition(words[1], error);
+  if (definition == nullptr) return false;
+  Inventory* inventory = Inventory::Instance();
+  if (inventory == nullptr) {
+    error = "this scene has no inventory";
+    return false;
+  }
+  inventory->Add(definition->Clone());
+  return true;
+}
+
+}  // namespace
+
+void ItemsModule::LoadContent(const std::filesystem::path& contentDir) {
+  content_ = ItemContent::Load(contentDir);
+}
+
+void ItemsModule::Build(SceneBuild& build) {
+  if (!build.Is(kGameScene, BuildStep::Features)) return;
+  parts_.reset();
+  parts_.emplace(ItemParts{AddItems(build, content_)});
+  build.parts.Publish(*parts_);
+}
+
+void ItemsModule::ReportState(engine::Engine&, nlohmann::json& state) const {
+  state["inventory"] = InventoryState();
+  state["relics"] = RelicsState();
+  state["equipment"] = EquipmentState();
+}
+
+void ItemsModule::AddCommands(RunnerCommands& commands) {
+  commands["equip"] = {"equip UID", 1, 1, EquipItem};
+  commands["addItem"] = {"addItem UID", 1, 1, AddItem};
+}
+
+}  // namespace game

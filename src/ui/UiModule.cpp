@@ -1,0 +1,46 @@
+#include "ui/UiModule.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameManager.h"
+#include "platform/Scene.h"
+#include "ui/InterfaceShell.h"
+#include "ui/PanelsManager.h"
+#include "ui/Palette.h"
+#include "ui/Settings.h"
+#include "ui/UI.h"
+#include "ui/UiFactory.h"
+
+namespace game {
+namespace {
+
+// "x2" over the battlefield while a speed boost runs; the game manager
+// shows and hides it.
+void AddBoostIndicator(engine::Scene& scene, GameManager* manager) {
+  engine::GameObject& indicator = ui::Canvas(scene, "boostIndicator");
+  engine::GameObject& boost = ui::Place(indicator, "TwoTimeSpeed", 470, 112, 60, 30);
+  ui::AddText(boost, "x2", 24, palette::kGold).bold = true;
+  boost.SetActive(false);
+  if (manager != nullptr) manager->TwoTimeSpeed = &boost;
+}
+
+}  // namespace
+
+void UiModule::Build(SceneBuild& build) {
+  if (build.Is(kGameScene, BuildStep::Interface)) {
+    const InterfaceShellParts shell = BuildInterfaceShell(build.scene);
+    build.parts.Publish(shell.panels);
+    build.parts.Publish(shell.header);
+  } else if (build.Is(kGameScene, BuildStep::Features)) {
+    AddBoostIndicator(build.scene, build.parts.Find<GameManager>());
+  }
+}
+
+void UiModule::ReportState(engine::Engine& engine, nlohmann::json& state) const {
+  const Settings* settings = Settings::Instance(engine);
+  state["settings"] = settings == nullptr ? nlohmann::json(nullptr)
+                                          : nlohmann::json{{"musicEnabled", settings->musicEnabled},
+                                                           {"sfxEnabled", settings->sfxEnabled}};
+}
+
+}  // namespace game

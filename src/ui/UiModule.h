@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/FeatureModule.h"
+
+namespace game {
+
+// The interface shell: it builds the header, panels, tabs and settings of
+// the game scene, publishes the PanelsManager and the header (UI) for the
+// features that fill and feed them, adds the boost indicator, and reports
+// the settings.
+class UiModule : public FeatureModule {
+ public:
+  std::string_view name() const override { return "ui"; }
+  void Build(SceneBuild& build) override;
+  void ReportState(engine::Engine& engine, nlohmann::json& state) const override;
+};
+
+}  // namespace game
