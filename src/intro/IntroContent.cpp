@@ -21,8 +21,8 @@ IntroContent IntroContent::Load(const std::filesystem::path& contentDir) {
       ContentNode::Load(contentDir / "intro" / "intro.json", "content/intro/intro.json");
   IntroContent content;
   const ContentNode title = root["title"];
-  content.topFadeSpeed = static_cast<float>(title["topFadeSpeed"].NumberAtLeast(0.01));
-  content.bottomFade = static_cast<float>(title["bottomFade"].NumberAtLeast(0.01));
+  content.topFadeSpeed = title["topFadeSpeed"].FloatAtLeast(0.01);
+  content.bottomFade = title["bottomFade"].FloatAtLeast(0.01);
 
   for (const ContentNode& message : root["messages"].NonEmptyArray())
     content.messages.push_back(message.String());
@@ -35,7 +35,7 @@ IntroContent IntroContent::Load(const std::filesystem::path& contentDir) {
   for (const ContentNode& clip : clips) {
     engine::AnimationClip loaded;
     loaded.name = clip["name"].Name();
-    loaded.frameDuration = static_cast<float>(clip["frameDuration"].NumberAtLeast(0.01));
+    loaded.frameDuration = clip["frameDuration"].FloatAtLeast(0.01);
     loaded.loop = false;
     for (const ContentNode& frame : clip["frames"].NonEmptyArray())
       loaded.frames.push_back(SpritePath(frame, contentDir));

@@ -70,7 +70,7 @@ class Reader {
   void Identity(const ContentNode& node, Item& item) const {
     item.UID = node["UID"].Name();
     item.name = node["name"].Name();
-    item.stacks = node.Has("stacks") ? node["stacks"].Integer() : 0;
+    item.stacks = node.Has("stacks") ? node["stacks"].IntegerAtLeast(0) : 0;
     item.icon = Asset(node["icon"], "sprite");
   }
 
@@ -138,7 +138,7 @@ class Reader {
     bool any = false;
     for (std::size_t i = 0; i < std::size(fields); ++i) {
       if (!node.Has(names[i])) continue;
-      *fields[i] = static_cast<float>(node[names[i]].NumberAtLeast(0));
+      *fields[i] = node[names[i]].FloatAtLeast(0);
       any = any || *fields[i] != 0;
     }
     // A relic that changes nothing would show a 0x multiplier on its row.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <set>
@@ -117,6 +118,13 @@ TEST_F(ItemContentFiles, BrokenContentNamesTheFileTheEntryAndTheField) {
        "content/items/equipment.json: equipment[13].equipSlot: must be one of BATTERY"},
       {"missing icon file", [](json& g, json&) { g["equipment"][2]["icon"] = "sprites/none.png"; },
        "content/items/equipment.json: equipment[2].icon: no sprite file sprites/none.png"},
+      {"negative stack count", [](json& g, json&) { g["equipment"][3]["stacks"] = -1; },
+       "content/items/equipment.json: equipment[3].stacks: must be at least 0, is -1"},
+      {"stack count that wraps to 0",
+       [](json&, json& r) { r["relics"][0]["stacks"] = std::uint64_t{1} << 32; },
+       "content/items/relics.json: relics[0].stacks: is too large: at most 2147483647"},
+      {"relic gain beyond a float", [](json&, json& r) { r["relics"][0]["soulGain"] = 1e300; },
+       "relics[0].soulGain: is too large: at most 3.40282e+38, is 1e+300"},
       {"missing upgrade cost", [](json& g, json&) { g["equipment"][0].erase("upgradeCost"); },
        "equipment[0]"},
       {"unknown ability", [](json& g, json&) { g["equipment"][13]["abilities"][0] = "laser"; },
