@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/ContentAssets.h"
 #include "core/ContentNode.h"
 
 namespace game {
@@ -10,23 +11,16 @@ namespace {
 
 class Reader {
  public:
-  explicit Reader(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
+  explicit Reader(std::filesystem::path contentDir)
+      : contentDir_(std::move(contentDir)), assets_(contentDir_) {}
 
   ContentNode File(const std::string& name) const {
     return ContentNode::Load(contentDir_ / "battle" / name, "content/battle/" + name);
   }
 
-  std::string Sprite(const ContentNode& node) const {
-    std::string path = node.Name();
-    if (!std::filesystem::is_regular_file(contentDir_ / path)) node.Fail("no sprite file " + path);
-    return path;
-  }
+  std::string Sprite(const ContentNode& node) const { return assets_.Sprite(node); }
 
-  std::string Sound(const ContentNode& node) const {
-    std::string path = node.Name();
-    if (!std::filesystem::is_regular_file(contentDir_ / path)) node.Fail("no sound file " + path);
-    return path;
-  }
+  std::string Sound(const ContentNode& node) const { return assets_.Sound(node); }
 
   engine::Vector2 Size(const ContentNode& node) const {
     const std::vector<ContentNode> pair = node.Array();
@@ -90,6 +84,7 @@ class Reader {
 
  private:
   std::filesystem::path contentDir_;
+  ContentAssets assets_;
 };
 
 }  // namespace

@@ -81,6 +81,12 @@ TEST_F(BattleContentTest, BrokenContentNamesTheFileTheEntryAndTheField) {
        "content/battle/hero.json: stats.health: expected a whole number, found 1e+300"},
       {"hero.json", [](nlohmann::json& j) { j["moveSpeed"] = 1e300; },
        "content/battle/hero.json: moveSpeed: is too large: at most 3.40282e+38, is 1e+300"},
+      {"hero.json",
+       [](nlohmann::json& j) { j["clips"]["idle"]["frames"][0] = "../../../../../../etc/passwd"; },
+       "content/battle/hero.json: clips.idle.frames[0]: sprite path ../../../../../../etc/passwd "
+       "leads outside content/"},
+      {"hero.json", [](nlohmann::json& j) { j["clips"]["walk"]["frames"][1] = "junk.png"; },
+       "content/battle/hero.json: clips.walk.frames[1]: sprite file junk.png is not a PNG image"},
       {"enemies.json", [](nlohmann::json& j) { j["enemies"][1]["damageType"] = "FIRE"; },
        "content/battle/enemies.json: enemies[1].damageType: must be PHYSICAL or MAGIC"},
       {"enemies.json",
@@ -99,6 +105,10 @@ TEST_F(BattleContentTest, BrokenContentNamesTheFileTheEntryAndTheField) {
       {"displayTemplates.json",
        [](nlohmann::json& j) { j["ingot"]["pickupSound"] = "audio/none.wav"; },
        "content/battle/displayTemplates.json: ingot.pickupSound: no sound file audio/none.wav"},
+      {"displayTemplates.json",
+       [](nlohmann::json& j) { j["ingot"]["pickupSound"] = "/etc/passwd"; },
+       "content/battle/displayTemplates.json: ingot.pickupSound: sound path /etc/passwd must be "
+       "relative to content/"},
       {"displayTemplates.json", [](nlohmann::json& j) { j["ingot"]["speed"] = 1e300; },
        "content/battle/displayTemplates.json: ingot.speed: is too large"},
       {"displayTemplates.json", [](nlohmann::json& j) { j["seed"]["growthRate"] = 0; },
@@ -111,6 +121,7 @@ TEST_F(BattleContentTest, BrokenContentNamesTheFileTheEntryAndTheField) {
        [](nlohmann::json& j) { j["flash"]["frames"][1] = "sprites/battle/none.png"; },
        "content/battle/displayTemplates.json: flash.frames[1]: no sprite file"},
   };
+  std::ofstream(folder.path() / "junk.png") << "png";
   for (const Case& c : cases) {
     const nlohmann::json original = Read(c.file);
     nlohmann::json broken = original;

@@ -22,6 +22,7 @@ class IntroContentFiles : public ::testing::Test {
     fs::create_directories(folder.path() / "sprites");
     fs::copy_file(fs::path(GROVEWARDEN_CONTENT_DIR) / "sprites" / "intro" / "spark.png",
                   folder.path() / "sprites" / "seed.png");
+    std::ofstream(folder.path() / "sprites" / "junk.png") << "png";
     const json clip = {
         {"name", "seedAwaken"}, {"frameDuration", 0.1}, {"frames", {"sprites/seed.png"}}};
     intro = {{"title", {{"topFadeSpeed", 0.6}, {"bottomFade", 1.2}}},
@@ -45,12 +46,18 @@ class IntroContentFiles : public ::testing::Test {
   json intro;
 };
 
-TEST_F(IntroContentFiles, SpeedsMustFitAFloat) {
+TEST_F(IntroContentFiles, SpritesMustBePicturesInsideTheFolderAndSpeedsMustFitAFloat) {
   const struct {
     std::function<void(json&)> breakIt;
     std::string message;
   } cases[] = {
       {[](json&) {}, ""},
+      {[](json& j) { j["seed"]["particle"] = "/etc/passwd"; },
+       "content/intro/intro.json: seed.particle: sprite path /etc/passwd must be relative to "
+       "content/"},
+      {[](json& j) { j["seed"]["clips"][1]["frames"][0] = "sprites/junk.png"; },
+       "content/intro/intro.json: seed.clips[1].frames[0]: sprite file sprites/junk.png is not a "
+       "PNG image"},
       {[](json& j) { j["title"]["topFadeSpeed"] = 1e300; },
        "content/intro/intro.json: title.topFadeSpeed: is too large: at most 3.40282e+38, is "
        "1e+300"},
