@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/ContentAssets.h"
 #include "core/ContentNode.h"
 
 namespace game {
@@ -10,41 +11,33 @@ namespace {
 
 class Reader {
  public:
-  explicit Reader(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
+  explicit Reader(std::filesystem::path contentDir)
+      : contentDir_(std::move(contentDir)), assets_(contentDir_) {}
 
   ContentNode File(const std::string& name) const {
     return ContentNode::Load(contentDir_ / "battle" / name, "content/battle/" + name);
   }
 
-  std::string Sprite(const ContentNode& node) const {
-    std::string path = node.Name();
-    if (!std::filesystem::is_regular_file(contentDir_ / path)) node.Fail("no sprite file " + path);
-    return path;
-  }
+  std::string Sprite(const ContentNode& node) const { return assets_.Sprite(node); }
 
-  std::string Sound(const ContentNode& node) const {
-    std::string path = node.Name();
-    if (!std::filesystem::is_regular_file(contentDir_ / path)) node.Fail("no sound file " + path);
-    return path;
-  }
+  std::string Sound(const ContentNode& node) const { return assets_.Sound(node); }
 
   engine::Vector2 Size(const ContentNode& node) const {
     const std::vector<ContentNode> pair = node.Array();
     if (pair.size() != 2) node.Fail("expected [width, height]");
-    return {static_cast<float>(pair[0].NumberAtLeast(0.01)),
-            static_cast<float>(pair[1].NumberAtLeast(0.01))};
+    return {pair[0].FloatAtLeast(0.01), pair[1].FloatAtLeast(0.01)};
   }
 
   engine::AnimationClip Clip(const ContentNode& node, const std::string& name) const {
     engine::AnimationClip clip;
     clip.name = name;
-    clip.frameDuration = static_cast<float>(node["frameDuration"].NumberAtLeast(0.01));
+    clip.frameDuration = node["frameDuration"].FloatAtLeast(0.01);
     clip.loop = node.Has("loop") ? node["loop"].Bool() : false;
     for (const ContentNode& frame : node["frames"].NonEmptyArray())
       clip.frames.push_back(Sprite(frame));
     if (auto events = node.Optional("events")) {
       for (const ContentNode& event : events->Array()) {
-        const float time = static_cast<float>(event["time"].NumberAtLeast(0));
+        const float time = event["time"].FloatAtLeast(0);
         if (time > clip.length()) event["time"].Fail("lies past the end of the clip");
         clip.events.push_back({time, event["call"].Name()});
       }
@@ -71,9 +64,9 @@ class Reader {
     c.name = node["name"].Name();
     c.size = Size(node["size"]);
     c.stats = Stats(node["stats"]);
-    c.moveSpeed = static_cast<float>(node["moveSpeed"].NumberAtLeast(0));
-    c.range = static_cast<float>(node[rangeField].NumberAtLeast(0.01));
-    c.attackSpeed = static_cast<float>(node["attackSpeed"].NumberAtLeast(0.01));
+    c.moveSpeed = node["moveSpeed"].FloatAtLeast(0);
+    c.range = node[rangeField].FloatAtLeast(0.01);
+    c.attackSpeed = node["attackSpeed"].FloatAtLeast(0.01);
     if (auto type = node.Optional("damageType")) {
       const std::string text = type->String();
       if (text == "PHYSICAL") {
@@ -91,6 +84,7 @@ class Reader {
 
  private:
   std::filesystem::path contentDir_;
+  ContentAssets assets_;
 };
 
 }  // namespace
@@ -138,13 +132,13 @@ BattleContent BattleContent::Load(const std::filesystem::path& contentDir) {
       message << "must be above 0, is " << value;
       node.Fail(message.str());
     }
-    return static_cast<float>(value);
+    return node.Float();
   };
   content.ingotSpeed = positive(templates["ingot"]["speed"]);
   content.ingotDestroyTime = positive(templates["ingot"]["destroyTime"]);
   content.ingotPickupClip = reader.Sound(templates["ingot"]["pickupSound"]);
   content.fireball = sprite("fireball");
-  content.damageTextSize = static_cast<float>(templates["damageText"]["fontSize"].NumberAtLeast(6));
+  content.damageTextSize = templates["damageText"]["fontSize"].FloatAtLeast(6);
   content.hitEffect = reader.Clip(templates["hitEffect"], "hit");
   const ContentNode flash = templates["flash"];
   content.flash = reader.Clip(flash, "flash");

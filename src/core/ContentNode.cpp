@@ -1,6 +1,7 @@
 #include "core/ContentNode.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -25,9 +26,21 @@ const char* KindOf(const nlohmann::json& value) {
   }
 }
 
+// A folder opens as a stream that reads nothing, which the parser would
+// report as "unexpected end of input".
+void RequireFile(const std::filesystem::path& file, const std::string& shownAs) {
+  std::error_code ignored;
+  const std::filesystem::file_status status = std::filesystem::status(file, ignored);
+  if (std::filesystem::is_directory(status))
+    throw ContentError(shownAs + ": is a folder, not a file");
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw ContentError(shownAs + ": is not a regular file");
+}
+
 }  // namespace
 
 ContentNode ContentNode::Load(const std::filesystem::path& file, const std::string& shownAs) {
+  RequireFile(file, shownAs);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(shownAs + ": cannot be read");
   std::stringstream text;
@@ -98,12 +111,59 @@ double ContentNode::NumberAtLeast(double least) const {
   return number;
 }
 
+float ContentNode::Narrow(double number) const {
+  constexpr double most = std::numeric_limits<float>::max();
+  if (number > most || number < -most) {
+    std::ostringstream message;
+    if (number > 0)
+      message << "is too large: at most " << most << ", is " << number;
+    else
+      message << "is too small: at least " << -most << ", is " << number;
+    Fail(message.str());
+  }
+  return static_cast<float>(number);
+}
+
+float ContentNode::Float() const {
+  return Narrow(Number());
+}
+
+float ContentNode::FloatAtLeast(double least) const {
+  return Narrow(NumberAtLeast(least));
+}
+
 int ContentNode::Integer() const {
+  constexpr long long most = std::numeric_limits<int>::max();
+  constexpr long long least = std::numeric_limits<int>::min();
+  const auto fail = [this](const auto&... parts) {
+    std::ostringstream message;
+    (message << ... << parts);
+    Fail(message.str());
+  };
+  if (value_.is_number_float()) fail("expected a whole number, found ", value_.get<double>());
   if (!value_.is_number_integer()) Expected("a whole number");
+  // A number without a sign arrives unsigned; read as signed, one past the
+  // signed 64-bit range would wrap round to a negative one.
+  if (value_.is_number_unsigned()) {
+    const auto number = value_.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(most))
+      fail("is too large: at most ", most, ", is ", number);
+    return static_cast<int>(number);
+  }
   const auto number = value_.get<long long>();
-  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-    Fail("is out of the integer range");
+  if (number > most) fail("is too large: at most ", most, ", is ", number);
+  if (number < least) fail("is too small: at least ", least, ", is ", number);
   return static_cast<int>(number);
+}
+
+int ContentNode::IntegerAtLeast(int least) const {
+  const int number = Integer();
+  if (number < least) {
+    std::ostringstream message;
+    message << "must be at least " << least << ", is " << number;
+    Fail(message.str());
+  }
+  return number;
 }
 
 bool ContentNode::Bool() const {

@@ -35,10 +35,18 @@ class ContentNode {
   // A string that must not be empty.
   std::string Name() const;
   double Number() const;
-  float Float() const { return static_cast<float>(Number()); }
+  // A number a float can hold: one beyond its range fails rather than
+  // becoming infinite.
+  float Float() const;
   // A number at least `least`.
   double NumberAtLeast(double least) const;
+  // A float at least `least`.
+  float FloatAtLeast(double least) const;
+  // A whole number an int can hold; one beyond its range fails as too
+  // large or too small rather than wrapping.
   int Integer() const;
+  // A whole number at least `least`.
+  int IntegerAtLeast(int least) const;
   bool Bool() const;
   std::vector<ContentNode> Array() const;
   std::vector<ContentNode> NonEmptyArray() const;
@@ -51,6 +59,7 @@ class ContentNode {
 
  private:
   [[noreturn]] void Expected(const char* what) const;
+  float Narrow(double number) const;
 
   nlohmann::json value_;
   std::string file_;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ContentAssets.h"
 #include "core/ContentNode.h"
 #include "items/Artifact.h"
 #include "items/Equipment.h"
@@ -54,24 +55,18 @@ WeaponType Weapon(const ContentNode& node) {
 
 class Reader {
  public:
-  explicit Reader(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
+  explicit Reader(std::filesystem::path contentDir)
+      : contentDir_(std::move(contentDir)), assets_(contentDir_) {}
 
   ContentNode File(const std::string& name) const {
     return ContentNode::Load(contentDir_ / "items" / name, "content/items/" + name);
   }
 
-  std::string Asset(const ContentNode& node, const char* kind) const {
-    std::string path = node.Name();
-    if (!std::filesystem::is_regular_file(contentDir_ / path))
-      node.Fail(std::string("no ") + kind + " file " + path);
-    return path;
-  }
-
   void Identity(const ContentNode& node, Item& item) const {
     item.UID = node["UID"].Name();
     item.name = node["name"].Name();
-    item.stacks = node.Has("stacks") ? node["stacks"].Integer() : 0;
-    item.icon = Asset(node["icon"], "sprite");
+    item.stacks = node.Has("stacks") ? node["stacks"].IntegerAtLeast(0) : 0;
+    item.icon = assets_.Sprite(node["icon"]);
   }
 
   std::shared_ptr<Equipment> Gear(const ContentNode& node) const {
@@ -107,7 +102,7 @@ class Reader {
       }
     }
     if (auto sounds = node.Optional("sounds"))
-      for (const ContentNode& sound : sounds->Array()) eq->sounds.push_back(Asset(sound, "sound"));
+      for (const ContentNode& sound : sounds->Array()) eq->sounds.push_back(assets_.Sound(sound));
     return eq;
   }
 
@@ -138,7 +133,7 @@ class Reader {
     bool any = false;
     for (std::size_t i = 0; i < std::size(fields); ++i) {
       if (!node.Has(names[i])) continue;
-      *fields[i] = static_cast<float>(node[names[i]].NumberAtLeast(0));
+      *fields[i] = node[names[i]].FloatAtLeast(0);
       any = any || *fields[i] != 0;
     }
     // A relic that changes nothing would show a 0x multiplier on its row.
@@ -151,6 +146,7 @@ class Reader {
   static bool IsAbility(const std::string& id) { return id == "fireball"; }
 
   std::filesystem::path contentDir_;
+  ContentAssets assets_;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "souls/TreeGlow.h"
 
+#include <algorithm>
+
 #include "core/GameEvents.h"
 #include "platform/Engine.h"
 
@@ -37,21 +39,25 @@ void TreeGlow::ShowSeeds() {
 void TreeGlow::Update() {
   if (!isActive) return;
   const float dt = engine().time().deltaTime();
+  // The time is held to its ends before the alpha is taken from it, so that
+  // a frame that overshoots an end draws that end and no more.
   if (fadingIn) {
     time += dt;
-    alpha = time / total;
+    const bool risen = time >= 1;
+    if (risen) time = 1;
+    alpha = std::clamp(time / total, 0.0f, 1.0f);
     SetOutline(alpha);
-    if (time >= 1) {
-      time = 1;
+    if (risen) {
       fadingIn = false;
       fadingOut = true;
     }
   } else if (fadingOut) {
     time -= dt;
-    alpha = time / total;
+    const bool fallen = time <= 0;
+    if (fallen) time = 0;
+    alpha = std::clamp(time / total, 0.0f, 1.0f);
     SetOutline(alpha);
-    if (time <= 0) {
-      time = 0;
+    if (fallen) {
       fadingIn = true;
       fadingOut = false;
       isActive = false;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleContent.h"
@@ -72,6 +74,19 @@ TEST_F(BattleContentTest, BrokenContentNamesTheFileTheEntryAndTheField) {
        "content/battle/hero.json: stats.health: missing"},
       {"hero.json", [](nlohmann::json& j) { j["moveSpeed"] = "fast"; },
        "content/battle/hero.json: moveSpeed: expected a number, found a string"},
+      {"hero.json",
+       [](nlohmann::json& j) { j["stats"]["health"] = std::numeric_limits<std::uint64_t>::max(); },
+       "content/battle/hero.json: stats.health: is too large: at most 2147483647"},
+      {"hero.json", [](nlohmann::json& j) { j["stats"]["health"] = 1e300; },
+       "content/battle/hero.json: stats.health: expected a whole number, found 1e+300"},
+      {"hero.json", [](nlohmann::json& j) { j["moveSpeed"] = 1e300; },
+       "content/battle/hero.json: moveSpeed: is too large: at most 3.40282e+38, is 1e+300"},
+      {"hero.json",
+       [](nlohmann::json& j) { j["clips"]["idle"]["frames"][0] = "../../../../../../etc/passwd"; },
+       "content/battle/hero.json: clips.idle.frames[0]: sprite path ../../../../../../etc/passwd "
+       "leads outside content/"},
+      {"hero.json", [](nlohmann::json& j) { j["clips"]["walk"]["frames"][1] = "junk.png"; },
+       "content/battle/hero.json: clips.walk.frames[1]: sprite file junk.png is not a PNG image"},
       {"enemies.json", [](nlohmann::json& j) { j["enemies"][1]["damageType"] = "FIRE"; },
        "content/battle/enemies.json: enemies[1].damageType: must be PHYSICAL or MAGIC"},
       {"enemies.json",
@@ -90,6 +105,12 @@ TEST_F(BattleContentTest, BrokenContentNamesTheFileTheEntryAndTheField) {
       {"displayTemplates.json",
        [](nlohmann::json& j) { j["ingot"]["pickupSound"] = "audio/none.wav"; },
        "content/battle/displayTemplates.json: ingot.pickupSound: no sound file audio/none.wav"},
+      {"displayTemplates.json",
+       [](nlohmann::json& j) { j["ingot"]["pickupSound"] = "/etc/passwd"; },
+       "content/battle/displayTemplates.json: ingot.pickupSound: sound path /etc/passwd must be "
+       "relative to content/"},
+      {"displayTemplates.json", [](nlohmann::json& j) { j["ingot"]["speed"] = 1e300; },
+       "content/battle/displayTemplates.json: ingot.speed: is too large"},
       {"displayTemplates.json", [](nlohmann::json& j) { j["seed"]["growthRate"] = 0; },
        "content/battle/displayTemplates.json: seed.growthRate: must be above 0, is 0"},
       {"displayTemplates.json", [](nlohmann::json& j) { j["ingot"]["speed"] = "slow"; },
@@ -100,6 +121,7 @@ TEST_F(BattleContentTest, BrokenContentNamesTheFileTheEntryAndTheField) {
        [](nlohmann::json& j) { j["flash"]["frames"][1] = "sprites/battle/none.png"; },
        "content/battle/displayTemplates.json: flash.frames[1]: no sprite file"},
   };
+  std::ofstream(folder.path() / "junk.png") << "png";
   for (const Case& c : cases) {
     const nlohmann::json original = Read(c.file);
     nlohmann::json broken = original;
@@ -111,6 +133,9 @@ TEST_F(BattleContentTest, BrokenContentNamesTheFileTheEntryAndTheField) {
   }
   std::ofstream(folder.path() / "battle" / "hero.json") << "{ not json";
   EXPECT_NE(ErrorOfLoading().find("content/battle/hero.json: not valid JSON"), std::string::npos);
+  fs::remove(folder.path() / "battle" / "hero.json");
+  fs::create_directory(folder.path() / "battle" / "hero.json");
+  EXPECT_EQ(ErrorOfLoading(), "content/battle/hero.json: is a folder, not a file");
 }
 
 }  // namespace

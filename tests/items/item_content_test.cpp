@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <set>
@@ -31,7 +32,10 @@ class ItemContentFiles : public ::testing::Test {
   ItemContentFiles() {
     std::filesystem::create_directories(folder.path() / "items");
     std::filesystem::create_directories(folder.path() / "sprites");
-    std::ofstream(folder.path() / "sprites" / "icon.png") << "png";
+    std::filesystem::copy_file(
+        std::filesystem::path(GROVEWARDEN_CONTENT_DIR) / "sprites" / "items" / "belt_default.png",
+        folder.path() / "sprites" / "icon.png");
+    std::ofstream(folder.path() / "sprites" / "junk.png") << "png";
     for (const char* slot : kSlots) {
       gear["equipment"].push_back({{"UID", std::string("start_") + slot},
                                    {"name", "Plain"},
@@ -117,6 +121,18 @@ TEST_F(ItemContentFiles, BrokenContentNamesTheFileTheEntryAndTheField) {
        "content/items/equipment.json: equipment[13].equipSlot: must be one of BATTERY"},
       {"missing icon file", [](json& g, json&) { g["equipment"][2]["icon"] = "sprites/none.png"; },
        "content/items/equipment.json: equipment[2].icon: no sprite file sprites/none.png"},
+      {"icon not a picture", [](json& g, json&) { g["equipment"][4]["icon"] = "sprites/junk.png"; },
+       "equipment[4].icon: sprite file sprites/junk.png is not a PNG image"},
+      {"icon outside the content",
+       [](json&, json& r) { r["relics"][0]["icon"] = "sprites/../../../../../../etc/passwd"; },
+       "relics[0].icon: sprite path sprites/../../../../../../etc/passwd leads outside content/"},
+      {"negative stack count", [](json& g, json&) { g["equipment"][3]["stacks"] = -1; },
+       "content/items/equipment.json: equipment[3].stacks: must be at least 0, is -1"},
+      {"stack count that wraps to 0",
+       [](json&, json& r) { r["relics"][0]["stacks"] = std::uint64_t{1} << 32; },
+       "content/items/relics.json: relics[0].stacks: is too large: at most 2147483647"},
+      {"relic gain beyond a float", [](json&, json& r) { r["relics"][0]["soulGain"] = 1e300; },
+       "relics[0].soulGain: is too large: at most 3.40282e+38, is 1e+300"},
       {"missing upgrade cost", [](json& g, json&) { g["equipment"][0].erase("upgradeCost"); },
        "equipment[0]"},
       {"unknown ability", [](json& g, json&) { g["equipment"][13]["abilities"][0] = "laser"; },

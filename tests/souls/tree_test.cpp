@@ -106,6 +106,27 @@ TEST_F(TreeTest, AReseedClearsTheGlowAndThePulseRunsOn) {
   EXPECT_FALSE(glow->isActive);
 }
 
+TEST_F(TreeTest, TheOutlineStaysBetweenClearAndFullWhateverTheFrameLength) {
+  GameEvents::canReseedEvent.Raise();
+  test.engine().Frame(30);  // a long stall overshoots the rise many times over
+  EXPECT_EQ(OutlineAlphas(), std::vector<float>(10, 1.0f));
+  EXPECT_FLOAT_EQ(glow->time, 1);
+
+  // Sixty steps of a sixtieth do not add up to exactly one second in floats.
+  std::vector<float> seen;
+  for (int frame = 0; frame < 62 && glow->isActive; ++frame) {
+    test.engine().Frame(1.0f / 60);
+    seen.push_back(glow->tree[0]->outline.a);
+  }
+  EXPECT_FALSE(glow->isActive);
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_GE(seen[i], 0) << "frame " << i;
+    EXPECT_LE(seen[i], 1) << "frame " << i;
+  }
+  EXPECT_EQ(seen.back(), 0);
+  EXPECT_EQ(glow->alpha, 0);
+}
+
 TEST_F(TreeTest, EachNewPictureDropsSeedsThatSproutUpToTheirBound) {
   auto seed = engine::Engine::CreateTemplate("seed");
   seed->AddComponent<game::SeedGrowth>().growthRate = 0.05f;
