@@ -3,7 +3,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/Expectation.h"
 #include "app/ScriptLine.h"
+#include "app/StateKey.h"
 #include "app/StateReport.h"
 #include "platform/DateTime.h"
 #include "platform/ScrollView.h"
@@ -45,7 +47,7 @@ ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::
                 {"quit", &ScriptRunner::QuitGame},
                 {"launch", &ScriptRunner::LaunchGame}, {"state", &ScriptRunner::State},
                 {"print", &ScriptRunner::Print},       {"dump", &ScriptRunner::Dump},
-                {"scroll", &ScriptRunner::Scroll}},
+                {"scroll", &ScriptRunner::Scroll},     {"expect", &ScriptRunner::Expect}},
       moduleCommands_(session.modules().Commands()) {}
 
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
@@ -245,28 +247,18 @@ bool ScriptRunner::State(const Words& words, std::string& error) {
   // `state KEY...` prints only those keys; a dotted key reaches inside one.
   nlohmann::json picked = nlohmann::json::object();
   for (std::size_t i = 1; i < words.size(); ++i) {
-    const nlohmann::json* value = &state;
-    std::string_view rest = words[i];
-    while (!rest.empty()) {
-      const std::size_t dot = rest.find('.');
-      const std::string key(rest.substr(0, dot));
-      // A number picks an element of a list: `equipment.1.tempLevel`.
-      const std::optional<long long> index = ParseInteger(key);
-      if (value->is_array() && index && *index >= 0 &&
-          *index < static_cast<long long>(value->size())) {
-        value = &(*value)[static_cast<std::size_t>(*index)];
-      } else if (value->is_object() && value->contains(key)) {
-        value = &(*value)[key];
-      } else {
-        error = "the state has no key '" + words[i] + "'";
-        return false;
-      }
-      rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
-    }
+    const nlohmann::json* value = FindStateKey(state, words[i], error);
+    if (value == nullptr) return false;
     picked[words[i]] = *value;
   }
   out_ << picked.dump() << "\n";
   return true;
+}
+
+bool ScriptRunner::Expect(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 2, 2, "expect KEY VALUE", error) || !NeedsRunning(error)) return false;
+  const std::optional<Expectation> expectation = Expectation::Read(words[1], words[2], error);
+  return expectation && expectation->MetBy(session_.modules().State(session_.engine()), error);
 }
 
 bool ScriptRunner::Print(const Words& words, std::string& error) {

@@ -56,6 +56,9 @@ TEST(ScriptRunner, LinesItCannotCarryOutStopTheRunWithTheirNumber) {
       {"scroll scrollRect 2", "test.script:2: '2' is not a scroll position"},
       {"scroll header 0.5", "test.script:2: 'header' is not a scroll view"},
       {"state equipment.13", "test.script:2: the state has no key 'equipment.13'"},
+      {"expect scene", "test.script:2: usage: expect KEY VALUE"},
+      {"expect scene 0", "test.script:2: expected scene to be 0, but it is 2"},
+      {"expect equipment.13.uid x", "test.script:2: the state has no key 'equipment.13.uid'"},
   };
   testing_support::TempFolder folder;
   for (const Case& c : cases) {
@@ -65,6 +68,16 @@ TEST(ScriptRunner, LinesItCannotCarryOutStopTheRunWithTheirNumber) {
         << c.line << " gave: " << result.errors;
     EXPECT_TRUE(result.out.empty()) << "nothing runs after the bad line";
   }
+}
+
+TEST(ScriptRunner, ExpectationsThatHoldPrintNothingAndLetTheRunGoOn) {
+  testing_support::TempFolder folder;
+  const RunResult result =
+      RunScript("frame 0.1\ngive souls 1.5E+21\nexpect scene 2\nexpect souls 1.5E+21\n"
+                "expect equipment.1.uid defaultRightHand\nstate scene\n",
+                folder.path());
+  ASSERT_EQ(result.status, app::ScriptRunner::kSuccess) << result.errors;
+  EXPECT_EQ(result.out, "{\"scene\":2}\n");
 }
 
 TEST(ScriptRunner, CommandsOfAQuitGameAskForALaunchFirst) {
