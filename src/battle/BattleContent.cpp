@@ -118,6 +118,13 @@ BattleContent BattleContent::Load(const std::filesystem::path& contentDir) {
     content.levelGroups.push_back(std::move(loaded));
   }
 
+  const ContentNode stages = reader.File("stages.json");
+  content.reseedMinimumStage = stages["reseedMinimumStage"].IntegerAtLeast(1);
+  content.treeProgressBattleLastStage = stages["treeProgressBattleLastStage"].IntegerAtLeast(1);
+  const ContentNode wave = stages["waveAchievement"];
+  content.waveAchievementStage = wave["stage"].IntegerAtLeast(1);
+  content.waveAchievementID = wave["achievementID"].Name();
+
   const ContentNode templates = reader.File("displayTemplates.json");
   auto sprite = [&](const char* field) {
     const ContentNode node = templates[field];

@@ -69,6 +69,15 @@ struct BattleContent {
   SpriteDefinition seed;
   float seedGrowthRate = 0.05f;
 
+  // From this stage on a reseed is allowed; the reseed tutorial's battle
+  // runs up to it.
+  int reseedMinimumStage = 50;
+  // The tree tutorial's battle runs up to this stage.
+  int treeProgressBattleLastStage = 100;
+  // Reaching this stage raises waveAchievementID.
+  int waveAchievementStage = 100;
+  std::string waveAchievementID;
+
   const CombatantDefinition* Enemy(const std::string& id) const;
 
   // Throws ContentError naming the file, entry and field at fault; every

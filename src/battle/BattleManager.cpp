@@ -73,15 +73,16 @@ void BattleManager::AdvanceRing() {
 }
 
 // With no flag the battle stands still; the reseed flag lets it run up to
-// stage 50, the tree flag up to 100, where it waits announcing the reseed.
+// the reseed stage, the tree flag up to its last stage, where it waits
+// announcing the reseed.
 void BattleManager::UpdateDuringTutorial() {
   if (reseedBattle && stageNumber <= reseedMinimumStage) {
     if (stageNumber >= reseedMinimumStage) GameEvents::canReseedEvent.Raise();
-    if (stageNumber > 49) return;
+    if (stageNumber >= reseedMinimumStage) return;
   } else {
-    if (!treeProgressBattle || stageNumber > 100) return;
+    if (!treeProgressBattle || stageNumber > treeProgressBattleLastStage) return;
     GameEvents::changeTreeImageEvent.Raise(highestStageReached);
-    if (stageNumber >= 100) {
+    if (stageNumber >= treeProgressBattleLastStage) {
       GameEvents::canReseedEvent.Raise();
       return;
     }
@@ -204,7 +205,7 @@ int BattleManager::GetTreeProgression() const {
 }
 
 void BattleManager::CheckReachWaveAchievement(int wave) {
-  if (wave >= kWaveGoal && !achievementID.empty())
+  if (wave >= waveAchievementStage && !achievementID.empty())
     GameEvents::achievementCompleteEvent.Raise(achievementID[0]);
 }
 

@@ -34,6 +34,8 @@ class BattleManager : public engine::ComponentOf<BattleManager> {
   int soulsLeftToCollect = 0;
   int totalSoulsToCollect = 0;
   int reseedMinimumStage = 50;
+  int treeProgressBattleLastStage = 100;  // where the tree tutorial's battle stops
+  int waveAchievementStage = 100;         // reaching it raises achievementID[0]
   engine::GameObject* groundSpawn = nullptr;
   engine::GameObject* flyingSpawn = nullptr;
   bool reseedBattle = false;
@@ -43,7 +45,7 @@ class BattleManager : public engine::ComponentOf<BattleManager> {
   std::array<int, 10> wavesCompletedOverTime{};
   int wavesCompleted = 0;
   int waveArrayIndex = 0;
-  std::vector<std::string> achievementID;  // entry 0: reaching stage 100
+  std::vector<std::string> achievementID;  // entry 0: reaching waveAchievementStage
 
   void SoulCollected();
   void PlayerDied();
@@ -70,7 +72,6 @@ class BattleManager : public engine::ComponentOf<BattleManager> {
 
  private:
   static constexpr float kSecondsPerMinute = 60;
-  static constexpr int kWaveGoal = 100;
   static constexpr float kStageFadeTime = 0.2f;
 
   void AdvanceRing();

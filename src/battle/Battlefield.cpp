@@ -40,7 +40,6 @@ constexpr engine::Vector3 kSeedPoints[] = {
 constexpr engine::Vector2 kTreeCatchOffset{0, 0.3f};
 constexpr engine::Rect kBandOnScreen{0, 110, 540, 410};
 // The goal of reaching stage 100.
-constexpr const char* kWaveAchievement = "reachWave100";
 
 engine::GameObject& Place(engine::Scene& scene, const char* name, engine::Vector3 at) {
   engine::GameObject& object = scene.CreateObject(name);
@@ -132,7 +131,10 @@ BattlefieldParts BuildBattlefield(engine::Scene& scene, const BattleContent& con
   battle.groundSpawn = &groundSpawn;
   battle.flyingSpawn = &flyingSpawn;
   battle.levelGroups = templates.LevelGroups();
-  battle.achievementID = {kWaveAchievement};
+  battle.reseedMinimumStage = content.reseedMinimumStage;
+  battle.treeProgressBattleLastStage = content.treeProgressBattleLastStage;
+  battle.waveAchievementStage = content.waveAchievementStage;
+  battle.achievementID = {content.waveAchievementID};
   // Until the tutorial leads a new player in, the battle runs as it does
   // for one who has finished it.
   battle.tutorialOver = true;

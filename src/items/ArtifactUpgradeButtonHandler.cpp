@@ -24,9 +24,8 @@ void ArtifactUpgradeButtonHandler::AttemptUpgradeProgress(ArtifactDisplay& artif
 }
 
 void ArtifactUpgradeButtonHandler::CompleteAchievement(int level) {
-  for (std::size_t k = 0; k < achievementID.size() && k < 10; ++k)
-    if (level >= 10 * static_cast<int>(k + 1))
-      GameEvents::achievementCompleteEvent.Raise(achievementID[k]);
+  for (const Milestone& milestone : milestones)
+    if (level >= milestone.level) GameEvents::achievementCompleteEvent.Raise(milestone.achievementID);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "items/ArtifactDisplay.h"
+#include "items/Milestone.h"
 #include "platform/Component.h"
 
 namespace game {
@@ -15,8 +16,9 @@ class ArtifactUpgradeButtonHandler : public engine::ComponentOf<ArtifactUpgradeB
  public:
   static constexpr std::string_view kTypeName = "ArtifactUpgradeButtonHandler";
 
-  // Element k is raised at every upgrade that leaves the level at 10 (k + 1) or more.
-  std::vector<std::string> achievementID;
+  // Each id is raised at every upgrade that leaves the level at its
+  // milestone's level or more.
+  std::vector<Milestone> milestones;
 
   // With a relic on the row and seeds to cover its price: charges it, raises
   // the level by one between the two artifactChanged announcements, prices

@@ -15,9 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kThresholds[EquipmentManager::kMilestones] = {
-    10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
-
 // 1 + a relic stat, summed in single precision as every relic factor is, so
 // that prices agree with the other subsystems' to the last digit.
 engine::LargeNumber RelicFactor(Stat ArtifactStats::*stat) {
@@ -212,8 +209,8 @@ void EquipmentManager::ActivateEquipmentPanel(const Equipment* equipment) {
 }
 
 void EquipmentManager::CompleteAchievement(const engine::LargeNumber& level) {
-  for (int k = 0; k < kMilestones && k < static_cast<int>(achievementID.size()); ++k)
-    if (level >= kThresholds[k]) GameEvents::achievementCompleteEvent.Raise(achievementID[k]);
+  for (const Milestone& milestone : milestones)
+    if (level >= milestone.level) GameEvents::achievementCompleteEvent.Raise(milestone.achievementID);
 }
 
 void EquipmentManager::ResetData() {

@@ -11,6 +11,7 @@
 #include "items/EquipmentDisplay.h"
 #include "items/EquipmentSlot.h"
 #include "items/GearWearer.h"
+#include "items/Milestone.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/LargeNumber.h"
@@ -24,8 +25,6 @@ namespace game {
 class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
  public:
   static constexpr std::string_view kTypeName = "EquipmentManager";
-  // Milestone levels of achievementID[k]: 10, 20, ... 100, then 200 ... 1000.
-  static constexpr int kMilestones = 19;
   // The manager that woke last and lives; null when there is none.
   static EquipmentManager* instance;
 
@@ -43,8 +42,8 @@ class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
   std::array<std::shared_ptr<Equipment>, kEquipmentSlotCount> currentEquipment{};
   // The hero: it takes the worn items' abilities; not owned.
   GearWearer* wearer = nullptr;
-  // Ids raised at the temporary-level milestones; missing ids are not raised.
-  std::vector<std::string> achievementID;
+  // The ids raised at temporary levels, each with its level.
+  std::vector<Milestone> milestones;
   // Set by a scene whose start-up no save manager runs: Start then puts on
   // the starting gear and starts the manager, as a game with no save does.
   bool equipDefaultGearOnStart = false;
@@ -98,8 +97,8 @@ class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
   void RemoveAbility(const Equipment* eq);
   // Shows the row of `equipment`'s slot if it is hidden.
   void ActivateEquipmentPanel(const Equipment* equipment);
-  // Raises achievementID[k] for every milestone k that `level` has reached,
-  // again at every call.
+  // Raises the id of every milestone that `level` has reached, again at
+  // every call.
   void CompleteAchievement(const engine::LargeNumber& level);
   // The reseed: the hero's gear modifiers are cleared, and every worn item
   // falls back to temporary level 0 and its first price and is put on again;

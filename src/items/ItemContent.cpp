@@ -4,6 +4,22 @@
 #include "items/Equipment.h"
 
 namespace game {
+namespace {
+
+// Levels and their achievement ids, the levels rising.
+std::vector<Milestone> ReadMilestones(const ContentNode& list) {
+  std::vector<Milestone> milestones;
+  for (const ContentNode& entry : list.NonEmptyArray()) {
+    Milestone milestone{entry["level"].IntegerAtLeast(1), entry["achievementID"].Name()};
+    if (!milestones.empty() && milestone.level <= milestones.back().level)
+      entry["level"].Fail("must be above the level before it (" +
+                          std::to_string(milestones.back().level) + ")");
+    milestones.push_back(std::move(milestone));
+  }
+  return milestones;
+}
+
+}  // namespace
 
 ItemContent ItemContent::Load(const std::filesystem::path& contentDir) {
   ItemContent content;
@@ -23,17 +39,11 @@ ItemContent ItemContent::Load(const std::filesystem::path& contentDir) {
     if (eq->tier != ItemTier::DEFAULT) entry.Fail(uid + " is not starting gear (tier DEFAULT)");
     content.defaultEquipment[slot] = uid;
   }
-  const std::vector<ContentNode> gearIds = gear["achievementID"].Array();
-  if (gearIds.size() != kEquipmentMilestones)
-    gear["achievementID"].Fail("must hold 19 ids, for levels 10, 20, ... 100, 200, ... 1000");
-  for (const ContentNode& id : gearIds) content.equipmentAchievementIDs.push_back(id.Name());
+  content.equipmentMilestones = ReadMilestones(gear["milestones"]);
 
   const ContentNode relics =
       ContentNode::Load(contentDir / "items" / "relics.json", "content/items/relics.json");
-  const std::vector<ContentNode> ids = relics["achievementID"].Array();
-  if (ids.size() != kArtifactMilestones)
-    relics["achievementID"].Fail("must hold 10 ids, for levels 10, 20, ... 100");
-  for (const ContentNode& id : ids) content.artifactAchievementIDs.push_back(id.Name());
+  content.artifactMilestones = ReadMilestones(relics["milestones"]);
   return content;
 }
 

@@ -7,6 +7,7 @@
 
 #include "items/EquipmentSlot.h"
 #include "items/InventoryDatabase.h"
+#include "items/Milestone.h"
 
 namespace game {
 
@@ -14,16 +15,13 @@ namespace game {
 // starting gear by slot, and the milestone ids of equipment and relic levels.
 class ItemContent {
  public:
-  static constexpr int kArtifactMilestones = 10;
-  static constexpr int kEquipmentMilestones = 19;
-
   InventoryDatabase database;
   // UID of the DEFAULT item of each slot, indexed by EquipmentSlot value.
   std::array<std::string, kEquipmentSlotCount> defaultEquipment;
-  // Raised at temporary equipment levels 10, 20, ... 100, then 200 ... 1000.
-  std::vector<std::string> equipmentAchievementIDs;
-  // Raised at relic levels 10, 20, ... 100.
-  std::vector<std::string> artifactAchievementIDs;
+  // Raised at temporary equipment levels, lowest level first.
+  std::vector<Milestone> equipmentMilestones;
+  // Raised at relic levels, lowest level first.
+  std::vector<Milestone> artifactMilestones;
 
   // Throws ContentError naming the file, the entry and the field at fault.
   static ItemContent Load(const std::filesystem::path& contentDir);

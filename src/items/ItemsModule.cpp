@@ -39,7 +39,7 @@ EquipmentManager& AddEquipment(engine::Scene& scene, const ItemContent& content,
   for (const std::string& uid : content.defaultEquipment)
     manager.defaultEquipment.push_back(
         dynamic_cast<const Equipment*>(content.database.FindItem(uid)));
-  manager.achievementID = content.equipmentAchievementIDs;
+  manager.milestones = content.equipmentMilestones;
   manager.equipDefaultGearOnStart = true;
   holder.SetActive(true);
   return manager;
@@ -59,7 +59,7 @@ EquipmentManager& AddItems(SceneBuild& build, const ItemContent& content) {
 
   const PanelsManager* panels = build.parts.Find<PanelsManager>();
   engine::GameObject* panel = panels != nullptr ? ObjectOf(panels->artifactPanel) : nullptr;
-  if (panel != nullptr) BuildRelicRows(*panel, content.artifactAchievementIDs);
+  if (panel != nullptr) BuildRelicRows(*panel, content.artifactMilestones);
   // Wired asleep: the manager gathers its rows when it wakes.
   engine::GameObject& holder = scene.CreateObject("ArtifactManager");
   holder.SetActive(false);

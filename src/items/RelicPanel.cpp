@@ -16,7 +16,7 @@ constexpr const char* kRelicUpgradeClip = "audio/relic_upgrade.wav";
 
 // One relic row under the relics panel; rows past the first three wait
 // hidden until more relics may be worn.
-void AddRow(engine::GameObject& panel, int index, const std::vector<std::string>& achievementIDs) {
+void AddRow(engine::GameObject& panel, int index, const std::vector<Milestone>& milestones) {
   using engine::TextAlignment;
   constexpr float kTop = 50;
   constexpr float kHeight = 78;
@@ -50,7 +50,7 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<std::string>
   engine::GameObject& button = ui::Place(row, "upgradeButton", 398, 10, 84, 54);
   ui::AddImage(button, shell::kButton, engine::Color::White());
   auto& handler = button.AddComponent<ArtifactUpgradeButtonHandler>();
-  handler.achievementID = achievementIDs;
+  handler.milestones = milestones;
   engine::GameObject& cost = ui::Fill(button, "upgradeCost");
   display.upgradeCost = &ui::AddText(cost, "", 20, palette::kGold);
   display.upgradeCost->wrap = false;
@@ -61,8 +61,8 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<std::string>
 
 }  // namespace
 
-void BuildRelicRows(engine::GameObject& panel, const std::vector<std::string>& achievementIDs) {
-  for (int i = 0; i < ArtifactManager::kRows; ++i) AddRow(panel, i, achievementIDs);
+void BuildRelicRows(engine::GameObject& panel, const std::vector<Milestone>& milestones) {
+  for (int i = 0; i < ArtifactManager::kRows; ++i) AddRow(panel, i, milestones);
 }
 
 }  // namespace game

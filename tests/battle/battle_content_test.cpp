@@ -22,7 +22,7 @@ class BattleContentTest : public ::testing::Test {
       fs::create_directory_symlink(fs::path(GROVEWARDEN_CONTENT_DIR) / assets,
                                    folder.path() / assets);
     for (const char* file :
-         {"hero.json", "enemies.json", "levelGroups.json", "displayTemplates.json"})
+         {"hero.json", "enemies.json", "levelGroups.json", "displayTemplates.json", "stages.json"})
       fs::copy_file(fs::path(GROVEWARDEN_CONTENT_DIR) / "battle" / file,
                     folder.path() / "battle" / file);
   }
@@ -96,6 +96,10 @@ TEST_F(BattleContentTest, BrokenContentNamesTheFileTheEntryAndTheField) {
        "content/battle/enemies.json: enemies[0].clips.walk.frames[0]: no sprite file"},
       {"levelGroups.json", [](nlohmann::json& j) { j["levelGroups"][2]["enemies"][0] = "nobody"; },
        "content/battle/levelGroups.json: levelGroups[2].enemies[0]: names no enemy"},
+      {"stages.json", [](nlohmann::json& j) { j["waveAchievement"].erase("achievementID"); },
+       "content/battle/stages.json: waveAchievement.achievementID: missing"},
+      {"stages.json", [](nlohmann::json& j) { j["treeProgressBattleLastStage"] = 0; },
+       "content/battle/stages.json: treeProgressBattleLastStage: "},
       {"displayTemplates.json", [](nlohmann::json& j) { j["ingot"]["speed"] = 0; },
        "content/battle/displayTemplates.json: ingot.speed: must be above 0, is 0"},
       {"displayTemplates.json", [](nlohmann::json& j) { j["ingot"]["destroyTime"] = -3; },

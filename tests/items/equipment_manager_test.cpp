@@ -56,8 +56,9 @@ class EquipmentTest : public ::testing::Test {
     // As the battle wires it: the hero wears the gear.
     manager->wearer = &hero->gameObject().AddComponent<game::HeroGear>();
     holder.SetActive(true);
-    for (int k = 0; k < EquipmentManager::kMilestones; ++k)
-      manager->achievementID.push_back(std::string("m").append(std::to_string(k)));
+    // The authored milestones: 10, 20, ... 100, then 200 ... 1000.
+    for (int k = 0; k < 19; ++k)
+      manager->milestones.push_back({k < 10 ? 10 * (k + 1) : 100 * (k - 8), "m" + std::to_string(k)});
     milestones_ = GameEvents::achievementCompleteEvent.Subscribe(
         [this](const std::string& id) { raised.push_back(id); });
   }
@@ -244,7 +245,7 @@ TEST_F(EquipmentTest, MilestonesAreRaisedAtEveryPurchaseOnceReached) {
   EXPECT_EQ(raised.size(), 18u);
   EXPECT_EQ(raised.back(), "m17");
   raised.clear();
-  manager->achievementID.resize(3);  // fewer ids than milestones are authored
+  manager->milestones.resize(3);  // fewer milestones are authored
   manager->CompleteAchievement(1000);
   EXPECT_EQ(raised.size(), 3u);
 }

@@ -47,7 +47,8 @@ class ItemContentFiles : public ::testing::Test {
                                    {"healthModifier", 2}});
       gear["defaultEquipment"].push_back(std::string("start_") + slot);
     }
-    for (int k = 0; k < 19; ++k) gear["achievementID"].push_back("gear" + std::to_string(k));
+    for (int k = 0; k < 19; ++k)
+      gear["milestones"].push_back({{"level", 10 * (k + 1)}, {"achievementID", "gear" + std::to_string(k)}});
     gear["equipment"].push_back({{"UID", "Sword"},
                                  {"name", "Sword"},
                                  {"icon", "sprites/icon.png"},
@@ -58,7 +59,7 @@ class ItemContentFiles : public ::testing::Test {
                                  {"permaUpgradeCost", 250},
                                  {"physicalDamageModifier", 12.5},
                                  {"abilities", {"fireball"}}});
-    relics = {{"achievementID", json::array()},
+    relics = {{"milestones", json::array()},
               {"relics",
                {{{"UID", "Lamp"},
                  {"name", "Lamp"},
@@ -67,7 +68,8 @@ class ItemContentFiles : public ::testing::Test {
                  {"tier", "TIER_THREE"},
                  {"upgradeCost", 150},
                  {"soulGain", 0.25}}}}};
-    for (int k = 0; k < 10; ++k) relics["achievementID"].push_back("relic" + std::to_string(k));
+    for (int k = 0; k < 10; ++k)
+      relics["milestones"].push_back({{"level", 10 * (k + 1)}, {"achievementID", "relic" + std::to_string(k)}});
   }
 
   ItemContent Load() {
@@ -85,9 +87,11 @@ TEST_F(ItemContentFiles, DefinitionsArriveWithTheirFieldsAndFirstPrices) {
   const ItemContent content = Load();
   EXPECT_EQ(content.database.allGameItems.size(), 15u);
   EXPECT_EQ(content.defaultEquipment[1], "start_RIGHT_HAND");
-  EXPECT_EQ(content.artifactAchievementIDs.back(), "relic9");
-  EXPECT_EQ(content.equipmentAchievementIDs.size(), 19u);
-  EXPECT_EQ(content.equipmentAchievementIDs.back(), "gear18");
+  ASSERT_EQ(content.artifactMilestones.size(), 10u);
+  EXPECT_EQ(content.artifactMilestones.back().achievementID, "relic9");
+  EXPECT_EQ(content.artifactMilestones.back().level, 100);
+  ASSERT_EQ(content.equipmentMilestones.size(), 19u);
+  EXPECT_EQ(content.equipmentMilestones.back().achievementID, "gear18");
 
   const auto* sword = dynamic_cast<const Equipment*>(content.database.FindItem("Sword"));
   ASSERT_NE(sword, nullptr);
@@ -146,10 +150,12 @@ TEST_F(ItemContentFiles, BrokenContentNamesTheFileTheEntryAndTheField) {
        "defaultEquipment[0]: start_HELMET belongs to another slot"},
       {"bought item as starting gear", [](json& g, json&) { g["defaultEquipment"][1] = "Sword"; },
        "defaultEquipment[1]: Sword is not starting gear"},
-      {"too few milestones", [](json&, json& r) { r["achievementID"].erase(0); },
-       "relics.json: achievementID: must hold 10 ids"},
-      {"too many gear milestones", [](json& g, json&) { g["achievementID"].push_back("extra"); },
-       "equipment.json: achievementID: must hold 19 ids"},
+      {"no relic milestones", [](json&, json& r) { r["milestones"] = json::array(); },
+       "relics.json: milestones: "},
+      {"milestone levels not rising", [](json& g, json&) { g["milestones"][3]["level"] = 30; },
+       "equipment.json: milestones[3].level: must be above the level before it (30)"},
+      {"milestone without its id", [](json&, json& r) { r["milestones"][0].erase("achievementID"); },
+       "relics.json: milestones[0]"},
   };
   const json goodGear = gear;
   const json goodRelics = relics;
