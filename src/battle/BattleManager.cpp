@@ -185,17 +185,13 @@ engine::Routine BattleManager::FadeRoutine(float time) {
 }
 
 void BattleManager::AddModifiers(EnemyStats& enemy) {
-  const int k = stageNumber / 10;
-  const engine::LargeNumber h = enemy.health.GetValue();
-  const engine::LargeNumber pd = enemy.phyDmg.GetValue();
-  const engine::LargeNumber md = enemy.magDmg.GetValue();
-  const engine::LargeNumber pr = enemy.phyRes.GetValue();
-  const engine::LargeNumber mr = enemy.magRes.GetValue();
-  enemy.health.AddModifier(engine::LargeNumber(k) * h * 2);
-  enemy.phyDmg.AddModifier(engine::LargeNumber(k) * pd);
-  enemy.phyRes.AddModifier(engine::LargeNumber(k) * pr);
-  enemy.magDmg.AddModifier(engine::LargeNumber(k) * md);
-  enemy.magRes.AddModifier(engine::LargeNumber(k) * mr);
+  const engine::LargeNumber k = stageNumber / 10;
+  for (const HeroStatNames& named : kHeroStats) {
+    Stat& stat = enemy.StatOf(named.stat);
+    // Health grows twice as fast as the rest.
+    const engine::LargeNumber weight = named.stat == HeroStat::Health ? 2 : 1;
+    stat.AddModifier(k * stat.GetValue() * weight);
+  }
 }
 
 int BattleManager::GetTreeProgression() const {

@@ -59,13 +59,10 @@ json HeroState() {
   for (const auto& child : hero->gameObject().children())
     if (const auto* ability = child->GetComponent<Ability>())
       abilities.push_back(ability->abilityName);
-  return {{"health", hero->currentHealth.ToString()},
-          {"maxHealth", hero->health.GetValue().ToString()},
-          {"phyDmg", hero->phyDmg.GetValue().ToString()},
-          {"magDmg", hero->magDmg.GetValue().ToString()},
-          {"phyRes", hero->phyRes.GetValue().ToString()},
-          {"magRes", hero->magRes.GetValue().ToString()},
-          {"abilities", abilities}};
+  json state = {{"health", hero->currentHealth.ToString()}, {"abilities", abilities}};
+  for (const HeroStatNames& stat : kHeroStats)
+    state[stat.stateKey] = hero->StatOf(stat.stat).GetValue().ToString();
+  return state;
 }
 
 bool Stage(const RunnerCommand::Words& words, engine::Engine&, std::string& error) {

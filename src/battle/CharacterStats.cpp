@@ -1,5 +1,7 @@
 #include "battle/CharacterStats.h"
 
+#include <utility>
+
 #include "ui/FloatingText.h"
 #include "platform/GameObject.h"
 
@@ -25,6 +27,21 @@ void CharacterStats::TakeDamage(const engine::LargeNumber& damage, DamageType da
 void CharacterStats::Revive() {
   currentHealth = health.GetValue();
   if (healthBar != nullptr) healthBar->SetHealth(currentHealth);
+}
+
+Stat& CharacterStats::StatOf(HeroStat stat) {
+  return const_cast<Stat&>(std::as_const(*this).StatOf(stat));
+}
+
+const Stat& CharacterStats::StatOf(HeroStat stat) const {
+  switch (stat) {
+    case HeroStat::Health: return health;
+    case HeroStat::PhysicalDamage: return phyDmg;
+    case HeroStat::MagicDamage: return magDmg;
+    case HeroStat::PhysicalResist: return phyRes;
+    case HeroStat::MagicResist: return magRes;
+  }
+  return health;  // not reached: the switch names every stat
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/CombatTypes.h"
 #include "battle/HealthBar.h"
+#include "core/CombatTypes.h"
+#include "core/HeroStat.h"
 #include "core/Stat.h"
 #include "platform/Component.h"
 #include "platform/LargeNumber.h"
@@ -22,6 +23,10 @@ class CharacterStats : public engine::Component {
   Stat attackSpeed;  // authored; the attack rhythm comes from the combat components
   Stat critChance;
   Stat critDamage;
+
+  // One of the five stats the gear raises and the stage scales.
+  Stat& StatOf(HeroStat stat);
+  const Stat& StatOf(HeroStat stat) const;
   NPCType nPCType = NPCType::ENEMY;
 
   // Every hit goes through here; callers pass the victim's own side. The

@@ -18,19 +18,13 @@ void PlayerStats::OnEquipmentChanged(Equipment* newItem, Equipment* oldItem) {
   auto levels = [](const Equipment& item) { return item.tempLevel + item.permaLevel + 1; };
   if (newItem != nullptr) {
     const engine::LargeNumber factor = levels(*newItem);
-    health.AddModifier(newItem->healthModifier * factor);
-    phyDmg.AddModifier(newItem->physicalDamageModifier * factor);
-    magDmg.AddModifier(newItem->magicDamageModifier * factor);
-    phyRes.AddModifier(newItem->physicalResistModifier * factor);
-    magRes.AddModifier(newItem->magicResistModifier * factor);
+    for (const HeroStatNames& stat : kHeroStats)
+      StatOf(stat.stat).AddModifier(newItem->Modifier(stat.stat) * factor);
   }
   if (oldItem != nullptr) {
     const engine::LargeNumber factor = levels(*oldItem);
-    health.RemoveModifier(oldItem->healthModifier * factor);
-    phyDmg.RemoveModifier(oldItem->physicalDamageModifier * factor);
-    magDmg.RemoveModifier(oldItem->magicDamageModifier * factor);
-    phyRes.RemoveModifier(oldItem->physicalResistModifier * factor);
-    magRes.RemoveModifier(oldItem->magicResistModifier * factor);
+    for (const HeroStatNames& stat : kHeroStats)
+      StatOf(stat.stat).RemoveModifier(oldItem->Modifier(stat.stat) * factor);
   }
   if (healthBar != nullptr) {
     healthBar->SetMaxHealth(health.GetValue());
@@ -49,11 +43,7 @@ void PlayerStats::Die() {
 }
 
 void PlayerStats::RemoveAllModifiers() {
-  health.RemoveAllModifiers();
-  phyDmg.RemoveAllModifiers();
-  phyRes.RemoveAllModifiers();
-  magDmg.RemoveAllModifiers();
-  magRes.RemoveAllModifiers();
+  for (const HeroStatNames& stat : kHeroStats) StatOf(stat.stat).RemoveAllModifiers();
 }
 
 }  // namespace game

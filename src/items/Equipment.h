@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HeroStat.h"
 #include "items/EquipmentSlot.h"
 #include "items/Item.h"
 #include "items/ItemTier.h"
@@ -49,6 +50,8 @@ class Equipment : public Item {
   // The name of the item's slot as the equipment panel shows it ("Right
   // Hand", "Waist", "Back", "Jewlery"); "" for a value outside the slots.
   std::string GetSlotName() const;
+  // The modifier of one of the five hero stats.
+  const engine::LargeNumber& Modifier(HeroStat stat) const;
   // An attack clip for the hero, or "" when the item has none: drawn from
   // all but the last clip when there are two or more.
   std::string GetSound(engine::Random& random) const;

@@ -33,6 +33,8 @@ class EquipmentDisplay : public engine::ComponentOf<EquipmentDisplay> {
   engine::Text* magicDamage = nullptr;
   engine::Text* physicalResist = nullptr;
   engine::Text* magicResist = nullptr;
+  // The text of one of the five stats' contributions.
+  engine::Text*& StatText(HeroStat stat);
   engine::GameObject* newItemNotification =
       nullptr;                                  // shown once a new item for the slot is bought
   engine::GameObject* unlockPanel = nullptr;    // shown while the souls fall short of the price

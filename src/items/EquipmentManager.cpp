@@ -169,15 +169,9 @@ void EquipmentManager::UpdateEquipmentDisplayUI() {
     Write(row->equipmentPermaLevel, "Lv." + Notations::Notation(eq->permaLevel));
     Write(row->equipmentName, eq->GetSlotName());
     if (row->image != nullptr) row->image->sprite = eq->icon;
-    Write(row->hp, "HP:" + GetColorString(Contribution(*eq, eq->healthModifier)));
-    Write(row->physicalDamage,
-          "Physical Damage:" + GetColorString(Contribution(*eq, eq->physicalDamageModifier)));
-    Write(row->physicalResist,
-          "Physical Resist:" + GetColorString(Contribution(*eq, eq->physicalResistModifier)));
-    Write(row->magicDamage,
-          "Magic Damage:" + GetColorString(Contribution(*eq, eq->magicDamageModifier)));
-    Write(row->magicResist,
-          "Magic Resist:" + GetColorString(Contribution(*eq, eq->magicResistModifier)));
+    for (const HeroStatNames& stat : kHeroStats)
+      Write(row->StatText(stat.stat),
+            stat.label + GetColorString(Contribution(*eq, eq->Modifier(stat.stat))));
   }
 }
 

@@ -75,12 +75,13 @@ void AddRow(GameObject& rows, int slot) {
   display.equipmentPermaLevel =
       &Field(row, "equipmentPermaLevel", 348, 4, 56, 26, 17, palette::kSoul);
 
-  const Color stat = palette::kParchment;
-  display.hp = &Field(row, "hp", 90, 32, 170, 20, 14, stat);
-  display.physicalDamage = &Field(row, "physicalDamage", 90, 52, 170, 20, 14, stat);
-  display.magicDamage = &Field(row, "magicDamage", 90, 72, 170, 20, 14, stat);
-  display.physicalResist = &Field(row, "physicalResist", 262, 32, 150, 20, 14, stat);
-  display.magicResist = &Field(row, "magicResist", 262, 52, 150, 20, 14, stat);
+  // The five contributions in two columns of three rows.
+  for (std::size_t i = 0; i < kHeroStats.size(); ++i) {
+    const float x = i < 3 ? 90 : 262;
+    const float y = 32 + 20 * static_cast<float>(i % 3);
+    display.StatText(kHeroStats[i].stat) = &Field(row, kHeroStats[i].rowField, x, y,
+                                                  i < 3 ? 170 : 150, 20, 14, palette::kParchment);
+  }
 
   GameObject& button = ui::Place(row, "upgradeButton", 414, 18, 84, 64);
   ui::AddImage(button, kButton, Color::White());
