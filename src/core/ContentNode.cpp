@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 namespace game {
 namespace {
@@ -36,6 +37,72 @@ void RequireFile(const std::filesystem::path& file, const std::string& shownAs) 
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
     throw ContentError(shownAs + ": is not a regular file");
 }
+// Follows a parse to the value it stopped at, named as ContentNode names
+// paths ("stages[2].health"): nlohmann reports a number too large for a
+// double without saying where it stands.
+class PathTracker : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::string path() const {
+    std::string path;
+    for (const Frame& frame : frames_) {
+      if (frame.array) {
+        // Piece by piece: GCC 12 warns falsely (-Wrestrict) on "[" + s + "]".
+        path += '[';
+        path += std::to_string(frame.index);
+        path += ']';
+      } else {
+        if (!path.empty()) path += '.';
+        path += frame.key;
+      }
+    }
+    return path;
+  }
+  const std::string& lastToken() const { return lastToken_; }
+
+  bool null() override { return Read(); }
+  bool boolean(bool) override { return Read(); }
+  bool number_integer(number_integer_t) override { return Read(); }
+  bool number_unsigned(number_unsigned_t) override { return Read(); }
+  bool number_float(number_float_t, const string_t&) override { return Read(); }
+  bool string(string_t&) override { return Read(); }
+  bool binary(binary_t&) override { return Read(); }
+  bool start_object(std::size_t) override { return Open(false); }
+  bool key(string_t& key) override {
+    frames_.back().key = key;
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(true); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string& lastToken,
+                   const nlohmann::detail::exception&) override {
+    lastToken_ = lastToken;
+    return false;
+  }
+
+ private:
+  struct Frame {
+    bool array;
+    std::size_t index;  // of the item being read
+    std::string key;    // of the field being read
+  };
+  bool Open(bool array) {
+    frames_.push_back({array, 0, {}});
+    return true;
+  }
+  bool Close() {
+    frames_.pop_back();
+    return Read();
+  }
+  // A value of the innermost list or object is complete.
+  bool Read() {
+    if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    return true;
+  }
+
+  std::vector<Frame> frames_;
+  std::string lastToken_;
+};
 
 }  // namespace
 
@@ -43,12 +110,18 @@ ContentNode ContentNode::Load(const std::filesystem::path& file, const std::stri
   RequireFile(file, shownAs);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(shownAs + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
+  std::stringstream read;
+  read << in.rdbuf();
+  const std::string text = read.str();
   try {
-    return ContentNode(nlohmann::json::parse(text.str()), shownAs, "");
+    return ContentNode(nlohmann::json::parse(text), shownAs, "");
   } catch (const nlohmann::json::parse_error& e) {
     throw ContentError(shownAs + ": not valid JSON: " + e.what());
+  } catch (const nlohmann::json::out_of_range&) {
+    PathTracker tracker;
+    nlohmann::json::sax_parse(text, &tracker);
+    ContentNode(nullptr, shownAs, tracker.path())
+        .Fail("the number " + tracker.lastToken() + " is too large to hold");
   }
 }
 

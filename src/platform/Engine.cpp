@@ -28,6 +28,7 @@ Engine::Engine(EngineSetup setup)
       audio_(std::move(setup.audio)),
       ads_(std::move(setup.ads)),
       random_(setup.seed),
+      routines_(log_),
       physicsWorld_(std::make_unique<PhysicsWorld>()) {
   assert(clock_ && audio_ && "an engine needs a clock and an audio backend");
   if (!ads_) ads_ = std::make_unique<UnavailableAdService>();

@@ -1,6 +1,5 @@
 #include "platform/Log.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -16,12 +15,9 @@ void Log::Error(const std::string& message) { Write(LogLevel::Error, message); }
 
 void Log::SetSink(Sink sink) { sink_ = std::move(sink); }
 
-int Log::ErrorCount() const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                        [](const LogEntry& e) { return e.level == LogLevel::Error; }));
-}
-
 void Log::Write(LogLevel level, const std::string& message) {
+  if (level == LogLevel::Error) ++errorCount_;
+  if (entries_.size() == kKeptEntries) entries_.pop_front();
   entries_.push_back({level, message});
   if (sink_) sink_(level, message);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -13,11 +14,13 @@ struct LogEntry {
   std::string message;
 };
 
-// The error log. Every line is kept (tests and the runner read them) and
-// passed to the sink, which by default writes to standard error.
+// The error log. Every line is passed to the sink, which by default writes
+// to standard error; the most recent ones are kept for tests to read, so that
+// a long run does not grow with its log.
 class Log {
  public:
   using Sink = std::function<void(LogLevel, const std::string&)>;
+  static constexpr std::size_t kKeptEntries = 1000;
 
   Log();
 
@@ -28,13 +31,16 @@ class Log {
   // Replaces where lines go besides the kept list; an empty sink keeps them silent.
   void SetSink(Sink sink);
 
-  const std::vector<LogEntry>& Entries() const { return entries_; }
-  int ErrorCount() const;
+  // The last kKeptEntries lines at most, oldest first.
+  const std::deque<LogEntry>& Entries() const { return entries_; }
+  // Every error written, also those no longer kept.
+  int ErrorCount() const { return errorCount_; }
 
  private:
   void Write(LogLevel level, const std::string& message);
 
-  std::vector<LogEntry> entries_;
+  std::deque<LogEntry> entries_;
+  int errorCount_ = 0;
   Sink sink_;
 };
 

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -133,29 +132,30 @@ void PreferenceStore::Load() {
   std::error_code error;
   const fs::file_status status = fs::status(file_, error);
   if (status.type() == fs::file_type::not_found) return;
-  if (error) {
-    log_.Error("preference file " + Quoted(file_) + " cannot be checked: " + error.message() +
-               "; it is left alone and changes this session stay in memory");
-    persistent_ = false;
-    return;
-  }
-  if (status.type() != fs::file_type::regular) {
-    log_.Error("preference file " + Quoted(file_) +
-               " is not a regular file; it is left alone and changes this session stay in memory");
-    persistent_ = false;
-    return;
+  if (error) return LeaveAlone("cannot be checked: " + error.message());
+  if (status.type() != fs::file_type::regular) return LeaveAlone("is not a regular file");
+  const std::uintmax_t size = fs::file_size(file_, error);
+  if (!error && size > kMaxFileBytes) {
+    return MoveAside("is " + std::to_string(size) + " bytes, larger than a preference file can be");
   }
 
   std::ifstream in(file_, std::ios::binary);
-  if (!in) return MoveAside("cannot be opened: " + LastError());
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return MoveAside("cannot be read: " + LastError());
+  if (!in) return LeaveAlone("cannot be opened: " + LastError());
+  // Bounded even if the file grew since it was measured.
+  std::string text;
+  char chunk[64 * 1024];
+  while (in) {
+    in.read(chunk, sizeof chunk);
+    text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) return MoveAside("is larger than a preference file can be");
+  }
+  if (in.bad()) return LeaveAlone("cannot be read: " + LastError());
 
   json document;
   try {
-    document = json::parse(text.str());
-  } catch (const json::parse_error& e) {
+    document = json::parse(text);
+  } catch (const json::exception& e) {
+    // Also a number past the range of a double, which nlohmann reports as out_of_range.
     return MoveAside("is not valid JSON: " + WithoutExceptionTag(e.what()));
   }
   if (!document.is_object()) {
@@ -173,6 +173,12 @@ void PreferenceStore::Load() {
       entries_.emplace(key, value.get<int>());
     }
   }
+}
+
+void PreferenceStore::LeaveAlone(const std::string& problem) {
+  log_.Error("preference file " + Quoted(file_) + " " + problem +
+             "; it is left alone and changes this session stay in memory");
+  persistent_ = false;
 }
 
 void PreferenceStore::MoveAside(const std::string& problem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,15 +18,18 @@ namespace engine {
 class PreferenceStore {
  public:
   using Value = std::variant<int, std::string>;
+  // A larger file is taken as damaged without being read.
+  static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 
   // Opens the store kept in `file`; the file and its folder are created on the
-  // first change. A missing file is an empty store. A file that cannot be read
-  // as a store (not a JSON object of strings and int-range integers) is
+  // first change. A missing file is an empty store. A damaged file (not a JSON
+  // object of strings and int-range integers, or over kMaxFileBytes) is
   // reported through `log` with its path and what is wrong, renamed aside to
   // "<file>.corrupt" (or ".corrupt.1", ".corrupt.2", ... when that is taken)
-  // and the store starts empty. If it cannot be moved aside, it is left alone
-  // and this store keeps its changes in memory only, so the file is not lost.
-  // `log` must outlive the store.
+  // and the store starts empty. A file that cannot be opened or read, that is
+  // not a regular file, or that cannot be moved aside, is reported and left
+  // alone: the store starts empty and keeps its changes in memory only, so
+  // the file is not lost. `log` must outlive the store.
   PreferenceStore(std::filesystem::path file, Log& log);
 
   bool HasKey(const std::string& key) const;
@@ -50,6 +54,8 @@ class PreferenceStore {
  private:
   void Load();
   void MoveAside(const std::string& problem);
+  // Reports `problem` and keeps this session off the disk.
+  void LeaveAlone(const std::string& problem);
   void Set(const std::string& key, Value value);
   void Save();
 

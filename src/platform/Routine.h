@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -19,12 +20,14 @@ struct RoutineWait {
 //   co_await WaitSeconds{s};   // s seconds of game time
 //   co_await NextFrame{};      // until the next frame
 //   co_await WaitUntil{pred};  // until pred() holds, tested once a frame
-// and is started with Component::StartRoutine.
+// and is started with Component::StartRoutine. An exception that leaves the
+// routine ends it: the scheduler reports it through the engine's log.
 class Routine {
  public:
   struct promise_type {
     RoutineWait wait;
     std::exception_ptr failure;
+    std::string name;  // empty unless given with Named
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -48,6 +51,13 @@ class Routine {
   Routine& operator=(const Routine&) = delete;
   ~Routine() {
     if (handle_) handle_.destroy();
+  }
+
+  // The same routine, named in diagnostics:
+  //   StartRoutine(FadeRoutine(time).Named("FadeTo"));
+  Routine Named(std::string name) && {
+    if (handle_) handle_.promise().name = std::move(name);
+    return std::move(*this);
   }
 
   // Gives up ownership of the coroutine to the scheduler.

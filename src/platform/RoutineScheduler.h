@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
+#include <string_view>
 #include <vector>
 
 #include "platform/Routine.h"
@@ -8,12 +10,16 @@
 namespace engine {
 
 class Component;
+class Log;
 
 // Keeps the running routines and resumes those whose wait is over. A wait
-// begun in one frame is over at the earliest in the next one.
+// begun in one frame is over at the earliest in the next one. A routine that
+// throws (or whose WaitUntil condition throws) is ended and reported as an
+// error through the log, naming the routine and its owner; the others go on.
 class RoutineScheduler {
  public:
-  RoutineScheduler() = default;
+  // `log` must outlive the scheduler.
+  explicit RoutineScheduler(Log& log);
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
   ~RoutineScheduler();
@@ -30,19 +36,29 @@ class RoutineScheduler {
  private:
   struct Entry {
     Routine::Handle handle;
-    Component* owner;
+    Component* owner;  // dangles once `stopped` is set by the owner's removal
+    std::string_view ownerType;
     double wakeTime;
     long suspendedFrame;
     bool stopped;
+    // Inside resume(), perhaps further up the stack than the innermost
+    // routine: its frame cannot be destroyed until it suspends.
+    bool running;
   };
 
-  // Resumes one routine; false when it has ended.
-  bool Resume(Entry& entry, double gameTime, long frame);
-  bool IsDue(const Entry& entry, double gameTime, long frame) const;
+  // Runs the routine of entries_[index] up to its next wait, or ends it
+  // when it finished, failed or was stopped meanwhile. Goes through the
+  // index because the routine may start others, which moves the entries.
+  void Advance(std::size_t index, double gameTime, long frame);
+  bool IsDue(std::size_t index, double gameTime, long frame);
+  // Tests the WaitUntil condition of entries_[index]; a throw fails the routine.
+  bool ConditionHolds(std::size_t index);
+  void Fail(Entry& entry, std::exception_ptr failure);
+  void End(Entry& entry);
   void Compact();
 
+  Log& log_;
   std::vector<Entry> entries_;
-  Routine::Handle running_;
   int resumeDepth_ = 0;
 };
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <climits>
@@ -31,6 +33,30 @@ void WriteFile(const fs::path& path, const std::string& text) {
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
+
+// Root opens files whatever their mode. For its lifetime this takes away the
+// capabilities that allow it, from the effective set only, so that they can
+// be taken back.
+class WithoutPermissionOverride {
+ public:
+  WithoutPermissionOverride() {
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+  }
+  ~WithoutPermissionOverride() {
+    if (lowered_) (void)::syscall(SYS_capset, &header_, saved_);
+  }
+  WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+  WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+ private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool lowered_ = false;
+};
 
 class PreferenceStoreTest : public testing::Test {
  protected:
@@ -137,9 +163,13 @@ TEST_F(PreferenceStoreTest, CorruptFileIsReportedKeptAsideAndTheStoreStartsEmpty
       {"{\"a\": 2147483648}", "outside the range"},
       {"{\"a\": -2147483649}", "outside the range"},
       {"{\"a\": 1e40}", "not an integer"},
+      {"{\"a\":1e400}", "number overflow"},
+      {"{\"a\": -1e999}", "number overflow"},
+      {"{\"a\": 1, \"pad\": \"" + std::string(PreferenceStore::kMaxFileBytes, ' ') + "\"}",
+       "larger than a preference file can be"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.content);
+    SCOPED_TRACE(c.content.substr(0, 40));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     WriteFile(file_, c.content);
@@ -159,6 +189,40 @@ TEST_F(PreferenceStoreTest, CorruptFileIsReportedKeptAsideAndTheStoreStartsEmpty
     EXPECT_EQ(PreferenceStore(file_, log).GetInt("fresh"), 1);
     EXPECT_EQ(log.ErrorCount(), 1);
   }
+}
+
+TEST_F(PreferenceStoreTest, AFileOfTheLargestSizeAllowedIsRead) {
+  const std::string head = "{\"a\": 7, \"pad\": \"";
+  WriteFile(file_,
+            head + std::string(PreferenceStore::kMaxFileBytes - head.size() - 2, ' ') + "\"}");
+  ASSERT_EQ(fs::file_size(file_), PreferenceStore::kMaxFileBytes);
+  const PreferenceStore store(file_, log_);
+  EXPECT_EQ(log_.ErrorCount(), 0) << LastError();
+  EXPECT_EQ(store.GetInt("a"), 7);
+}
+
+TEST_F(PreferenceStoreTest, AnUnreadableFileIsReportedLeftAloneAndNeverWrittenOver) {
+  WriteFile(file_, "{\"level\": 12}");
+  fs::permissions(file_, fs::perms::none);
+  {
+    const WithoutPermissionOverride unprivileged;
+    if (std::ifstream(file_).is_open()) GTEST_SKIP() << "this user reads files of mode 000";
+
+    PreferenceStore store(file_, log_);
+    ASSERT_EQ(log_.ErrorCount(), 1);
+    EXPECT_TRUE(Contains(LastError(), file_.string())) << LastError();
+    EXPECT_TRUE(Contains(LastError(), "cannot be opened: Permission denied")) << LastError();
+    EXPECT_TRUE(Contains(LastError(), "left alone")) << LastError();
+    EXPECT_TRUE(store.Entries().empty());
+
+    store.SetInt("level", 1);
+    EXPECT_EQ(store.GetInt("level"), 1) << "the store still works in memory";
+    EXPECT_EQ(log_.ErrorCount(), 1);
+  }
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFile(file_), "{\"level\": 12}");
+  EXPECT_FALSE(fs::exists(file_.string() + ".corrupt"));
+  EXPECT_FALSE(fs::exists(file_.string() + ".tmp"));
 }
 
 TEST_F(PreferenceStoreTest, EarlierCorruptCopiesAreNotOverwritten) {

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <map>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "platform/AudioBackend.h"
 
 namespace engine {
 
-// The audio of a machine without speakers: every play is written down, so
-// that a test can see what was heard.
+// The audio of a machine without speakers: plays are written down, so that a
+// test can see what was heard. Only the most recent are kept, and a count per
+// clip, so that a long headless run does not grow with its sound.
 class RecordingAudio : public AudioBackend {
  public:
+  static constexpr std::size_t kKeptPlays = 1000;
+
   struct Play {
     std::string source;  // the playing object's name
     std::string clip;
@@ -21,15 +26,17 @@ class RecordingAudio : public AudioBackend {
   void Play(const AudioSource& source, const std::string& clip, float volume, bool loop) override;
   void Stop(const AudioSource& source) override;
 
-  const std::vector<struct Play>& plays() const { return plays_; }
-  // How many times `clip` was played.
+  // The last kKeptPlays plays at most, oldest first.
+  const std::deque<struct Play>& plays() const { return plays_; }
+  // How many times `clip` was played, also in plays no longer kept.
   int CountOf(const std::string& clip) const;
   // The sources whose looping play goes on.
   bool IsLooping(const AudioSource& source) const { return looping_.count(&source) != 0; }
   std::size_t loopingCount() const { return looping_.size(); }
 
  private:
-  std::vector<struct Play> plays_;
+  std::deque<struct Play> plays_;
+  std::map<std::string, int> counts_;
   std::set<const AudioSource*> looping_;
 };
 
