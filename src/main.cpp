@@ -7,6 +7,7 @@
 #include "app/ScriptRunner.h"
 #include "core/ContentNode.h"
 #include "platform/FakeClock.h"
+#include "app/ScriptFile.h"
 #include "platform/headless/RecordingAudio.h"
 
 #ifdef GROVEWARDEN_HAS_WINDOW
@@ -19,9 +20,9 @@ int RunScript(const app::Invocation& invocation) {
   std::ifstream file;
   std::istream* script = &std::cin;
   if (invocation.scriptFile != "-") {
-    file.open(invocation.scriptFile);
-    if (!file) {
-      std::cerr << "grovewarden: cannot open the script " << invocation.scriptFile << "\n";
+    std::string error;
+    if (!app::OpenScriptFile(invocation.scriptFile, file, error)) {
+      std::cerr << "grovewarden: " << error << "\n";
       return app::ScriptRunner::kBadScript;
     }
     script = &file;

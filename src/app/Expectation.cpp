@@ -7,6 +7,7 @@
 
 #include "app/ScriptLine.h"
 #include "app/StateKey.h"
+#include "core/QuotedWord.h"
 
 namespace app {
 namespace {
@@ -46,7 +47,7 @@ std::optional<Expectation> Expectation::Read(std::string key, std::string value,
       expectation.json_ = ReadJson(number);
     }
     if (!expectation.json_) {
-      error = "'" + value + "' is not a number or JSON text after '~'";
+      error = game::QuotedWord(value) + " is not a number or JSON text after '~'";
       return std::nullopt;
     }
     return expectation;
@@ -55,7 +56,7 @@ std::optional<Expectation> Expectation::Read(std::string key, std::string value,
   // Unquoted JSON text loses its inner quotes to the script's word splitting;
   // saying so beats reporting a mismatch with a word that looks right.
   if (!expectation.json_ && !value.empty() && (value.front() == '[' || value.front() == '{')) {
-    error = "'" + value + "' is not JSON text (in a quoted word, write its quotes as \\\")";
+    error = game::QuotedWord(value) + " is not JSON text (in a quoted word, write its quotes as \\\")";
     return std::nullopt;
   }
   return expectation;

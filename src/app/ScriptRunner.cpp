@@ -9,12 +9,31 @@
 #include "app/StateReport.h"
 #include "platform/DateTime.h"
 #include "platform/ScrollView.h"
+#include "core/QuotedWord.h"
 
 namespace app {
 namespace {
 
 // Frames longer than this are surely a typo in a script.
 constexpr double kLongestFrame = 24 * 3600.0;
+// The longest span `run` and `frames` take: ten years, longer than any game
+// is played, short enough that the frame count and the clocks stay exact.
+constexpr double kLongestSpan = 10 * 365.25 * 24 * 3600.0;
+// Beyond this many frames a span of tiny frames would never end.
+constexpr double kMostFrames = 1e12;
+
+bool WithinSpan(double seconds, double frames, std::string& error) {
+  if (seconds > kLongestSpan) {
+    error = "a span of " + std::to_string(seconds) + " s is longer than 10 years (" +
+            std::to_string(static_cast<long long>(kLongestSpan)) + " s)";
+    return false;
+  }
+  if (frames > kMostFrames) {
+    error = "the span takes more than 1e12 frames; use longer frames";
+    return false;
+  }
+  return true;
+}
 
 bool ArgumentCount(const std::vector<std::string>& words, std::size_t least, std::size_t most,
                    const char* usage, std::string& error) {
@@ -27,7 +46,7 @@ bool ArgumentCount(const std::vector<std::string>& words, std::size_t least, std
 std::optional<float> FrameLength(const std::string& word, std::string& error) {
   const std::optional<double> seconds = ParseDouble(word);
   if (!seconds || *seconds < 0 || *seconds > kLongestFrame) {
-    error = "'" + word + "' is not a frame length in seconds (0 to 86400)";
+    error = game::QuotedWord(word) + " is not a frame length in seconds (0 to 86400)";
     return std::nullopt;
   }
   return static_cast<float>(*seconds);
@@ -61,6 +80,10 @@ int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
       errors_ << scriptName << ":" << number << ": " << error << "\n";
       return kBadScript;
     }
+  }
+  if (script.bad()) {
+    errors_ << scriptName << ":" << number + 1 << ": the script cannot be read\n";
+    return kBadScript;
   }
   out_.flush();
   return kSuccess;
@@ -117,11 +140,13 @@ bool ScriptRunner::Frames(const Words& words, std::string& error) {
   if (!ArgumentCount(words, 2, 2, "frames COUNT SECONDS", error)) return false;
   const std::optional<long long> count = ParseInteger(words[1]);
   if (!count || *count < 0) {
-    error = "'" + words[1] + "' is not a frame count";
+    error = game::QuotedWord(words[1]) + " is not a frame count";
     return false;
   }
   const std::optional<float> seconds = FrameLength(words[2], error);
   if (!seconds) return false;
+  if (!WithinSpan(static_cast<double>(*count) * *seconds, static_cast<double>(*count), error))
+    return false;
   for (long long i = 0; i < *count; ++i)
     if (!RunFrame(*seconds, error)) return false;
   return true;
@@ -131,7 +156,7 @@ bool ScriptRunner::RunFor(const Words& words, std::string& error) {
   if (!ArgumentCount(words, 1, 2, "run SECONDS [FRAME_SECONDS]", error)) return false;
   const std::optional<double> total = ParseDouble(words[1]);
   if (!total || *total < 0) {
-    error = "'" + words[1] + "' is not a number of seconds";
+    error = game::QuotedWord(words[1]) + " is not a number of seconds";
     return false;
   }
   float step = 1.0f / 60.0f;
@@ -144,6 +169,7 @@ bool ScriptRunner::RunFor(const Words& words, std::string& error) {
     }
     step = *given;
   }
+  if (!WithinSpan(*total, *total / step, error)) return false;
   // Whole frames while they fit, then one shorter frame for what is left.
   const long long whole = static_cast<long long>(std::floor(*total / step + 1e-9));
   for (long long i = 0; i < whole; ++i)
@@ -182,7 +208,7 @@ bool ScriptRunner::Clock(const Words& words, std::string& error) {
   if (words.size() == 2 && !words[1].empty() && words[1].front() == '+') {
     const std::optional<double> seconds = ParseDouble(words[1]);
     if (!seconds) {
-      error = "'" + words[1] + "' is not a number of seconds";
+      error = game::QuotedWord(words[1]) + " is not a number of seconds";
       return false;
     }
     clock_.Advance(*seconds);
@@ -191,7 +217,7 @@ bool ScriptRunner::Clock(const Words& words, std::string& error) {
   if (words.size() == 3 && words[1] == "set") {
     const auto moment = engine::DateTime::ParseIso(words[2], engine::DateTime::Kind::Local);
     if (!moment) {
-      error = "'" + words[2] + "' is not a time of the form YYYY-MM-DDTHH:MM:SS";
+      error = game::QuotedWord(words[2]) + " is not a time of the form YYYY-MM-DDTHH:MM:SS";
       return false;
     }
     clock_.Set(*moment);
@@ -211,7 +237,7 @@ bool ScriptRunner::Pref(const Words& words, std::string& error) {
   if (words.size() == 4 && words[1] == "seti") {
     const std::optional<long long> value = ParseInteger(words[3]);
     if (!value || *value < INT32_MIN || *value > INT32_MAX) {
-      error = "'" + words[3] + "' is not a whole number within the integer range";
+      error = game::QuotedWord(words[3]) + " is not a whole number within the integer range";
       return false;
     }
     prefs.SetInt(words[2], static_cast<int>(*value));
@@ -289,12 +315,12 @@ bool ScriptRunner::Scroll(const Words& words, std::string& error) {
   }
   auto* view = object->GetComponent<engine::ScrollView>();
   if (view == nullptr) {
-    error = "'" + words[1] + "' is not a scroll view";
+    error = game::QuotedWord(words[1]) + " is not a scroll view";
     return false;
   }
   const std::optional<double> position = ParseDouble(words[2]);
   if (!position || *position < 0 || *position > 1) {
-    error = "'" + words[2] + "' is not a scroll position (1 the top, 0 the bottom)";
+    error = game::QuotedWord(words[2]) + " is not a scroll position (1 the top, 0 the bottom)";
     return false;
   }
   view->verticalPosition = static_cast<float>(*position);

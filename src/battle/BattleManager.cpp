@@ -33,7 +33,9 @@ void BattleManager::OnDestroy() {
 
 void BattleManager::Start() {
   wavesCompletedOverTime.fill(0);
-  soulsLeftToCollect = 0;
+  // A stage loaded before the first frame (the runner's `stage`) keeps its
+  // count of souls, so that it is not taken as won with no kills.
+  if (!stageLoaded_) soulsLeftToCollect = 0;
   subscriptions_.push_back(GameEvents::soulCollected.Subscribe([this] { SoulCollected(); }));
   subscriptions_.push_back(GameEvents::performReseedEvent.Subscribe([this] { ResetData(); }));
   GameEvents::changeTreeImageEvent.Raise(highestStageReached);
@@ -54,7 +56,7 @@ void BattleManager::Update() {
     LoadStage();
   } else if (soulsLeftToCollect <= 0) {
     wavesCompleted += 1;
-    stageNumber += 1;
+    if (stageNumber < kLastStage) stageNumber += 1;
     LoadStage();
   }
 }
@@ -96,7 +98,7 @@ void BattleManager::AdvanceTutorialBattle() {
     LoadStage();
   } else if (soulsLeftToCollect <= 0) {
     wavesCompleted += 1;
-    stageNumber += 1;
+    if (stageNumber < kLastStage) stageNumber += 1;
     LoadStage();
   }
 }
@@ -126,6 +128,7 @@ void BattleManager::LoadStage() {
 // Not cancelled by a newer load: an older one still placing enemies goes on
 // with the current stage's values until its count reaches the current total.
 engine::Routine BattleManager::LoadStageRoutine() {
+  stageLoaded_ = true;
   sectionNumber = stageNumber / 1000;
   if (sectionNumber >= static_cast<int>(levelGroups.size()))
     sectionNumber = static_cast<int>(levelGroups.size()) - 1;

@@ -21,6 +21,9 @@ class BattleManager : public engine::ComponentOf<BattleManager> {
  public:
   static constexpr std::string_view kTypeName = "BattleManager";
   static BattleManager* instance;
+  // The last stage: far beyond any run, and low enough that every count
+  // derived from a stage stays within an int. The battle never steps past it.
+  static constexpr int kLastStage = 1'000'000'000;
 
   engine::GameObject* player = nullptr;
   engine::GameObject* playerSpawn = nullptr;
@@ -82,6 +85,7 @@ class BattleManager : public engine::ComponentOf<BattleManager> {
   void RemoveChildren(engine::GameObject* parent);
 
   std::vector<Subscription> subscriptions_;
+  bool stageLoaded_ = false;  // a stage load has begun
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "items/ItemsModule.h"
 #include "ui/GameAssets.h"
 #include "ui/UI.h"
+#include "core/QuotedWord.h"
 
 namespace game {
 namespace {
@@ -67,8 +68,9 @@ json HeroState() {
 
 bool Stage(const RunnerCommand::Words& words, engine::Engine&, std::string& error) {
   const std::optional<long long> stage = ParseInteger(words[1]);
-  if (!stage || *stage < 0 || *stage > INT32_MAX) {
-    error = "'" + words[1] + "' is not a stage number (0 or more)";
+  if (!stage || *stage < 0 || *stage > BattleManager::kLastStage) {
+    error = QuotedWord(words[1]) + " is not a stage number (0 to " +
+            std::to_string(BattleManager::kLastStage) + ")";
     return false;
   }
   BattleManager* battle = BattleManager::instance;

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "platform/LargeNumber.h"
 #include "platform/Scene.h"
+#include "core/QuotedWord.h"
 
 namespace game {
 namespace {
@@ -13,7 +14,11 @@ namespace {
 bool Give(const RunnerCommand::Words& words, engine::Engine&, std::string& error) {
   const std::optional<engine::LargeNumber> amount = engine::LargeNumber::Parse(words[2]);
   if (!amount) {
-    error = "'" + words[2] + "' is not an amount (e.g. 25 or 1.5E+21)";
+    error = QuotedWord(words[2]) + " is not an amount (e.g. 25 or 1.5E+21)";
+    return false;
+  }
+  if (*amount < 0) {
+    error = "a gift must be 0 or more, not " + QuotedWord(words[2]);
     return false;
   }
   GameManager* manager = GameManager::instance;
@@ -29,7 +34,7 @@ bool Give(const RunnerCommand::Words& words, engine::Engine&, std::string& error
   } else if (words[1] == "ingots") {
     balances.ingots = balances.ingots + *amount;
   } else {
-    error = "'" + words[1] + "' is not a balance: souls, seeds or ingots";
+    error = QuotedWord(words[1]) + " is not a balance: souls, seeds or ingots";
     return false;
   }
   return true;

@@ -14,6 +14,7 @@
 #include "platform/PanelGroup.h"
 #include "platform/Scene.h"
 #include "ui/PanelsManager.h"
+#include "core/QuotedWord.h"
 
 namespace game {
 namespace {
@@ -142,7 +143,7 @@ bool EquipItem(const RunnerCommand::Words& words, engine::Engine&, std::string& 
   if (definition == nullptr) return false;
   const auto* equipment = dynamic_cast<const Equipment*>(definition);
   if (equipment == nullptr) {
-    error = "'" + words[1] + "' is a relic, not equipment";
+    error = QuotedWord(words[1]) + " is a relic, not equipment";
     return false;
   }
   EquipmentManager* manager = EquipmentManager::Instance();

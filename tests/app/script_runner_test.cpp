@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "app/ScriptFile.h"
 #include "app/ScriptRunner.h"
 #include "platform/headless/RecordingAudio.h"
 #include "support/TestEngine.h"
@@ -59,6 +61,12 @@ TEST(ScriptRunner, LinesItCannotCarryOutStopTheRunWithTheirNumber) {
       {"expect scene", "test.script:2: usage: expect KEY VALUE"},
       {"expect scene 0", "test.script:2: expected scene to be 0, but it is 2"},
       {"expect equipment.13.uid x", "test.script:2: the state has no key 'equipment.13.uid'"},
+      {"run 1e300", "test.script:2: a span of "},
+      {"frames 1000000000000 1", "test.script:2: a span of "},
+      {"run 100 1e-30", "test.script:2: the span takes more than 1e12 frames"},
+      {"stage 2147483647", "test.script:2: '2147483647' is not a stage number (0 to 1000000000)"},
+      {"give souls -5", "test.script:2: a gift must be 0 or more, not '-5'"},
+      {"jump" + std::string(5000, 'x'), "test.script:2: unknown command 'jumpxxx"},
   };
   testing_support::TempFolder folder;
   for (const Case& c : cases) {
@@ -68,6 +76,47 @@ TEST(ScriptRunner, LinesItCannotCarryOutStopTheRunWithTheirNumber) {
         << c.line << " gave: " << result.errors;
     EXPECT_TRUE(result.out.empty()) << "nothing runs after the bad line";
   }
+}
+
+TEST(ScriptRunner, AnErrorQuotesAtMostTwoHundredCharactersOfTheWord) {
+  testing_support::TempFolder folder;
+  const RunResult result = RunScript("give souls " + std::string(100000, '9') + "z\n", folder.path());
+  EXPECT_EQ(result.status, app::ScriptRunner::kBadScript);
+  EXPECT_LT(result.errors.size(), 400u) << result.errors;
+  EXPECT_NE(result.errors.find("...' (100001 characters)"), std::string::npos) << result.errors;
+}
+
+TEST(ScriptRunner, AStageSetBeforeTheFirstFrameIsPlayedNotCountedAsWon) {
+  testing_support::TempFolder folder;
+  const RunResult result =
+      RunScript("stage 5\nframe 0.02\nframe 0.02\nexpect battle.stageNumber 5\n"
+                "expect battle.kills 0\nexpect battle.soulsLeftToCollect 3\n",
+                folder.path());
+  EXPECT_EQ(result.status, app::ScriptRunner::kSuccess) << result.errors;
+}
+
+TEST(ScriptRunner, AScriptThatCannotBeReadFailsRatherThanRunningNothing) {
+  testing_support::TempFolder folder;
+  std::ifstream file;
+  std::string error;
+  EXPECT_FALSE(app::OpenScriptFile(folder.path().string(), file, error));
+  EXPECT_NE(error.find("is a folder, not a file"), std::string::npos) << error;
+  EXPECT_FALSE(app::OpenScriptFile((folder.path() / "none.script").string(), file, error));
+  EXPECT_NE(error.find("cannot open the script"), std::string::npos) << error;
+
+  // A stream that fails while being read (a folder opened anyway) is an error too.
+  std::ifstream folderStream(folder.path());
+  engine::FakeClock clock(
+      *engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
+      engine::TimeSpan::Zero());
+  app::GameSession session({folder.path() / "data", 7, 2}, clock,
+                           [] { return std::make_unique<engine::RecordingAudio>(); });
+  std::ostringstream out;
+  std::ostringstream errors;
+  app::ScriptRunner runner(session, clock, out, errors);
+  EXPECT_EQ(runner.Run(folderStream, "folder.script"), app::ScriptRunner::kBadScript);
+  EXPECT_NE(errors.str().find("folder.script:1: the script cannot be read"), std::string::npos)
+      << errors.str();
 }
 
 TEST(ScriptRunner, ExpectationsThatHoldPrintNothingAndLetTheRunGoOn) {

@@ -41,6 +41,17 @@ TEST_F(BattleManagerTest, StagesPlaceTheirEnemiesAndAdvanceOnceAllSoulsAreIn) {
   EXPECT_EQ(Enemies().size(), 1u) << "the last stage's enemies went, the first new one came";
 }
 
+TEST_F(BattleManagerTest, AWonWaveAtTheLastStageIsPlayedAgainRatherThanWrapping) {
+  battle->tutorialOver = true;
+  battle->stageNumber = game::BattleManager::kLastStage;
+  test.engine().Frame(0.1f);  // starts; no soul is awaited, so the wave counts as won
+  EXPECT_EQ(battle->stageNumber, game::BattleManager::kLastStage);
+  for (int i = 0; i < battle->totalSoulsToCollect; ++i) GameEvents::soulCollected.Raise();
+  test.engine().Frame(0.1f);
+  EXPECT_EQ(battle->stageNumber, game::BattleManager::kLastStage);
+  EXPECT_GT(battle->totalSoulsToCollect, 0);
+}
+
 TEST_F(BattleManagerTest, StageScalingStepsEveryTenStages) {
   struct Case {
     int stage;

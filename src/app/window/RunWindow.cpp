@@ -1,5 +1,7 @@
 #include "app/window/RunWindow.h"
 
+#include "app/ScriptFile.h"
+
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -33,9 +35,9 @@ std::optional<int> RunScript(const std::string& file, GameSession& session,
   std::ifstream opened;
   std::istream* script = &std::cin;
   if (file != "-") {
-    opened.open(file);
-    if (!opened) {
-      std::cerr << "grovewarden: cannot open the script " << file << "\n";
+    std::string error;
+    if (!OpenScriptFile(file, opened, error)) {
+      std::cerr << "grovewarden: " << error << "\n";
       return ScriptRunner::kBadScript;
     }
     script = &opened;
