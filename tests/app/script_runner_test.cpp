@@ -18,8 +18,7 @@ struct RunResult {
   std::string errors;
 };
 
-RunResult RunScript(const std::string& script, const std::filesystem::path& dataDir,
-                    int scene = 2) {
+RunResult RunScript(std::istream& input, const std::filesystem::path& dataDir, int scene = 2) {
   engine::FakeClock clock(
       *engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
       engine::TimeSpan::Zero());
@@ -28,9 +27,14 @@ RunResult RunScript(const std::string& script, const std::filesystem::path& data
   std::ostringstream out;
   std::ostringstream errors;
   app::ScriptRunner runner(session, clock, out, errors);
-  std::istringstream input(script);
   const int status = runner.Run(input, "test.script");
   return {status, out.str(), errors.str()};
+}
+
+RunResult RunScript(const std::string& script, const std::filesystem::path& dataDir,
+                    int scene = 2) {
+  std::istringstream input(script);
+  return RunScript(input, dataDir, scene);
 }
 
 TEST(ScriptRunner, LinesItCannotCarryOutStopTheRunWithTheirNumber) {
@@ -106,17 +110,10 @@ TEST(ScriptRunner, AScriptThatCannotBeReadFailsRatherThanRunningNothing) {
 
   // A stream that fails while being read (a folder opened anyway) is an error too.
   std::ifstream folderStream(folder.path());
-  engine::FakeClock clock(
-      *engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
-      engine::TimeSpan::Zero());
-  app::GameSession session({folder.path() / "data", 7, 2}, clock,
-                           [] { return std::make_unique<engine::RecordingAudio>(); });
-  std::ostringstream out;
-  std::ostringstream errors;
-  app::ScriptRunner runner(session, clock, out, errors);
-  EXPECT_EQ(runner.Run(folderStream, "folder.script"), app::ScriptRunner::kBadScript);
-  EXPECT_NE(errors.str().find("folder.script:1: the script cannot be read"), std::string::npos)
-      << errors.str();
+  const RunResult result = RunScript(folderStream, folder.path() / "data");
+  EXPECT_EQ(result.status, app::ScriptRunner::kBadScript);
+  EXPECT_NE(result.errors.find("test.script:1: the script cannot be read"), std::string::npos)
+      << result.errors;
 }
 
 TEST(ScriptRunner, ExpectationsThatHoldPrintNothingAndLetTheRunGoOn) {
