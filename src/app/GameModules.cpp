@@ -51,6 +51,12 @@ nlohmann::json GameModules::State(engine::Engine& engine) const {
   return state;
 }
 
+bool GameModules::GoBack(engine::Engine& engine) const {
+  for (const auto& module : modules_)
+    if (module->GoBack(engine)) return true;
+  return false;
+}
+
 game::RunnerCommands GameModules::Commands() const {
   game::RunnerCommands commands;
   for (const auto& module : modules_) module->AddCommands(commands);

@@ -36,6 +36,8 @@ class GameModules {
 
   // The runner's `state`: the engine's own keys and every module's.
   nlohmann::json State(engine::Engine& engine) const;
+  // The player asked to go back: the first module, in order, that answers.
+  bool GoBack(engine::Engine& engine) const;
   // Every module's runner commands.
   game::RunnerCommands Commands() const;
 

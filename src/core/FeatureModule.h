@@ -56,6 +56,12 @@ class FeatureModule {
     (void)engine;
     (void)state;
   }
+  // The player asked to go back (Escape on a desktop); true when the
+  // module answered it, which ends the asking.
+  virtual bool GoBack(engine::Engine& engine) {
+    (void)engine;
+    return false;
+  }
   // Adds the subsystem's runner commands.
   virtual void AddCommands(RunnerCommands& commands) { (void)commands; }
 };

@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "ui/InterfaceShell.h"
 #include "ui/PanelsManager.h"
+#include "ui/PopupWindow.h"
 #include "ui/Palette.h"
 #include "ui/Settings.h"
 #include "ui/UI.h"
@@ -34,6 +35,10 @@ void UiModule::Build(SceneBuild& build) {
   } else if (build.Is(kGameScene, BuildStep::Features)) {
     AddBoostIndicator(build.scene, build.parts.Find<GameManager>());
   }
+}
+
+bool UiModule::GoBack(engine::Engine& engine) {
+  return PopupWindow::CloseTopmost(engine);
 }
 
 void UiModule::ReportState(engine::Engine& engine, nlohmann::json& state) const {

@@ -13,6 +13,8 @@ class UiModule : public FeatureModule {
   std::string_view name() const override { return "ui"; }
   void Build(SceneBuild& build) override;
   void ReportState(engine::Engine& engine, nlohmann::json& state) const override;
+  // Closes the pop-up window on top, if one is open.
+  bool GoBack(engine::Engine& engine) override;
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "platform/FakeClock.h"
 #include "platform/SystemClock.h"
 #include "platform/sdl/WindowFrontEnd.h"
-#include "ui/PopupWindow.h"
 
 namespace app {
 namespace {
@@ -84,7 +83,7 @@ int RunWindow(const Invocation& invocation) {
   WindowLoop loop(*window, session);
   // The back key closes the pop-up on top; with none open it does nothing.
   window->SetEscapeHandler([&session] {
-    if (session.running()) game::PopupWindow::CloseTopmost(session.engine());
+    if (session.running()) session.modules().GoBack(session.engine());
   });
   session.Launch();
 
