@@ -137,8 +137,11 @@ void AddRow(GameObject& rows, int index, const RitualContent& content) {
   GameObject& lock = ui::Place(row, "lockedRitualPanel", 0, 0, kButtonX - 4, kRowHeight);
   ui::AddImage(lock, "", Color::Black(0.6f));
   Picture(lock, "lockedIcon", kLockedIcon, 22, 22, 48);
-  Field(lock, "lockedLabel", 90, 62, 226, 26, 16, palette::kParchment, TextAlignment::Center)
-      .text = "Locked";
+  // In the start button's place, hiding it.
+  GameObject& sign = ui::Place(lock, "lockedSign", 322, 56, 86, 36);
+  ui::AddImage(sign, "", palette::kNight).raycastTarget = false;
+  Field(sign, "lockedLabel", 0, 0, 86, 36, 16, palette::kParchment, TextAlignment::Center).text =
+      "Locked";
   display.lockedRitualPanel = &lock;
 
   GameObject& unlock =
@@ -184,7 +187,8 @@ void BuildRitualAmountButtons(GameObject& strip, const std::vector<int>& amounts
   const float count = static_cast<float>(amounts.size());
   const float gap = (kPanelWidth - count * kWidth) / (count + 1);
   for (std::size_t i = 0; i < amounts.size(); ++i) {
-    const std::string label = "x" + std::to_string(amounts[i]);
+    std::string label = "x";
+    label += std::to_string(amounts[i]);  // not "x" + ...: GCC 12 misreads it (-Wrestrict)
     const bool chosen = i == 0;
     GameObject& button = ui::Place(strip, "ritualAmount" + label,
                                    gap + (kWidth + gap) * static_cast<float>(i), 2, kWidth, 48);
