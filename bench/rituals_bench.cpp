@@ -77,10 +77,8 @@ void BM_HourOfPlayWithRituals(benchmark::State& state) {
     auto session = NewGame(clock, "grovewarden-ritual-hour-bench");
     state.counters["rituals_running"] = RunEveryRitual();
     long payments = 0;
-    game::Subscription counting =
-        game::GameEvents::upgradeComplete.Subscribe([&payments](const engine::LargeNumber&) {
-          ++payments;
-        });
+    game::Subscription counting = game::GameEvents::upgradeComplete.Subscribe(
+        [&payments](const engine::LargeNumber&) { ++payments; });
     for (int frame = 0; frame < kFrames; ++frame) {
       clock.Advance(1.0 / 60);
       session->engine().Frame(1.0f / 60);
@@ -88,9 +86,8 @@ void BM_HourOfPlayWithRituals(benchmark::State& state) {
     state.counters["ritual_payments"] = static_cast<double>(payments);
   }
   // Real time simulated per second taken.
-  state.counters["times_real_time"] =
-      benchmark::Counter(3600.0 * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["times_real_time"] = benchmark::Counter(
+      3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

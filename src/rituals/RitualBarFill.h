@@ -19,6 +19,7 @@ class RitualBarFill : public engine::ComponentOf<RitualBarFill> {
   const engine::Slider* slider = nullptr;  // the run timer's bar
   engine::RectTransform* fill = nullptr;   // stretched over the track, its right edge moved
 
+  // The fill's right edge follows the slider, a frame late at most.
   void Update() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
 };

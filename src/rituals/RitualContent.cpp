@@ -44,8 +44,9 @@ RitualContent RitualContent::Load(const std::filesystem::path& contentDir) {
 
   const ContentNode idList = file["achievementID"];
   const std::vector<ContentNode> ids = idList.Array();
-  const std::size_t wanted =
-      std::min<std::size_t>(content.rituals.size(), static_cast<std::size_t>(RitualUpgradeButtonHandler::kUnlockAchievements));
+  const std::size_t wanted = std::min<std::size_t>(
+      content.rituals.size(),
+      static_cast<std::size_t>(RitualUpgradeButtonHandler::kUnlockAchievements));
   if (ids.size() != wanted)
     idList.Fail("must hold " + std::to_string(wanted) +
                 " ids, one for each ritual up to the twentieth; holds " +
@@ -65,7 +66,8 @@ RitualContent RitualContent::Load(const std::filesystem::path& contentDir) {
     content.amounts.push_back(value);
   }
   // The purchase amount starts at one, and so must the chosen button.
-  if (content.amounts.front() != 1) amounts.front().Fail("must be 1: the first button starts chosen");
+  if (content.amounts.front() != 1)
+    amounts.front().Fail("must be 1: the first button starts chosen");
 
   content.unlockSound = assets.Sound(file["unlockSound"]);
   content.upgradeSound = assets.Sound(file["upgradeSound"]);

@@ -23,8 +23,8 @@ class RitualDisplay : public engine::ComponentOf<RitualDisplay> {
  public:
   static constexpr std::string_view kTypeName = "RitualDisplay";
 
-  const Ritual* ritual = nullptr;                  // the definition; not owned
-  engine::GameObject* costCheckPanel = nullptr;    // shown while the next payment is out of reach
+  const Ritual* ritual = nullptr;                   // the definition; not owned
+  engine::GameObject* costCheckPanel = nullptr;     // shown while the next payment is out of reach
   engine::GameObject* lockedRitualPanel = nullptr;  // shown while the ritual is locked
   engine::GameObject* unlockButton = nullptr;
   engine::Text* ritualName = nullptr;

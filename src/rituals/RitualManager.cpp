@@ -26,9 +26,15 @@ float RelicFactor(Stat ArtifactStats::*stat) {
   return 1.0f + (stats != nullptr ? (stats->*stat).GetFloatValue() : 0.0f);
 }
 
-LargeNumber u() { return RelicFactor(&ArtifactStats::ritualUpgradeCostDecrease); }
-LargeNumber k() { return RelicFactor(&ArtifactStats::ritualUnlockCostDecrease); }
-LargeNumber g() { return RelicFactor(&ArtifactStats::soulIncrease); }
+LargeNumber u() {
+  return RelicFactor(&ArtifactStats::ritualUpgradeCostDecrease);
+}
+LargeNumber k() {
+  return RelicFactor(&ArtifactStats::ritualUnlockCostDecrease);
+}
+LargeNumber g() {
+  return RelicFactor(&ArtifactStats::soulIncrease);
+}
 
 // ceiling(ritualTime / t) in single precision, in whole seconds.
 int RunTime(const Ritual& ritual) {
@@ -135,7 +141,8 @@ void RitualManager::UpdateRitualUI(RitualDisplay& ritualDisplay) {
   Write(ritualDisplay.incomeIncrease,
         Prefixed("+", Notations::Notation(ritualDisplay.currentRitualIncomeIncrease)));
   Write(ritualDisplay.incomeAmount, Notations::Notation(ritualDisplay.currentIncomeAmount));
-  Write(ritualDisplay.ritualLevel, Prefixed("Lv.", Notations::Notation(ritualDisplay.currentRitualLevel)));
+  Write(ritualDisplay.ritualLevel,
+        Prefixed("Lv.", Notations::Notation(ritualDisplay.currentRitualLevel)));
 }
 
 void RitualManager::ApplyArtifactStats() {

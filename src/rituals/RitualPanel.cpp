@@ -127,7 +127,8 @@ void AddRow(GameObject& rows, int index, const RitualContent& content) {
   begin.AddComponent<engine::Button>().AddListener(
       [&starter] { starter.AttemptUpgradeProgress(); });
 
-  GameObject& upgrade = PriceButton(row, "upgradeButton", "Level", "ritualCost", display.ritualCost);
+  GameObject& upgrade =
+      PriceButton(row, "upgradeButton", "Level", "ritualCost", display.ritualCost);
   auto& buyer = upgrade.AddComponent<RitualUpgradeButtonHandler>();
   buyer.ritualDisplay = &display;
   buyer.achievementID = content.achievementID;
@@ -144,8 +145,7 @@ void AddRow(GameObject& rows, int index, const RitualContent& content) {
       "Locked";
   display.lockedRitualPanel = &lock;
 
-  GameObject& unlock =
-      PriceButton(row, "unlockButton", "Unlock", "unlockCost", display.unlockCost);
+  GameObject& unlock = PriceButton(row, "unlockButton", "Unlock", "unlockCost", display.unlockCost);
   auto& unlocker = unlock.AddComponent<RitualUpgradeButtonHandler>();
   unlocker.ritualDisplay = &display;
   unlocker.achievementID = content.achievementID;

@@ -23,11 +23,11 @@ class RitualProgressBar : public engine::ComponentOf<RitualProgressBar> {
   // From this level on a completed run begins the next.
   static constexpr int kAutoRunLevel = 10;
 
-  engine::Slider* slider = nullptr;   // the bar on this object, taken on waking
-  RitualDisplay* ritual = nullptr;    // the row of the current or last run; null before the first
-  int timeToUpgrade = 0;              // whole seconds of the current run, at least 1 once begun
-  float currentDuration = 0;          // real seconds left of the current run
-  engine::TimeSpan timeSpan;          // what is left, as last written
+  engine::Slider* slider = nullptr;  // the bar on this object, taken on waking
+  RitualDisplay* ritual = nullptr;   // the row of the current or last run; null before the first
+  int timeToUpgrade = 0;             // whole seconds of the current run, at least 1 once begun
+  float currentDuration = 0;         // real seconds left of the current run
+  engine::TimeSpan timeSpan;         // what is left, as last written
   bool isUpgrading = false;
 
   // Begins a run of the row's current run time (at least a second); a run

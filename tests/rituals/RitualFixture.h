@@ -22,7 +22,9 @@
 
 namespace engine {
 // Amounts read as the game writes them in failure messages.
-inline void PrintTo(const LargeNumber& number, std::ostream* out) { *out << number.ToString(); }
+inline void PrintTo(const LargeNumber& number, std::ostream* out) {
+  *out << number.ToString();
+}
 }  // namespace engine
 
 namespace testing_support {
@@ -47,8 +49,9 @@ inline game::Ritual TestRitual(const std::string& name, int seconds, double cost
 class RitualFixture : public ::testing::Test {
  protected:
   // Rituals of 90, 0, 60 and 4 seconds, unless a test builds its own.
-  RitualFixture() : RitualFixture({TestRitual("vigil", 90), TestRitual("spark", 0),
-                                   TestRitual("hymn", 60), TestRitual("chime", 4)}) {}
+  RitualFixture()
+      : RitualFixture({TestRitual("vigil", 90), TestRitual("spark", 0), TestRitual("hymn", 60),
+                       TestRitual("chime", 4)}) {}
 
   explicit RitualFixture(std::vector<game::Ritual> rituals) {
     content.rituals = std::move(rituals);

@@ -53,9 +53,9 @@ class RitualContentFiles : public ::testing::Test {
     std::filesystem::copy_file(content / "sprites" / "rituals" / "rootsong.png",
                                folder.path() / "sprites" / "rite.png");
     std::ofstream(folder.path() / "audio" / "rite.wav") << "RIFF";
-    const json rite = {{"ritualName", "Rite"},      {"ritualCost", 10},
-                       {"ritualIncomeIncrease", 2}, {"incomeAmount", 4},
-                       {"unlockCost", 25},          {"ritualTime", 4},
+    const json rite = {{"ritualName", "Rite"},       {"ritualCost", 10},
+                       {"ritualIncomeIncrease", 2},  {"incomeAmount", 4},
+                       {"unlockCost", 25},           {"ritualTime", 4},
                        {"image", "sprites/rite.png"}};
     file = {{"achievementID", {"first", "second"}},
             {"amounts", {1, 10}},
@@ -94,7 +94,8 @@ TEST_F(RitualContentFiles, BrokenEntriesAreNamedWithTheirFileEntryAndField) {
       {[](json& f) { f["rituals"] = json::array(); }, at + "rituals: must not be an empty list"},
       {[](json& f) { f["rituals"][1].erase("ritualTime"); }, at + "rituals[1].ritualTime: missing"},
       {[](json& f) { f["rituals"][0]["ritualTime"] = -1; }, at + "rituals[0].ritualTime: must be"},
-      {[](json& f) { f["rituals"][0]["ritualCost"] = 0; }, at + "rituals[0].ritualCost: must be at least 1"},
+      {[](json& f) { f["rituals"][0]["ritualCost"] = 0; },
+       at + "rituals[0].ritualCost: must be at least 1"},
       {[](json& f) { f["rituals"][0]["ritualIncomeIncrease"] = 0; },
        at + "rituals[0].ritualIncomeIncrease: must be above 0"},
       {[](json& f) { f["rituals"][1]["unlockCost"] = "cheap"; },
@@ -106,8 +107,14 @@ TEST_F(RitualContentFiles, BrokenEntriesAreNamedWithTheirFileEntryAndField) {
       {[](json& f) { f["achievementID"] = {"first"}; },
        at + "achievementID: must hold 2 ids, one for each ritual up to the twentieth; holds 1"},
       {[](json& f) { f["achievementID"][1] = "first"; }, at + "achievementID[1]: repeats the id"},
-      {[](json& f) { f["amounts"] = {10, 1}; }, at + "amounts[0]: must be 1"},
-      {[](json& f) { f["amounts"] = {1, 10, 10}; }, at + "amounts[2]: repeats the amount 10"},
+      {[](json& f) {
+         f["amounts"] = {10, 1};
+       },
+       at + "amounts[0]: must be 1"},
+      {[](json& f) {
+         f["amounts"] = {1, 10, 10};
+       },
+       at + "amounts[2]: repeats the amount 10"},
       {[](json& f) { f["upgradeSound"] = "audio/none.wav"; },
        at + "upgradeSound: no sound file audio/none.wav"},
   };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "RitualFixture.h"
 #include "core/Notations.h"
 #include "platform/Text.h"
 #include "rituals/RitualMultiUpgradeHandler.h"
-#include "RitualFixture.h"
 
 namespace {
 
@@ -27,10 +27,12 @@ TEST_F(RitualManagerTest, ThePriceOfNLevelsIsTheirSeriesRoundedDownOnceOnTheTota
     const char* price;
   };
   const Case cases[] = {
-      {0, 0, 1, "10"},        {0, 0, 10, "550"},   {0, 0, 100, "50500"},
-      {0, 4, 3, "180"},       // levels 5, 6 and 7
-      {0.5f, 0, 1, "6"},      // 6.67
-      {0.5f, 0, 10, "366"},   // 366.67; flooring each level would give 363
+      {0, 0, 1, "10"},       // the next level alone
+      {0, 0, 10, "550"},     // 10 + 20 + ... + 100
+      {0, 0, 100, "50500"},  // 10 + 20 + ... + 1000
+      {0, 4, 3, "180"},      // levels 5, 6 and 7
+      {0.5f, 0, 1, "6"},     // 6.67
+      {0.5f, 0, 10, "366"},  // 366.67; flooring each level would give 363
   };
   for (const Case& c : cases) {
     stats->ritualUpgradeCostDecrease.RemoveAllModifiers();
@@ -39,7 +41,8 @@ TEST_F(RitualManagerTest, ThePriceOfNLevelsIsTheirSeriesRoundedDownOnceOnTheTota
     manager->ChangeUpgradeAmount(c.amount);
     EXPECT_EQ(row(0).currentRitualCost, *LargeNumber::Parse(c.price))
         << "level " << c.level << " x" << c.amount << " u " << 1 + c.costDecrease;
-    EXPECT_EQ(TextOf(0, "upgradeButton/ritualCost"), game::Notations::Notation(row(0).currentRitualCost));
+    EXPECT_EQ(TextOf(0, "upgradeButton/ritualCost"),
+              game::Notations::Notation(row(0).currentRitualCost));
     EXPECT_EQ(row(0).currentRitualIncomeIncrease, LargeNumber(2 * c.amount));
   }
 }
@@ -203,6 +206,14 @@ TEST_F(RitualManagerTest, AReseedLocksEveryRitualAtLevelZeroWithAnAmountOfOne) {
   EXPECT_EQ(strip->FindChild("ritualAmountx10")->GetComponent<engine::Image>()->sprite,
             "sprites/ui/shell/tab_selected.png")
       << "the amount buttons keep their highlight";
+}
+
+TEST_F(RitualManagerTest, AtQuitEveryRowKeepsTheSingleLevelPriceAndIncrease) {
+  ChooseAmount(100);
+  test.engine().Quit();
+  EXPECT_EQ(manager->numberOfUpgrades, LargeNumber(1));
+  EXPECT_EQ(row(0).currentRitualCost, LargeNumber(10));
+  EXPECT_EQ(row(0).currentRitualIncomeIncrease, LargeNumber(2));
 }
 
 // Twenty-one rituals: only the first twenty have an unlock achievement.
