@@ -184,11 +184,14 @@ engine::GameObject* ScriptRunner::Resolve(const std::string& path) const {
   const std::size_t slash = path.find('/');
   if (slash == std::string::npos) return engine.FindIncludingInactive(path);
   const std::string rootName = path.substr(0, slash);
+  const std::string rest = path.substr(slash + 1);
   for (engine::GameObject* root : engine.Roots()) {
     if (root->name() != rootName) continue;
-    if (engine::GameObject* found = root->FindPath(path.substr(slash + 1))) return found;
+    if (engine::GameObject* found = root->FindPath(rest)) return found;
   }
-  return nullptr;
+  // Not a path from a root: it starts at the first object of that name.
+  engine::GameObject* start = engine.FindIncludingInactive(rootName);
+  return start != nullptr ? start->FindPath(rest) : nullptr;
 }
 
 bool ScriptRunner::Tap(const Words& words, std::string& error) {

@@ -1,0 +1,224 @@
+#include "rituals/RitualManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "core/GameEvents.h"
+#include "core/GameManager.h"
+#include "core/Notations.h"
+#include "core/SharedInstance.h"
+#include "items/ArtifactStats.h"
+#include "platform/TimeSpan.h"
+#include "ui/Settings.h"
+
+namespace game {
+namespace {
+
+using engine::LargeNumber;
+
+// 1 + a relic stat, summed in single precision as every relic factor is, so
+// that prices agree with the other subsystems' to the last digit.
+float RelicFactor(Stat ArtifactStats::*stat) {
+  const ArtifactStats* stats = ArtifactStats::Instance();
+  return 1.0f + (stats != nullptr ? (stats->*stat).GetFloatValue() : 0.0f);
+}
+
+LargeNumber u() {
+  return RelicFactor(&ArtifactStats::ritualUpgradeCostDecrease);
+}
+LargeNumber k() {
+  return RelicFactor(&ArtifactStats::ritualUnlockCostDecrease);
+}
+LargeNumber g() {
+  return RelicFactor(&ArtifactStats::soulIncrease);
+}
+
+// ceiling(ritualTime / t) in single precision, in whole seconds.
+int RunTime(const Ritual& ritual) {
+  const float t = RelicFactor(&ArtifactStats::ritualTimeReductionDecrease);
+  const float seconds = std::ceil(static_cast<float>(ritual.ritualTime) / t);
+  // Relic stats are never negative, so t is at least 1; the clamp only
+  // keeps a broken stat from overflowing the cast.
+  return seconds >= static_cast<float>(INT_MAX) ? INT_MAX : std::max(0, static_cast<int>(seconds));
+}
+
+void Write(engine::Text* field, std::string text) {
+  if (field != nullptr) field->text = std::move(text);
+}
+
+void Show(engine::GameObject* object) {
+  if (object != nullptr && !object->activeSelf()) object->SetActive(true);
+}
+
+// `prefix` then `text`; appended rather than added, which GCC 12 misreads
+// as an overlapping copy (-Wrestrict).
+std::string Prefixed(const char* prefix, const std::string& text) {
+  std::string out(prefix);
+  out += text;
+  return out;
+}
+
+// "mm:ss" of a run time; hours are not shown, and no run is shorter than a second.
+std::string TimeText(int seconds) {
+  return engine::TimeSpan::FromSeconds(std::max(seconds, 1)).FormatMinutesSeconds();
+}
+
+}  // namespace
+
+RitualManager* RitualManager::instance = nullptr;
+
+void RitualManager::StartUpgradeManager() {
+  ChangeUpgradeAmount(1);
+  for (RitualDisplay* row : ritualDisplays) {
+    if (row == nullptr || row->ritual == nullptr) continue;
+    const Ritual& ritual = *row->ritual;
+    Write(row->ritualName, ritual.ritualName);
+    if (row->image != nullptr) row->image->sprite = ritual.image;
+    if (row->currentRitualLevel != 0) continue;
+    // A fresh row: its first price is the single level's unfloored price,
+    // and its increase leaves out the soul factor until the next repricing.
+    row->currentRitualCost = ritual.ritualCost / u();
+    row->currentRitualLevel = ritual.ritualLevel;
+    row->currentRitualIncomeIncrease = ritual.ritualIncomeIncrease;
+    row->currentIncomeAmount = ritual.incomeAmount * g();
+    row->currentUnlockCost = ritual.unlockCost / k();
+    row->currentRitualTime = RunTime(ritual);
+  }
+  UpdateRitualUI();
+}
+
+void RitualManager::ChangeUpgradeAmount(const LargeNumber& amount) {
+  numberOfUpgrades = amount;
+  const LargeNumber& n = numberOfUpgrades;
+  const LargeNumber costFactor = u();
+  const LargeNumber soulFactor = g();
+  for (RitualDisplay* row : ritualDisplays) {
+    if (row == nullptr || row->ritual == nullptr) continue;
+    const Ritual& ritual = *row->ritual;
+    // Level L + 1 costs ritualCost x (L + 1) / u: the next n levels are an
+    // arithmetic series, rounded down once on its total.
+    const LargeNumber first = ritual.ritualCost * (row->currentRitualLevel + 1) / costFactor;
+    const LargeNumber step = ritual.ritualCost / costFactor;
+    row->currentRitualCost = (n / 2 * (first * 2 + (n - 1) * step)).Floor();
+    row->currentRitualIncomeIncrease = ritual.ritualIncomeIncrease * n * soulFactor;
+  }
+  UpdateRitualUI();
+}
+
+void RitualManager::ChangeUpgradeAmount() {
+  ChangeUpgradeAmount(LargeNumber(numberOfUpgrades));
+}
+
+void RitualManager::BuyUpgrade(RitualDisplay& ritualDisplay) {
+  GameManager* manager = GameManager::instance;
+  if (manager == nullptr) return;
+  LargeNumber& souls = manager->playerInfo.souls;
+  if (souls < ritualDisplay.currentRitualCost) return;
+  souls -= ritualDisplay.currentRitualCost;
+  const LargeNumber n = numberOfUpgrades;
+  ritualDisplay.currentRitualLevel += n;
+  // The increase as priced before this purchase.
+  ritualDisplay.currentIncomeAmount += ritualDisplay.currentRitualIncomeIncrease;
+  ChangeUpgradeAmount(n);
+  if (engine::AudioSource* sound = ritualDisplay.upgradeSound)
+    Settings::PlayEffect(*sound, sound->clip);
+}
+
+void RitualManager::UpdateRitualUI() {
+  for (RitualDisplay* row : ritualDisplays) {
+    if (row == nullptr) continue;
+    UpdateRitualUI(*row);
+    Write(row->unlockCost, Notations::Notation(row->currentUnlockCost));
+    Write(row->ritualTime, TimeText(row->currentRitualTime));
+  }
+}
+
+void RitualManager::UpdateRitualUI(RitualDisplay& ritualDisplay) {
+  Write(ritualDisplay.ritualCost, Notations::Notation(ritualDisplay.currentRitualCost));
+  Write(ritualDisplay.incomeIncrease,
+        Prefixed("+", Notations::Notation(ritualDisplay.currentRitualIncomeIncrease)));
+  Write(ritualDisplay.incomeAmount, Notations::Notation(ritualDisplay.currentIncomeAmount));
+  Write(ritualDisplay.ritualLevel,
+        Prefixed("Lv.", Notations::Notation(ritualDisplay.currentRitualLevel)));
+}
+
+void RitualManager::ApplyArtifactStats() {
+  const LargeNumber costFactor = u();
+  const LargeNumber unlockFactor = k();
+  const LargeNumber soulFactor = g();
+  for (RitualDisplay* row : ritualDisplays) {
+    if (row == nullptr || row->ritual == nullptr) continue;
+    const Ritual& ritual = *row->ritual;
+    const LargeNumber& level = row->currentRitualLevel;
+    row->currentUnlockCost = ritual.unlockCost / unlockFactor;
+    row->currentRitualTime = RunTime(ritual);
+    // Kept as the game has it: the income is rebuilt from the increase the
+    // row holds now, which carries the purchase amount and the soul factor
+    // from before this change.
+    row->currentIncomeAmount =
+        (ritual.incomeAmount + row->currentRitualIncomeIncrease * level) * soulFactor;
+    row->currentRitualIncomeIncrease = ritual.ritualIncomeIncrease * soulFactor;
+    row->currentRitualCost = (level + 1) * ritual.ritualCost / costFactor;
+  }
+  ChangeUpgradeAmount();
+}
+
+void RitualManager::ResetData() {
+  const LargeNumber costFactor = u();
+  const LargeNumber unlockFactor = k();
+  const LargeNumber soulFactor = g();
+  for (RitualDisplay* row : ritualDisplays) {
+    if (row == nullptr || row->ritual == nullptr) continue;
+    const Ritual& ritual = *row->ritual;
+    // Level 0, not the definition's starting level.
+    row->currentRitualLevel = 0;
+    row->currentUnlockCost = ritual.unlockCost / unlockFactor;
+    row->currentIncomeAmount = ritual.incomeAmount * soulFactor;
+    row->currentRitualTime = RunTime(ritual);
+    row->currentRitualCost = ritual.ritualCost / costFactor;
+    row->currentRitualIncomeIncrease = ritual.ritualIncomeIncrease;
+    row->isUnlocked = false;
+    Show(row->costCheckPanel);
+    Show(row->unlockButton);
+    Show(row->lockedRitualPanel);
+    UpdateRitualUI(*row);
+  }
+  // The amount buttons keep their highlight.
+  numberOfUpgrades = 1;
+  ChangeUpgradeAmount(1);
+}
+
+void RitualManager::Awake() {
+  SharedInstance<RitualManager>::Claim(instance, *this);
+  if (ritualDisplayParent != nullptr) {
+    ritualDisplays.clear();
+    for (const auto& child : ritualDisplayParent->children())
+      if (auto* row = child->GetComponent<RitualDisplay>()) ritualDisplays.push_back(row);
+  }
+  reseed_ = GameEvents::performReseedEvent.Subscribe([this] { ResetData(); });
+  artifactUpgraded_ = GameEvents::artifactUpgraded.Subscribe([this] { ApplyArtifactStats(); });
+}
+
+void RitualManager::Start() {
+  if (startUpgradeManagerOnStart) StartUpgradeManager();
+}
+
+void RitualManager::OnApplicationQuit() {
+  ChangeUpgradeAmount(1);
+}
+
+void RitualManager::OnDestroy() {
+  reseed_.Reset();
+  artifactUpgraded_.Reset();
+  SharedInstance<RitualManager>::Release(instance, *this);
+}
+
+void RitualManager::RemapReferences(const engine::ReferenceMap& map) {
+  map.Remap(ritualDisplayParent);
+  for (RitualDisplay*& row : ritualDisplays) map.Remap(row);
+}
+
+}  // namespace game
