@@ -4,6 +4,7 @@
 #include "core/CoreModule.h"
 #include "intro/IntroModule.h"
 #include "items/ItemsModule.h"
+#include "shop/ShopModule.h"
 #include "souls/SoulsModule.h"
 #include "ui/UiModule.h"
 
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<game::FeatureModule>> MakeModules() {
   modules.push_back(std::make_unique<game::UiModule>());
   modules.push_back(std::make_unique<game::IntroModule>());
   modules.push_back(std::make_unique<game::ItemsModule>());
+  modules.push_back(std::make_unique<game::ShopModule>());
   modules.push_back(std::make_unique<game::SoulsModule>());
   modules.push_back(std::make_unique<game::BattleModule>());
   return modules;
