@@ -141,7 +141,8 @@ void EquipmentItemPopupWindow::EquipItem(const std::shared_ptr<Artifact>& newArt
                                          const std::shared_ptr<Artifact>& oldArtifact) {
   if (newArtifact == nullptr) return;
   newArtifact->Use();
-  if (ArtifactManager* relics = ArtifactManager::Instance()) relics->Equip(newArtifact, oldArtifact);
+  if (ArtifactManager* relics = ArtifactManager::Instance())
+    relics->Equip(newArtifact, oldArtifact);
   if (equipmentParent != nullptr) DestroyItemSlots(*equipmentParent);
   if (equipButton != nullptr) equipButton->RemoveAllListeners();
   Close();
@@ -213,8 +214,8 @@ ItemSlot* EquipmentItemPopupWindow::AddSlot(const std::shared_ptr<Item>& item) {
 void EquipmentItemPopupWindow::LayOutSlots() {
   const std::vector<ItemSlot*> slots = ListedSlots();
   if (emptyHint != nullptr) emptyHint->SetActive(slots.empty());
-  auto* area = equipmentParent != nullptr ? equipmentParent->GetComponent<engine::RectTransform>()
-                                          : nullptr;
+  auto* area =
+      equipmentParent != nullptr ? equipmentParent->GetComponent<engine::RectTransform>() : nullptr;
   float height = 0;
   for (std::size_t i = 0; i < slots.size(); ++i) {
     engine::GameObject& object = slots[i]->gameObject();

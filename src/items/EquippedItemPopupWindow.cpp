@@ -36,7 +36,8 @@ void EquippedItemPopupWindow::DisplayEquipmentStats(EquipmentDisplay& row) {
   Write(phyResText, Line("Phy Res:", *eq, eq->physicalResistModifier));
   Write(magDmgText, Line("Mag Dmg:", *eq, eq->magicDamageModifier));
   Write(magResText, Line("Mag Res:", *eq, eq->magicResistModifier));
-  Write(upgradeCost, "<color=white>Cost:</color>\n" + Notations::Notation(eq->currentPermaUpgradeCost));
+  Write(upgradeCost,
+        "<color=white>Cost:</color>\n" + Notations::Notation(eq->currentPermaUpgradeCost));
 }
 
 void EquippedItemPopupWindow::AttemptPermanentUpgradeProgress() {

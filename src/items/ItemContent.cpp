@@ -27,6 +27,11 @@ ItemContent ItemContent::Load(const std::filesystem::path& contentDir) {
   if (gearIds.size() != kEquipmentMilestones)
     gear["achievementID"].Fail("must hold 19 ids, for levels 10, 20, ... 100, 200, ... 1000");
   for (const ContentNode& id : gearIds) content.equipmentAchievementIDs.push_back(id.Name());
+  const std::vector<ContentNode> permanentIds = gear["permanentAchievementID"].Array();
+  if (permanentIds.size() != kEquipmentMilestones)
+    gear["permanentAchievementID"].Fail(
+        "must hold 19 ids, for permanent levels 10, 20, ... 100, 200, ... 1000");
+  for (const ContentNode& id : permanentIds) content.permanentAchievementIDs.push_back(id.Name());
 
   const ContentNode relics =
       ContentNode::Load(contentDir / "items" / "relics.json", "content/items/relics.json");

@@ -11,7 +11,8 @@
 namespace game {
 
 // The authored item data the game scene is built from: the database, the
-// starting gear by slot, and the milestone ids of equipment and relic levels.
+// starting gear by slot, and the milestone ids of temporary and permanent
+// equipment levels and of relic levels.
 class ItemContent {
  public:
   static constexpr int kArtifactMilestones = 10;
@@ -22,6 +23,8 @@ class ItemContent {
   std::array<std::string, kEquipmentSlotCount> defaultEquipment;
   // Raised at temporary equipment levels 10, 20, ... 100, then 200 ... 1000.
   std::vector<std::string> equipmentAchievementIDs;
+  // Raised at permanent equipment levels 10, 20, ... 100, then 200 ... 1000.
+  std::vector<std::string> permanentAchievementIDs;
   // Raised at relic levels 10, 20, ... 100.
   std::vector<std::string> artifactAchievementIDs;
 

@@ -47,7 +47,10 @@ class ItemContentFiles : public ::testing::Test {
                                    {"healthModifier", 2}});
       gear["defaultEquipment"].push_back(std::string("start_") + slot);
     }
-    for (int k = 0; k < 19; ++k) gear["achievementID"].push_back("gear" + std::to_string(k));
+    for (int k = 0; k < 19; ++k) {
+      gear["achievementID"].push_back("gear" + std::to_string(k));
+      gear["permanentAchievementID"].push_back("perma" + std::to_string(k));
+    }
     gear["equipment"].push_back({{"UID", "Sword"},
                                  {"name", "Sword"},
                                  {"icon", "sprites/icon.png"},
@@ -150,6 +153,8 @@ TEST_F(ItemContentFiles, BrokenContentNamesTheFileTheEntryAndTheField) {
        "relics.json: achievementID: must hold 10 ids"},
       {"too many gear milestones", [](json& g, json&) { g["achievementID"].push_back("extra"); },
        "equipment.json: achievementID: must hold 19 ids"},
+      {"too few permanent milestones", [](json& g, json&) { g["permanentAchievementID"].erase(3); },
+       "equipment.json: permanentAchievementID: must hold 19 ids"},
   };
   const json goodGear = gear;
   const json goodRelics = relics;
