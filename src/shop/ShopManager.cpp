@@ -1,6 +1,8 @@
 #include "shop/ShopManager.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <typeinfo>
 #include <utility>
 

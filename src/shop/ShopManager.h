@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,8 +20,6 @@
 #include "shop/ShopDisplay.h"
 
 namespace game {
-
-class ShopPurchaseButtonHandler;
 
 // The shop: five random TIER_ONE equipment offers drawn from the item
 // database, relic offers from the purchasable relics not yet owned, and the
