@@ -543,6 +543,27 @@ def make_relic_upgrade(rng):
     return finish(out, 0.5, fade_in=0.004, fade_out=0.04)
 
 
+@sound("shop_purchase")
+def make_shop_purchase(rng):
+    """A handful of small coins settling into a pouch, then a warm chime a fifth apart that
+    rings on: a purchase made. The clinks are free-bar partials like the ingot's, smaller
+    and higher, so the two read as the same metal."""
+    length = 0.55
+    n = int(length * RATE)
+    out = [0.0] * n
+    for k in range(5):
+        start = int((0.012 * k + rng.uniform(0.0, 0.01)) * RATE)
+        base = rng.uniform(2300.0, 2900.0)
+        rest = length - start / RATE
+        coin = modes(rest, [(base, 1.0, 38.0), (base * 2.756, 0.45, 60.0)])
+        add_at(out, start, coin, 0.55 - 0.07 * k)
+        add_at(out, start, burst(0.006, rng, 5000.0, "high", 600.0), 0.25)
+    for offset, freq, level in ((0.09, 880.0, 0.7), (0.15, 1318.51, 0.85)):
+        start = int(offset * RATE)
+        add_at(out, start, bell(freq, length - offset, 6.5), level)
+    return finish(out, 0.5, fade_out=0.05)
+
+
 def render(name):
     rng = random.Random(zlib.crc32(name.encode("utf-8")))
     return write_wav(name, SOUNDS[name](rng))

@@ -5,6 +5,7 @@
 #include "intro/IntroModule.h"
 #include "items/ItemsModule.h"
 #include "rituals/RitualsModule.h"
+#include "shop/ShopModule.h"
 #include "souls/SoulsModule.h"
 #include "ui/UiModule.h"
 
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<game::FeatureModule>> MakeModules() {
   modules.push_back(std::make_unique<game::IntroModule>());
   modules.push_back(std::make_unique<game::ItemsModule>());
   modules.push_back(std::make_unique<game::RitualsModule>());
+  modules.push_back(std::make_unique<game::ShopModule>());
   modules.push_back(std::make_unique<game::SoulsModule>());
   modules.push_back(std::make_unique<game::BattleModule>());
   return modules;

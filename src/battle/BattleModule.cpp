@@ -10,6 +10,7 @@
 #include "battle/HeroGear.h"
 #include "battle/PlayerStats.h"
 #include "core/StrictNumbers.h"
+#include "items/EquipmentItemPopupWindow.h"
 #include "items/EquipmentManager.h"
 #include "items/ItemsModule.h"
 #include "ui/GameAssets.h"
@@ -111,7 +112,13 @@ void BattleModule::Build(SceneBuild& build) {
     };
   }
   const ItemParts* items = build.parts.Find<ItemParts>();
-  if (items != nullptr) items->equipment.wearer = build.parts.Find<HeroGear>();
+  if (items == nullptr) return;
+  HeroGear* gear = build.parts.Find<HeroGear>();
+  items->equipment.wearer = gear;
+  // Swaps are weighed against the hero's own totals.
+  if (const auto* hero = gear != nullptr ? gear->gameObject().GetComponent<PlayerStats>() : nullptr)
+    items->comparison.playerStats = {&hero->health, &hero->phyDmg, &hero->phyRes, &hero->magDmg,
+                                     &hero->magRes};
 }
 
 void BattleModule::ReportState(engine::Engine&, nlohmann::json& state) const {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "platform/LargeNumber.h"
 #include "platform/Scene.h"
@@ -40,6 +41,24 @@ bool Give(const RunnerCommand::Words& words, engine::Engine&, std::string& error
   return true;
 }
 
+// Announces one of the hub's events that carry nothing, as the subsystem
+// that raises it in play would: a reseed before the reseed window exists.
+bool Raise(const RunnerCommand::Words& words, engine::Engine&, std::string& error) {
+  const std::string& name = words[1];
+  if (name == "performReseedEvent") {
+    GameEvents::performReseedEvent.Raise();
+  } else if (name == "canReseedEvent") {
+    GameEvents::canReseedEvent.Raise();
+  } else if (name == "autoUpgradeEvent") {
+    GameEvents::autoUpgradeEvent.Raise();
+  } else {
+    error = "'" + name + "' is not an event the runner raises: performReseedEvent, " +
+            "canReseedEvent or autoUpgradeEvent";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void CoreModule::Build(SceneBuild& build) {
@@ -65,6 +84,7 @@ void CoreModule::ReportState(engine::Engine&, nlohmann::json& state) const {
 
 void CoreModule::AddCommands(RunnerCommands& commands) {
   commands["give"] = {"give souls|seeds|ingots AMOUNT", 2, 2, Give};
+  commands["raise"] = {"raise performReseedEvent|canReseedEvent|autoUpgradeEvent", 1, 1, Raise};
 }
 
 }  // namespace game

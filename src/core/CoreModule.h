@@ -5,7 +5,8 @@
 namespace game {
 
 // The game manager with its balances and game speed. It puts the manager
-// into the game scene first, reports the balances and answers `give`.
+// into the game scene first, reports the balances and answers `give`, and
+// `raise` for the hub's events that carry nothing.
 class CoreModule : public FeatureModule {
  public:
   std::string_view name() const override { return "core"; }

@@ -3,14 +3,17 @@
 #include <string>
 
 #include "items/EquipmentDisplay.h"
+#include "items/EquipmentItemPopupWindow.h"
 #include "items/EquipmentMultiUpgradeHandler.h"
 #include "items/EquipmentSlot.h"
 #include "items/EquipmentUpgradeButtonHandler.h"
+#include "items/EquippedItemPopupWindow.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/RectTransform.h"
 #include "ui/InterfaceShell.h"
 #include "ui/Palette.h"
+#include "ui/PopupWindow.h"
 #include "ui/Settings.h"
 #include "ui/UiFactory.h"
 
@@ -123,6 +126,42 @@ GameObject& BuildEquipmentRows(GameObject& panel) {
   return rows;
 }
 
+void AddItemWindowButtons(GameObject& rows, EquipmentItemPopupWindow& comparison,
+                          EquippedItemPopupWindow& equipped) {
+  auto* comparisonPopup = comparison.gameObject().GetComponent<PopupWindow>();
+  auto* equippedPopup = equipped.gameObject().GetComponent<PopupWindow>();
+  for (const auto& child : rows.children()) {
+    auto* display = child->GetComponent<EquipmentDisplay>();
+    if (display == nullptr) continue;
+    GameObject& row = *child;
+
+    // The free line under the resistances.
+    GameObject& compare = ui::Place(row, "compareButton", 262, 72, 148, 24);
+    ui::AddImage(compare, kButton, Color::White());
+    Field(compare, "compareLabel", 0, 0, 148, 24, 14, palette::kParchment, TextAlignment::Center)
+        .text = "Swap gear";
+    compare.AddComponent<engine::Button>().AddListener([&comparison, comparisonPopup, display] {
+      display->DeactivateNotification();
+      if (comparisonPopup != nullptr) comparisonPopup->DisplayPopupWindow();
+      if (comparison.equipmentParent != nullptr)
+        comparison.DestroyItemSlots(*comparison.equipmentParent);
+      comparison.DisplayEquipmentUI(*display);
+    });
+
+    // Over the icon, which a player taps to look at the item.
+    GameObject& details = ui::Place(row, "detailsButton", 8, 14, 72, 72);
+    GameObject& tag = ui::Place(details, "detailsTag", 0, 56, 72, 16);
+    ui::AddImage(tag, "", Color::Black(0.55f)).raycastTarget = false;
+    Field(tag, "detailsLabel", 0, 0, 72, 16, 12, palette::kParchment, TextAlignment::Center).text =
+        "Details";
+    details.AddComponent<engine::Button>().AddListener([&equipped, equippedPopup, display] {
+      display->DeactivateNotification();
+      equipped.DisplayEquipmentStats(*display);
+      if (equippedPopup != nullptr) equippedPopup->DisplayPopupWindow();
+    });
+  }
+}
+
 void BuildAmountButtons(GameObject& strip) {
   constexpr int kAmounts[] = {1, 10, 50, 100};
   constexpr float kWidth = 118;
@@ -131,8 +170,7 @@ void BuildAmountButtons(GameObject& strip) {
     const std::string label = "x" + std::to_string(kAmounts[i]);
     GameObject& button = ui::Place(strip, "amount" + label,
                                    kGap + (kWidth + kGap) * static_cast<float>(i), 2, kWidth, 48);
-    ui::AddImage(button, i == 0 ? shell::kTabSelected : shell::kTabNormal,
-                 Color::White());
+    ui::AddImage(button, i == 0 ? shell::kTabSelected : shell::kTabNormal, Color::White());
     engine::Text& text =
         ui::AddText(ui::Fill(button, "amountLabel" + label), label, 22,
                     i == 0 ? EquipmentMultiUpgradeHandler::kSelectedText : Color::White());

@@ -40,6 +40,7 @@ ItemContent ItemContent::Load(const std::filesystem::path& contentDir) {
     content.defaultEquipment[slot] = uid;
   }
   content.equipmentMilestones = ReadMilestones(gear["milestones"]);
+  content.permanentMilestones = ReadMilestones(gear["permanentMilestones"]);
 
   const ContentNode relics =
       ContentNode::Load(contentDir / "items" / "relics.json", "content/items/relics.json");

@@ -12,7 +12,8 @@
 namespace game {
 
 // The authored item data the game scene is built from: the database, the
-// starting gear by slot, and the milestone ids of equipment and relic levels.
+// starting gear by slot, and the milestone ids of temporary and permanent
+// equipment levels and of relic levels.
 class ItemContent {
  public:
   InventoryDatabase database;
@@ -20,6 +21,8 @@ class ItemContent {
   std::array<std::string, kEquipmentSlotCount> defaultEquipment;
   // Raised at temporary equipment levels, lowest level first.
   std::vector<Milestone> equipmentMilestones;
+  // Raised at permanent equipment levels, lowest level first.
+  std::vector<Milestone> permanentMilestones;
   // Raised at relic levels, lowest level first.
   std::vector<Milestone> artifactMilestones;
 

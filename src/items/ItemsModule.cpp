@@ -7,14 +7,19 @@
 #include "items/ArtifactManager.h"
 #include "items/ArtifactStats.h"
 #include "items/Equipment.h"
+#include "items/EquipmentItemPopupWindow.h"
 #include "items/EquipmentManager.h"
 #include "items/EquipmentPanel.h"
+#include "items/EquippedItemPopupWindow.h"
 #include "items/Inventory.h"
+#include "items/ItemWindows.h"
 #include "items/RelicPanel.h"
+#include "platform/Engine.h"
 #include "platform/PanelGroup.h"
 #include "platform/Scene.h"
 #include "ui/PanelsManager.h"
 #include "core/QuotedWord.h"
+#include "ui/PopupWindow.h"
 
 namespace game {
 namespace {
@@ -28,14 +33,17 @@ engine::GameObject* ObjectOf(engine::PanelGroup* group) {
 // The equipment rows and amount buttons, and the gear manager wearing the
 // starting gear: the start of a game with no save to restore.
 EquipmentManager& AddEquipment(engine::Scene& scene, const ItemContent& content,
-                               const PanelsManager* panels) {
+                               const PanelsManager* panels, const ItemWindows& windows) {
   engine::GameObject* panel = panels != nullptr ? ObjectOf(panels->equipmentPanel) : nullptr;
   engine::GameObject* strip = panels != nullptr ? ObjectOf(panels->equipmentButtonsPanel) : nullptr;
   // Wired asleep: the manager gathers its rows when it wakes.
   engine::GameObject& holder = scene.CreateObject("EquipmentManager");
   holder.SetActive(false);
   auto& manager = holder.AddComponent<EquipmentManager>();
-  if (panel != nullptr) manager.equipmentDisplayParent = &BuildEquipmentRows(*panel);
+  if (panel != nullptr) {
+    manager.equipmentDisplayParent = &BuildEquipmentRows(*panel);
+    AddItemWindowButtons(*manager.equipmentDisplayParent, windows.comparison, windows.equipped);
+  }
   if (strip != nullptr) BuildAmountButtons(*strip);
   for (const std::string& uid : content.defaultEquipment)
     manager.defaultEquipment.push_back(
@@ -47,8 +55,10 @@ EquipmentManager& AddEquipment(engine::Scene& scene, const ItemContent& content,
 }
 
 // The inventory, the relic stats and the relic manager with its seven rows
-// under the shell's relics panel, then the worn gear.
-EquipmentManager& AddItems(SceneBuild& build, const ItemContent& content) {
+// under the shell's relics panel, the item windows over the interface, then
+// the worn gear.
+ItemParts AddItems(SceneBuild& build, const ItemContent& content,
+                   const engine::GameObject& itemSlot) {
   engine::Scene& scene = build.scene;
   if (auto* manager = build.parts.Find<GameManager>()) {
     // The game reads definitions and never changes them; the field is not const only
@@ -58,15 +68,19 @@ EquipmentManager& AddItems(SceneBuild& build, const ItemContent& content) {
   scene.CreateObject("Inventory").AddComponent<Inventory>();
   scene.CreateObject("ArtifactStats").AddComponent<ArtifactStats>();
 
+  const ItemWindows windows = BuildItemWindows(scene, itemSlot, content.permanentMilestones);
   const PanelsManager* panels = build.parts.Find<PanelsManager>();
   engine::GameObject* panel = panels != nullptr ? ObjectOf(panels->artifactPanel) : nullptr;
-  if (panel != nullptr) BuildRelicRows(*panel, content.artifactMilestones);
+  if (panel != nullptr) {
+    BuildRelicRows(*panel, content.artifactMilestones);
+    AddRelicCompareButtons(*panel, windows.comparison);
+  }
   // Wired asleep: the manager gathers its rows when it wakes.
   engine::GameObject& holder = scene.CreateObject("ArtifactManager");
   holder.SetActive(false);
   holder.AddComponent<ArtifactManager>().artifactDisplayParent = panel;
   holder.SetActive(true);
-  return AddEquipment(scene, content, panels);
+  return {AddEquipment(scene, content, panels, windows), windows.comparison};
 }
 
 json GearState(const Equipment& eq) {
@@ -115,6 +129,24 @@ json RelicsState() {
     for (const auto& [key, stat] : stats->NamedStats()) relics[key] = stat->GetFloatValue();
   }
   return relics;
+}
+
+// The open pop-up windows, the one drawn on top last; the comparison
+// window brings the five stat changes it shows.
+json PopupsState(const engine::Engine& engine) {
+  json open = json::array();
+  for (const PopupWindow* popup : engine.FindObjectsOfType<PopupWindow>()) {
+    json entry = {{"name", popup->gameObject().name()}};
+    if (const auto* window = popup->gameObject().GetComponent<EquipmentItemPopupWindow>()) {
+      json stats = json::array();
+      for (const engine::Text* text : {window->hpText, window->phyDmgText, window->phyResText,
+                                       window->magDmgText, window->magResText})
+        stats.push_back(text != nullptr ? json(text->text) : json(nullptr));
+      entry["stats"] = stats;
+    }
+    open.push_back(entry);
+  }
+  return open;
 }
 
 json EquipmentState() {
@@ -171,17 +203,19 @@ bool AddItem(const RunnerCommand::Words& words, engine::Engine&, std::string& er
 
 void ItemsModule::LoadContent(const std::filesystem::path& contentDir) {
   content_ = ItemContent::Load(contentDir);
+  itemSlotTemplate_ = BuildItemSlotTemplate();
 }
 
 void ItemsModule::Build(SceneBuild& build) {
   if (!build.Is(kGameScene, BuildStep::Features)) return;
   parts_.reset();
-  parts_.emplace(ItemParts{AddItems(build, content_)});
+  parts_.emplace(AddItems(build, content_, *itemSlotTemplate_));
   build.parts.Publish(*parts_);
 }
 
-void ItemsModule::ReportState(engine::Engine&, nlohmann::json& state) const {
+void ItemsModule::ReportState(engine::Engine& engine, nlohmann::json& state) const {
   state["inventory"] = InventoryState();
+  state["popups"] = PopupsState(engine);
   state["relics"] = RelicsState();
   state["equipment"] = EquipmentState();
 }

@@ -1,24 +1,29 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "core/FeatureModule.h"
 #include "items/ItemContent.h"
+#include "platform/GameObject.h"
 
 namespace game {
 
 class EquipmentManager;
+class EquipmentItemPopupWindow;
 
 // What the items put into the game scene, published for the subsystems
 // that wire into them.
 struct ItemParts {
   EquipmentManager& equipment;
+  // Compares against the hero's stats, which whoever has the hero hands it.
+  EquipmentItemPopupWindow& comparison;
 };
 
 // Items, the inventory, equipment and relics: their content, the
 // equipment and relic rows in the shell's panels with their managers, the
-// `inventory`, `relics` and `equipment` state, and the `equip` and
-// `addItem` commands.
+// comparison and equipped-item windows, the `inventory`, `relics`,
+// `equipment` and `popups` state, and the `equip` and `addItem` commands.
 class ItemsModule : public FeatureModule {
  public:
   std::string_view name() const override { return "items"; }
@@ -30,6 +35,9 @@ class ItemsModule : public FeatureModule {
 
  private:
   ItemContent content_;
+  // Made with the content; shared by every launch, since templates belong
+  // to no scene.
+  std::unique_ptr<engine::GameObject> itemSlotTemplate_;
   // Lives as long as the scene it was published for.
   std::optional<ItemParts> parts_;
 };

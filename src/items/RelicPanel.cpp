@@ -3,10 +3,12 @@
 #include "items/ArtifactDisplay.h"
 #include "items/ArtifactManager.h"
 #include "items/ArtifactUpgradeButtonHandler.h"
+#include "items/EquipmentItemPopupWindow.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "ui/InterfaceShell.h"
 #include "ui/Palette.h"
+#include "ui/PopupWindow.h"
 #include "ui/UiFactory.h"
 
 namespace game {
@@ -63,6 +65,27 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<Milestone>& 
 
 void BuildRelicRows(engine::GameObject& panel, const std::vector<Milestone>& milestones) {
   for (int i = 0; i < ArtifactManager::kRows; ++i) AddRow(panel, i, milestones);
+}
+
+void AddRelicCompareButtons(engine::GameObject& panel, EquipmentItemPopupWindow& comparison) {
+  auto* popup = comparison.gameObject().GetComponent<PopupWindow>();
+  for (const auto& child : panel.children()) {
+    auto* display = child->GetComponent<ArtifactDisplay>();
+    if (display == nullptr) continue;
+    // Over the icon: an empty row is where a relic from the inventory goes.
+    engine::GameObject& compare = ui::Place(*child, "compareButton", 7, 7, 60, 60);
+    engine::GameObject& tag = ui::Place(compare, "compareTag", 0, 42, 60, 18);
+    ui::AddImage(tag, "", engine::Color::Black(0.55f)).raycastTarget = false;
+    engine::Text& label =
+        ui::AddText(ui::Fill(tag, "compareLabel"), "Swap", 13, palette::kParchment);
+    label.wrap = false;
+    compare.AddComponent<engine::Button>().AddListener([&comparison, popup, display] {
+      if (popup != nullptr) popup->DisplayPopupWindow();
+      if (comparison.equipmentParent != nullptr)
+        comparison.DestroyItemSlots(*comparison.equipmentParent);
+      comparison.DisplayArtifactUI(*display);
+    });
+  }
 }
 
 }  // namespace game

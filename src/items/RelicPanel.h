@@ -8,9 +8,16 @@
 
 namespace game {
 
+class EquipmentItemPopupWindow;
+
 // Authors the seven relic rows under `panel` (the relics panel of the
 // content area), each with its upgrade button raising the `milestones`
 // reached. Rows past the first three start hidden.
 void BuildRelicRows(engine::GameObject& panel, const std::vector<Milestone>& milestones);
+
+// Gives every relic row under `panel` a "compareButton" over its icon that
+// opens `comparison` listing the inventory's relics, to be put on in
+// exchange for the row's relic (or into the empty row).
+void AddRelicCompareButtons(engine::GameObject& panel, EquipmentItemPopupWindow& comparison);
 
 }  // namespace game

@@ -30,9 +30,7 @@ using engine::TextAlignment;
 constexpr const char* kHeaderBar = "sprites/ui/shell/header_bar.png";
 constexpr const char* kBottomBar = "sprites/ui/shell/bottom_bar.png";
 constexpr const char* kContentFrame = "sprites/ui/shell/content_frame.png";
-constexpr const char* kWindowFrame = "sprites/ui/shell/window_frame.png";
 constexpr const char* kSwitchBox = "sprites/ui/shell/switch_box.png";
-constexpr const char* kSeedsIcon = "sprites/ui/shell/icon_seeds.png";
 constexpr const char* kSettingsIcon = "sprites/ui/shell/icon_settings.png";
 
 // The bands of the 540 x 960 screen; the battlefield lies between the header
@@ -83,7 +81,7 @@ Header BuildHeader(GameObject& canvas) {
     engine::Text** field;
   };
   const Balance balances[] = {{shell::kSoulsIcon, "souls", &view.souls},
-                              {kSeedsIcon, "seeds", &view.seeds},
+                              {shell::kSeedsIcon, "seeds", &view.seeds},
                               {shell::kIngotsIcon, "ingots", &view.ingots}};
   float x = 12;
   for (const Balance& balance : balances) {
@@ -237,7 +235,7 @@ void BuildSettingsWindow(GameObject& canvas, Settings& settings, GameObject& set
   auto& popup = window.AddComponent<PopupWindow>();
 
   GameObject& frame = ui::Place(window, "settingsFrame", 70, 300, 400, 360);
-  ui::AddImage(frame, kWindowFrame, Color::White());
+  ui::AddImage(frame, shell::kWindowFrame, Color::White());
   Label(frame, "settingsTitle", 0, 24, 400, 50, "Settings", 34, palette::kParchment).bold = true;
 
   GameObject& music = SwitchRow(frame, "Music", "musicButton", "musicText", 104);

@@ -47,8 +47,11 @@ class ItemContentFiles : public ::testing::Test {
                                    {"healthModifier", 2}});
       gear["defaultEquipment"].push_back(std::string("start_") + slot);
     }
-    for (int k = 0; k < 19; ++k)
+    for (int k = 0; k < 19; ++k) {
       gear["milestones"].push_back({{"level", 10 * (k + 1)}, {"achievementID", "gear" + std::to_string(k)}});
+      gear["permanentMilestones"].push_back(
+          {{"level", 10 * (k + 1)}, {"achievementID", "perma" + std::to_string(k)}});
+    }
     gear["equipment"].push_back({{"UID", "Sword"},
                                  {"name", "Sword"},
                                  {"icon", "sprites/icon.png"},
@@ -156,6 +159,8 @@ TEST_F(ItemContentFiles, BrokenContentNamesTheFileTheEntryAndTheField) {
        "equipment.json: milestones[3].level: must be above the level before it (30)"},
       {"milestone without its id", [](json&, json& r) { r["milestones"][0].erase("achievementID"); },
        "relics.json: milestones[0]"},
+      {"no permanent milestones", [](json& g, json&) { g.erase("permanentMilestones"); },
+       "equipment.json: permanentMilestones: missing"},
   };
   const json goodGear = gear;
   const json goodRelics = relics;

@@ -1,0 +1,107 @@
+#include "shop/ShopPurchaseButtonHandler.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/GameEvents.h"
+#include "core/GameManager.h"
+#include "items/ArtifactManager.h"
+#include "items/EquipmentManager.h"
+#include "items/Inventory.h"
+#include "platform/Engine.h"
+#include "shop/ShopManager.h"
+#include "ui/Settings.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kRelicAchievements[] = {"PurchaseFirstRelic", "PurchaseSecondRelic",
+                                              "PurchaseThirdRelic"};
+
+void PlayPurchase(const ShopDisplay& offer) {
+  if (offer.sound != nullptr) Settings::PlayEffect(*offer.sound, offer.sound->clip);
+}
+
+// The offer leaves the panel, wherever its manager is.
+void TakeOff(ShopDisplay& offer) {
+  if (ShopManager* shop = ShopManager::Instance())
+    shop->RemoveOffer(offer);
+  else
+    offer.engine().Destroy(offer.gameObject());
+}
+
+}  // namespace
+
+void ShopPurchaseButtonHandler::AttemptPurchaseEquipment(ShopDisplay& shopDisplay) {
+  GameManager* game = GameManager::instance;
+  const Equipment* definition = shopDisplay.equipment;
+  if (game == nullptr || definition == nullptr) return;
+  PlayerInfo& balances = game->playerInfo;
+  const engine::LargeNumber price = shopDisplay.purchaseCost;
+  auto copy = std::static_pointer_cast<Equipment>(definition->Clone());
+  if (copy->tier == ItemTier::TIER_TWO) {
+    if (balances.seeds < price) return;
+    // Only ingot purchases sound: a quirk the shop keeps.
+    balances.seeds -= price;
+  } else if (copy->tier == ItemTier::TIER_ONE) {
+    if (balances.ingots < price) return;
+    PlayPurchase(shopDisplay);
+    balances.ingots -= price;
+  } else {
+    return;
+  }
+  ShopManager* shop = ShopManager::Instance();
+  TakeOff(shopDisplay);
+  if (shop != nullptr) {
+    shop->BuyItem(*copy);
+    // Bought, it is no longer an offer a save would keep.
+    const auto found = std::find(shop->equipment.begin(), shop->equipment.end(), definition);
+    if (found != shop->equipment.end()) shop->equipment.erase(found);
+  }
+  EquipmentManager* gear = EquipmentManager::Instance();
+  const int slot = static_cast<int>(copy->equipSlot);
+  const Equipment* worn = gear != nullptr && slot >= 0 && slot < kEquipmentSlotCount
+                              ? gear->currentEquipment[slot].get()
+                              : nullptr;
+  // An empty slot (only ever left by Unequip) takes the item as starting gear would.
+  if (gear != nullptr && (worn == nullptr || worn->tier == ItemTier::DEFAULT)) {
+    gear->Equip(copy);
+  } else if (Inventory* inventory = Inventory::Instance()) {
+    inventory->items.push_back(copy);
+  }
+}
+
+void ShopPurchaseButtonHandler::AttemptPurchaseArtifact(ShopDisplay& shopDisplay) {
+  GameManager* game = GameManager::instance;
+  const Artifact* definition = shopDisplay.artifact;
+  if (game == nullptr || definition == nullptr) return;
+  engine::LargeNumber& seeds = game->playerInfo.seeds;
+  const engine::LargeNumber price = shopDisplay.purchaseCost;
+  auto copy = std::static_pointer_cast<Artifact>(definition->Clone());
+  if (copy->tier == ItemTier::TIER_THREE) {
+    // Only tier-one relics sound: a quirk the shop keeps.
+    if (seeds < price) return;
+  } else if (copy->tier == ItemTier::TIER_ONE) {
+    if (seeds < price) return;
+    PlayPurchase(shopDisplay);
+  } else {
+    return;
+  }
+  seeds -= price;
+  if (Inventory* inventory = Inventory::Instance()) inventory->items.push_back(copy);
+  ShopManager* shop = ShopManager::Instance();
+  TakeOff(shopDisplay);
+  if (shop != nullptr) std::erase(shop->purchasableArtifacts, definition);
+  if (ArtifactManager* relics = ArtifactManager::Instance()) relics->artifactsOwned += 1;
+  if (shop != nullptr) shop->UpdateCost();
+  CheckRelicAchievement();
+}
+
+void ShopPurchaseButtonHandler::CheckRelicAchievement() {
+  const ArtifactManager* relics = ArtifactManager::Instance();
+  const int owned = relics != nullptr ? relics->ArtifactsOwned() : 0;
+  if (owned >= 1 && owned <= 3)
+    GameEvents::achievementCompleteEvent.Raise(kRelicAchievements[owned - 1]);
+}
+
+}  // namespace game

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ShopFixture.h"
+#include "shop/ShopPurchaseButtonHandler.h"
+
+namespace {
+
+using engine::LargeNumber;
+using game::Artifact;
+using game::Equipment;
+using game::ShopDisplay;
+using shop_testing::ShopTest;
+
+constexpr int kHelmet = static_cast<int>(game::EquipmentSlot::HELMET);
+constexpr int kFeet = static_cast<int>(game::EquipmentSlot::FEET);
+
+// The shop's whole draw, so that the test picks the offer it buys.
+class ShopPurchase : public ShopTest {
+ protected:
+  ShopDisplay& Offer(const std::string& uid) {
+    ShopDisplay* offer = OfferOf(uid);
+    if (offer == nullptr) {
+      // Not drawn this time: offered on its own, after the others.
+      shop->equipment = {dynamic_cast<const Equipment*>(database.FindItem(uid))};
+      shop->AddEquipmentToShop();
+      offer = OfferOf(uid);
+    }
+    return *offer;
+  }
+  int Count(const std::string& uid) const {
+    return static_cast<int>(std::count_if(inventory->items.begin(), inventory->items.end(),
+                                          [&](const auto& item) { return item->UID == uid; }));
+  }
+};
+
+TEST_F(ShopPurchase, GearBoughtOverStartingGearIsWornAndOverARealItemGoesToTheInventory) {
+  Build();
+  std::vector<Equipment*> announced;
+  auto watch = game::GameEvents::newEquipmentAcquired.Subscribe(
+      [&](Equipment* eq) { announced.push_back(eq); });
+  Ingots() = 30000;
+  ShopDisplay& hood = Offer("hoodA");
+  const auto* definition = hood.equipment;
+  TapPurchase(hood);
+  EXPECT_EQ(Ingots(), LargeNumber(15000));
+  const std::shared_ptr<Equipment>& worn = gear->currentEquipment[kHelmet];
+  EXPECT_EQ(worn->UID, "hoodA") << "the helmet slot held starting gear";
+  EXPECT_NE(worn.get(), definition) << "the player's item is a copy of the offer";
+  EXPECT_EQ(Count("capDefault"), 0) << "replaced starting gear is discarded";
+  ASSERT_EQ(announced.size(), 1u);
+  EXPECT_EQ(announced[0], worn.get());
+  EXPECT_EQ(OfferOf("hoodA"), nullptr) << "the offer is gone";
+  EXPECT_EQ(std::count(shop->equipment.begin(), shop->equipment.end(), definition), 0)
+      << "and is not kept as an offer";
+
+  ShopDisplay& boots = Offer("bootsA");
+  TapPurchase(boots);
+  EXPECT_EQ(Ingots(), LargeNumber(0)) << "exactly the price is enough";
+  EXPECT_EQ(gear->currentEquipment[kFeet]->UID, "bootsA");
+  ASSERT_EQ(Count("bootsA"), 1) << "the feet wore a real item: the new one waits in the inventory";
+  EXPECT_NE(inventory->items.back().get(), gear->currentEquipment[kFeet].get());
+}
+
+TEST_F(ShopPurchase, TheTierDecidesTheCurrencyAndTooLittleBuysNothing) {
+  Build();
+  ShopDisplay& hood = Offer("hoodB");
+  Ingots() = 14999;
+  Seeds() = 1000000;
+  TapPurchase(hood);
+  EXPECT_EQ(Ingots(), LargeNumber(14999)) << "a tier-one item costs ingots, whatever the seeds";
+  EXPECT_NE(OfferOf("hoodB"), nullptr);
+  EXPECT_EQ(gear->currentEquipment[kHelmet]->UID, "capDefault");
+
+  ShopDisplay& crown = Offer("crown");
+  EXPECT_EQ(crown.purchaseCost, 5000);
+  EXPECT_EQ(crown.currencyType, game::CurrencyType::SEED);
+  TapPurchase(crown);
+  EXPECT_EQ(Seeds(), LargeNumber(995000));
+  EXPECT_EQ(Ingots(), LargeNumber(14999));
+  EXPECT_EQ(gear->currentEquipment[kHelmet]->UID, "crown");
+
+  // A tier the shop does not sell: nothing happens, whatever the price shown.
+  ShopDisplay& cap = Offer("capDefault");
+  cap.purchaseCost = 0;
+  TapPurchase(cap);
+  EXPECT_NE(OfferOf("capDefault"), nullptr);
+  EXPECT_EQ(gear->currentEquipment[kHelmet]->UID, "crown");
+}
+
+TEST_F(ShopPurchase, OnlyTierOnePurchasesSoundAndOnlyWithSoundEffectsOn) {
+  Build();
+  Ingots() = 45000;
+  Seeds() = 100000;
+  const auto plays = [this] { return test.audio().CountOf("audio/purchase.wav"); };
+  TapPurchase(Offer("hoodA"));
+  EXPECT_EQ(plays(), 1);
+  TapPurchase(Offer("crown"));
+  EXPECT_EQ(plays(), 1) << "tier two is bought in silence";
+  TapPurchase(*OfferOf("heart"));
+  EXPECT_EQ(plays(), 1) << "so is a tier-three relic";
+  TapPurchase(*OfferOf("lamp"));
+  EXPECT_EQ(plays(), 2);
+  settings->sfxEnabled = false;
+  TapPurchase(Offer("bootsA"));
+  EXPECT_EQ(Ingots(), LargeNumber(15000)) << "bought all the same";
+  EXPECT_EQ(plays(), 2);
+}
+
+TEST_F(ShopPurchase, RelicsGetDearerWithEachOneOwnedUpToFortyEightThousand) {
+  Build();
+  const int expected[] = {100, 500, 1000, 2000, 4000, 8000, 12000, 24000, 48000, 48000, 48000};
+  for (int owned = 0; owned < static_cast<int>(std::size(expected)); ++owned) {
+    relics->artifactsOwned = owned;
+    EXPECT_EQ(shop->GetCost(), expected[owned]) << owned << " owned";
+  }
+}
+
+TEST_F(ShopPurchase, ABoughtRelicJoinsTheInventoryOnceAndTheOthersTakeTheNextPrice) {
+  Build();
+  Seeds() = 100000;
+  for (ShopDisplay* offer : shop->shopDisplays) EXPECT_EQ(offer->purchaseCost, 100);
+  TapPurchase(*OfferOf("lamp"));
+  EXPECT_EQ(Seeds(), LargeNumber(99900));
+  EXPECT_EQ(Count("lamp"), 1);
+  EXPECT_EQ(relics->artifactsOwned, 1);
+  EXPECT_EQ(OfferOf("lamp"), nullptr);
+  EXPECT_EQ(shop->shopDisplays.size(), 5u);
+  for (ShopDisplay* offer : shop->shopDisplays) {
+    EXPECT_EQ(offer->purchaseCost, 500);
+    EXPECT_EQ(offer->purchaseCostText->text, game::Notations::Notation(500));
+  }
+  EXPECT_EQ(std::count(shop->purchasableArtifacts.begin(), shop->purchasableArtifacts.end(),
+                       RelicDefinition("lamp")),
+            0);
+
+  // Taken off by a refresh and listed again, the bought relic stays away.
+  shop->RemoveItems();
+  shop->AddArtifactsToShop();
+  test.engine().Frame(0.02f);
+  EXPECT_EQ(OfferOf("lamp"), nullptr);
+  EXPECT_EQ(OfferOf("mole")->purchaseCost, 500);
+  EXPECT_EQ(shop->artifactCost, 500);
+}
+
+TEST_F(ShopPurchase, TheFirstThreeRelicsCompleteTheirAchievementsInOrderAndTheFourthNone) {
+  Build();
+  Seeds() = 100000;
+  for (const char* uid : {"lamp", "mole", "stone", "key"}) TapPurchase(*OfferOf(uid));
+  EXPECT_EQ(raised, (std::vector<std::string>{"PurchaseFirstRelic", "PurchaseSecondRelic",
+                                              "PurchaseThirdRelic"}));
+  EXPECT_EQ(Seeds(), LargeNumber(100000 - 100 - 500 - 1000 - 2000));
+  EXPECT_EQ(relics->artifactsOwned, 4);
+}
+
+TEST_F(ShopPurchase, ARelicOfATierTheShopDoesNotSellOrWithoutTheSeedsStays) {
+  Build({"odd", "dial"});
+  Seeds() = 99;
+  TapPurchase(*OfferOf("dial"));
+  EXPECT_NE(OfferOf("dial"), nullptr);
+  Seeds() = 1000;
+  TapPurchase(*OfferOf("odd"));
+  EXPECT_EQ(Seeds(), LargeNumber(1000)) << "tier two relics are not sold";
+  EXPECT_NE(OfferOf("odd"), nullptr);
+  EXPECT_EQ(relics->artifactsOwned, 0);
+  EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(ShopPurchase, RelicsAlreadyOwnedAtStartUpAreNeverOffered) {
+  relics->Equip(Clone<Artifact>("mole"), nullptr);
+  inventory->Add(Clone<Artifact>("key"));
+  inventory->Add(Clone<Equipment>("hoodA"));  // gear in the inventory strikes no relic
+  Build();
+  const std::vector<std::string> uids = OfferUids();
+  EXPECT_EQ(std::vector<std::string>(uids.begin() + 5, uids.end()),
+            (std::vector<std::string>{"lamp", "stone", "dial", "heart"}));
+  EXPECT_EQ(shop->purchasableArtifacts.size(), 4u);
+}
+
+}  // namespace
