@@ -100,6 +100,7 @@ void BattleModule::Build(SceneBuild& build) {
     const BattlefieldParts field = BuildBattlefield(build.scene, content_, *templates_);
     build.parts.Publish(field.battle);
     build.parts.Publish(field.heroGear);
+    build.parts.Publish(*templates_);
     return;
   }
   if (!build.Is(kGameScene, BuildStep::Features)) return;

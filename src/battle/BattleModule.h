@@ -11,6 +11,7 @@ namespace game {
 // Stages, combatants and combat: the battle's content and templates, the
 // battlefield of the game scene (wired to the header and to the gear once
 // those are built), the `battle` and `hero` state and the `stage` command.
+// Publishes the BattleManager, the HeroGear and the BattleTemplates.
 class BattleModule : public FeatureModule {
  public:
   std::string_view name() const override { return "battle"; }

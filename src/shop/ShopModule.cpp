@@ -67,10 +67,11 @@ void ShopModule::LoadContent(const std::filesystem::path& contentDir) {
 
 void ShopModule::Build(SceneBuild& build) {
   if (!build.Is(kGameScene, BuildStep::Features)) return;
-  ShopManager& shop =
-      BuildShop(build.scene, content_, *templates_, build.parts.Find<PanelsManager>(),
-                Purchasable(content_, build.parts.Find<GameManager>()));
-  build.parts.Publish(shop);
+  parts_.reset();
+  parts_.emplace(BuildShop(build.scene, content_, *templates_, build.parts.Find<PanelsManager>(),
+                           Purchasable(content_, build.parts.Find<GameManager>())));
+  build.parts.Publish(parts_->manager);
+  build.parts.Publish(*parts_);
 }
 
 void ShopModule::ReportState(engine::Engine&, nlohmann::json& state) const {

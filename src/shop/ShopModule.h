@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/FeatureModule.h"
 #include "shop/ShopContent.h"
 #include "shop/ShopOfferTemplates.h"
+#include "shop/ShopPanel.h"
 
 namespace game {
 
@@ -16,7 +18,7 @@ class ShopModule : public FeatureModule {
   // Checks the purchasable relics against the item database as well.
   void LoadContent(const std::filesystem::path& contentDir) override;
   // Needs the GameManager, with the items' database, and the PanelsManager
-  // published before it. Publishes the ShopManager.
+  // published before it. Publishes the ShopManager and the ShopParts.
   void Build(SceneBuild& build) override;
   void ReportState(engine::Engine& engine, nlohmann::json& state) const override;
 
@@ -25,6 +27,8 @@ class ShopModule : public FeatureModule {
   // Made once the content is read; shared by every launch, since templates
   // belong to no scene.
   std::unique_ptr<ShopOfferTemplates> templates_;
+  // Lives as long as the scene it was published for.
+  std::optional<ShopParts> parts_;
 };
 
 }  // namespace game

@@ -104,9 +104,9 @@ ShopRefreshWindow& RefreshWindow(engine::Scene& scene, const ShopContent& conten
 
 }  // namespace
 
-ShopManager& BuildShop(engine::Scene& scene, const ShopContent& content,
-                       const ShopOfferTemplates& templates, const PanelsManager* panels,
-                       std::vector<const Artifact*> purchasable) {
+ShopParts BuildShop(engine::Scene& scene, const ShopContent& content,
+                    const ShopOfferTemplates& templates, const PanelsManager* panels,
+                    std::vector<const Artifact*> purchasable) {
   GameObject* panel = panels != nullptr && panels->shopPanel != nullptr
                           ? &panels->shopPanel->gameObject()
                           : nullptr;
@@ -129,6 +129,7 @@ ShopManager& BuildShop(engine::Scene& scene, const ShopContent& content,
   shop.seedSprite = content.currencyIcons[static_cast<int>(CurrencyType::SEED)];
   shop.stockOnStart = true;
   if (panel != nullptr) shop.shopPanel = &OffersContainer(*panel, shop.scrollContent);
+  GameObject* relicsButton = nullptr;
   if (strip != nullptr) {
     GameObject& refresh = RefreshButton(*strip, content);
     shop.shopPanelRefreshButton = &refresh;
@@ -139,10 +140,11 @@ ShopManager& BuildShop(engine::Scene& scene, const ShopContent& content,
     relics.GetComponent<engine::Button>()->AddListener([&shop] {
       if (shop.shopDisplays.empty()) shop.AddArtifactsToShop();
     });
+    relicsButton = &relics;
   }
   if (panels != nullptr) RefreshWindow(scene, content, shop.refreshWindow);
   holder.SetActive(true);
-  return shop;
+  return {shop, relicsButton};
 }
 
 }  // namespace game

@@ -19,8 +19,14 @@ class ShopManager;
 // manager wired to them, with `purchasable` as its relics (not owned). The
 // manager stocks the shop at its start, as a game without a save does.
 // Without `panels` the manager is made with no views.
-ShopManager& BuildShop(engine::Scene& scene, const ShopContent& content,
-                       const ShopOfferTemplates& templates, const PanelsManager* panels,
-                       std::vector<const Artifact*> purchasable);
+struct ShopParts {
+  ShopManager& manager;
+  // The button strip's control that lists the relic offers again; null
+  // without `panels`.
+  engine::GameObject* relicsButton = nullptr;
+};
+ShopParts BuildShop(engine::Scene& scene, const ShopContent& content,
+                    const ShopOfferTemplates& templates, const PanelsManager* panels,
+                    std::vector<const Artifact*> purchasable);
 
 }  // namespace game

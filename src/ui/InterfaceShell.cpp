@@ -68,6 +68,7 @@ PanelGroup& HiddenGroup(GameObject& object) {
 struct Header {
   GameObject& settingsButton;  // the settings window wires it up
   UI& view;
+  ScreenParts parts;  // the header's share
 };
 
 Header BuildHeader(GameObject& canvas) {
@@ -83,11 +84,17 @@ Header BuildHeader(GameObject& canvas) {
   const Balance balances[] = {{shell::kSoulsIcon, "souls", &view.souls},
                               {shell::kSeedsIcon, "seeds", &view.seeds},
                               {shell::kIngotsIcon, "ingots", &view.ingots}};
+  // Each balance and each counter sits in a container of its own, so that
+  // a feature can show or hide it as a whole.
+  GameObject* balanceGroups[3] = {};
   float x = 12;
-  for (const Balance& balance : balances) {
-    Decoration(ui::Place(header, std::string(balance.name) + "Icon", x, 12, 36, 36), balance.icon);
-    *balance.field = &Label(header, balance.name, x + 40, 10, 112, 40, "0", 24, palette::kParchment,
-                            TextAlignment::Left);
+  for (int i = 0; i < 3; ++i) {
+    const Balance& balance = balances[i];
+    GameObject& group = ui::Place(header, std::string(balance.name) + "Currency", x, 10, 152, 40);
+    Decoration(ui::Place(group, std::string(balance.name) + "Icon", 0, 2, 36, 36), balance.icon);
+    *balance.field =
+        &Label(group, balance.name, 40, 0, 112, 40, "0", 24, palette::kParchment, TextAlignment::Left);
+    balanceGroups[i] = &group;
     x += 158;
   }
 
@@ -96,6 +103,7 @@ Header BuildHeader(GameObject& canvas) {
   settingsButton.AddComponent<engine::Button>();
 
   struct Counter {
+    const char* group;
     const char* label;
     const char* labelName;
     const char* name;
@@ -103,19 +111,31 @@ Header BuildHeader(GameObject& canvas) {
     engine::Text** field;
   };
   const Counter counters[] = {
-      {"Wave", "waveLabel", "stageNumberText", "1", &view.stageNumberText},
-      {"Kills", "killsLabel", "killsText", "0", &view.killsText},
-      {"Tree", "treeLabel", "treeProgressionText", "0", &view.treeProgressionText},
-      {"Boost", "boostLabel", "gameSpeedDurationText", "00:00", &view.gameSpeedDurationText}};
+      {"waveContainer", "Wave", "waveLabel", "stageNumberText", "1", &view.stageNumberText},
+      {"killsContainer", "Kills", "killsLabel", "killsText", "0", &view.killsText},
+      {"treeProgress", "Tree", "treeLabel", "treeProgressionText", "0", &view.treeProgressionText},
+      {"boostContainer", "Boost", "boostLabel", "gameSpeedDurationText", "00:00",
+       &view.gameSpeedDurationText}};
+  GameObject* counterGroups[4] = {};
   x = 0;
-  for (const Counter& counter : counters) {
-    Label(header, counter.labelName, x + 8, 60, 52, 40, counter.label, 18, kLabel,
-          TextAlignment::Left);
-    *counter.field = &Label(header, counter.name, x + 64, 60, 70, 40, counter.initial, 22,
+  for (int i = 0; i < 4; ++i) {
+    const Counter& counter = counters[i];
+    GameObject& group = ui::Place(header, counter.group, x, 60, kScreenWidth / 4, 40);
+    Label(group, counter.labelName, 8, 0, 52, 40, counter.label, 18, kLabel, TextAlignment::Left);
+    *counter.field = &Label(group, counter.name, 64, 0, 70, 40, counter.initial, 22,
                             palette::kParchment, TextAlignment::Left);
+    counterGroups[i] = &group;
     x += kScreenWidth / 4;
   }
-  return {settingsButton, view};
+  ScreenParts parts;
+  parts.soulsCurrency = balanceGroups[0];
+  parts.seedsCurrency = balanceGroups[1];
+  parts.ingotsCurrency = balanceGroups[2];
+  parts.waveContainer = counterGroups[0];
+  parts.killsContainer = counterGroups[1];
+  parts.treeProgress = counterGroups[2];
+  parts.boostTimer = counterGroups[3];
+  return {settingsButton, view, parts};
 }
 
 // The four content panels and the four button strips, with the two unused
@@ -169,7 +189,8 @@ GameObject& Tab(GameObject& bar, const char* name, const char* label, int index)
   return tab;
 }
 
-void BuildTabBar(GameObject& canvas, const PanelsManager& panels, engine::AudioSource& effects) {
+void BuildTabBar(GameObject& canvas, const PanelsManager& panels, engine::AudioSource& effects,
+                 ScreenParts& parts) {
   GameObject& bar = ui::Place(canvas, "bottomButtons", 0, kBarTop, kScreenWidth, kBarHeight);
   Decoration(bar, kBottomBar);
   auto& fitter = bar.AddComponent<BottomButtonContentFitter>();
@@ -206,6 +227,10 @@ void BuildTabBar(GameObject& canvas, const PanelsManager& panels, engine::AudioS
   highlight.ritualsTab = tabs[0];
   highlight.equipmentTab = tabs[1];
   highlight.relicsTab = tabs[2];
+  parts.ritualsTab = tabs[0];
+  parts.equipmentTab = tabs[1];
+  parts.relicsTab = tabs[2];
+  parts.shopTab = tabs[3];
 
   // Waves has no tab of its own: the battlefield is always in view. It stays
   // outside the bar so that the bar's four quarters hold the four tabs.
@@ -293,11 +318,12 @@ InterfaceShellParts BuildInterfaceShell(engine::Scene& scene) {
   settings.mainMusic = &music;
 
   GameObject& canvas = ui::Canvas(scene, "interface");
-  const Header header = BuildHeader(canvas);
+  Header header = BuildHeader(canvas);
   BuildContent(canvas, panels);
-  BuildTabBar(canvas, panels, effects);
+  BuildTabBar(canvas, panels, effects, header.parts);
   BuildSettingsWindow(canvas, settings, header.settingsButton, effects);
-  return {canvas, panels, header.view};
+  header.parts.settingsWindow = canvas.FindChild("settingsWindow");
+  return {canvas, panels, header.view, header.parts};
 }
 
 }  // namespace game

@@ -22,6 +22,27 @@ inline constexpr const char* kClickClip = "audio/ui_click.wav";
 inline constexpr const char* kToggleClip = "audio/ui_toggle.wav";
 }  // namespace shell
 
+// The parts of the screen that a feature above the shell shows and hides
+// as a new player is led in. Each is set by BuildInterfaceShell.
+struct ScreenParts {
+  // The balances, each its icon with its figure.
+  engine::GameObject* soulsCurrency = nullptr;
+  engine::GameObject* seedsCurrency = nullptr;
+  engine::GameObject* ingotsCurrency = nullptr;
+  // The header's counters, each its label with its figure.
+  engine::GameObject* waveContainer = nullptr;
+  engine::GameObject* killsContainer = nullptr;
+  engine::GameObject* treeProgress = nullptr;
+  engine::GameObject* boostTimer = nullptr;
+  // The tab bar's four tabs, each a button.
+  engine::GameObject* ritualsTab = nullptr;
+  engine::GameObject* equipmentTab = nullptr;
+  engine::GameObject* relicsTab = nullptr;
+  engine::GameObject* shopTab = nullptr;
+  // The settings pop-up's root, which fills the screen.
+  engine::GameObject* settingsWindow = nullptr;
+};
+
 // Authors the game scene's interface in `scene`: the header with balances,
 // wave, kills, tree level and boost time; the content area (button strips
 // and the scroll view with the four panels) below the battlefield; the tab
@@ -38,6 +59,7 @@ struct InterfaceShellParts {
   PanelsManager& panels;
   // The header; the battle hands it its progress.
   UI& header;
+  ScreenParts screen;
 };
 InterfaceShellParts BuildInterfaceShell(engine::Scene& scene);
 

@@ -32,6 +32,8 @@ void UiModule::Build(SceneBuild& build) {
     const InterfaceShellParts shell = BuildInterfaceShell(build.scene);
     build.parts.Publish(shell.panels);
     build.parts.Publish(shell.header);
+    screen_ = shell.screen;
+    build.parts.Publish(screen_);
   } else if (build.Is(kGameScene, BuildStep::Features)) {
     AddBoostIndicator(build.scene, build.parts.Find<GameManager>());
   }

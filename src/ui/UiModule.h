@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FeatureModule.h"
+#include "ui/InterfaceShell.h"
 
 namespace game {
 
@@ -15,6 +16,10 @@ class UiModule : public FeatureModule {
   void ReportState(engine::Engine& engine, nlohmann::json& state) const override;
   // Closes the pop-up window on top, if one is open.
   bool GoBack(engine::Engine& engine) override;
+
+ private:
+  // Published for the scene being built; lives as long as the scene.
+  ScreenParts screen_;
 };
 
 }  // namespace game

@@ -137,7 +137,7 @@ class ShopTest : public ::testing::Test {
                                                                           "key", "dial", "heart"}) {
     std::vector<const Artifact*> definitions;
     for (const std::string& uid : purchasable) definitions.push_back(RelicDefinition(uid));
-    shop = &game::BuildShop(test.scene(), content, *templates, panels, definitions);
+    shop = &game::BuildShop(test.scene(), content, *templates, panels, definitions).manager;
     test.engine().Frame(0.02f);
     return *shop;
   }

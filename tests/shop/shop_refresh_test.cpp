@@ -186,7 +186,7 @@ TEST_F(ShopTest, TheTimerIsReadFromTheStoredMomentOfTheLastRefresh) {
       ShopManager::kShopTimeKey,
       engine::StoredMoment::Write(test.clock().LocalNow().AddSeconds(-600), test.engine().clock()));
   // A shop whose stock a save restores: nothing is drawn at start.
-  shop = &game::BuildShop(test.scene(), content, *templates, panels, {});
+  shop = &game::BuildShop(test.scene(), content, *templates, panels, {}).manager;
   shop->stockOnStart = false;
   test.engine().Frame(0.02f);
   EXPECT_FALSE(shop->refreshAvailable);
@@ -196,7 +196,7 @@ TEST_F(ShopTest, TheTimerIsReadFromTheStoredMomentOfTheLastRefresh) {
   test.engine().DestroyImmediate(shop->gameObject());
 
   prefs.SetString(ShopManager::kShopTimeKey, "yesterday");
-  shop = &game::BuildShop(test.scene(), content, *templates, panels, {});
+  shop = &game::BuildShop(test.scene(), content, *templates, panels, {}).manager;
   shop->stockOnStart = false;
   test.engine().Frame(0.02f);
   EXPECT_TRUE(shop->refreshAvailable) << "a stored moment that cannot be read counts as none";
