@@ -7,6 +7,7 @@
 #include "rituals/RitualsModule.h"
 #include "shop/ShopModule.h"
 #include "souls/SoulsModule.h"
+#include "tutorial/TutorialModule.h"
 #include "ui/UiModule.h"
 
 namespace app {
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<game::FeatureModule>> MakeModules() {
   modules.push_back(std::make_unique<game::ShopModule>());
   modules.push_back(std::make_unique<game::SoulsModule>());
   modules.push_back(std::make_unique<game::BattleModule>());
+  modules.push_back(std::make_unique<game::TutorialModule>());
   return modules;
 }
 

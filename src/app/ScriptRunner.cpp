@@ -182,7 +182,12 @@ bool ScriptRunner::RunFor(const Words& words, std::string& error) {
 engine::GameObject* ScriptRunner::Resolve(const std::string& path) const {
   engine::Engine& engine = session_.engine();
   const std::size_t slash = path.find('/');
-  if (slash == std::string::npos) return engine.FindIncludingInactive(path);
+  if (slash == std::string::npos) {
+    // Of several objects of one name, the one in view (the window of the
+    // tutorial step that runs) is the one meant.
+    if (engine::GameObject* shown = engine.Find(path)) return shown;
+    return engine.FindIncludingInactive(path);
+  }
   const std::string rootName = path.substr(0, slash);
   const std::string rest = path.substr(slash + 1);
   for (engine::GameObject* root : engine.Roots()) {

@@ -55,10 +55,20 @@ void BattleManager::Update() {
     stageNumber -= 1;
     LoadStage();
   } else if (soulsLeftToCollect <= 0) {
-    wavesCompleted += 1;
-    if (stageNumber < kLastStage) stageNumber += 1;
-    LoadStage();
+    AdvanceStage();
   }
+}
+
+// A new game has loaded no stage and reached none: it plays the stage it
+// stands on. Any other run goes on with the next one, a restored one too.
+void BattleManager::AdvanceStage() {
+  if (!stageLoaded_ && highestStageReached == 0) {
+    LoadStage();
+    return;
+  }
+  wavesCompleted += 1;
+  if (stageNumber < kLastStage) stageNumber += 1;
+  LoadStage();
 }
 
 // Waves per real minute, kept for the last ten minutes; any excess over the
@@ -97,9 +107,7 @@ void BattleManager::AdvanceTutorialBattle() {
     playerDied = false;
     LoadStage();
   } else if (soulsLeftToCollect <= 0) {
-    wavesCompleted += 1;
-    if (stageNumber < kLastStage) stageNumber += 1;
-    LoadStage();
+    AdvanceStage();
   }
 }
 

@@ -80,6 +80,8 @@ class BattleManager : public engine::ComponentOf<BattleManager> {
   void AdvanceRing();
   void UpdateDuringTutorial();
   void AdvanceTutorialBattle();
+  // The next stage once the current one is won.
+  void AdvanceStage();
   engine::Routine LoadStageRoutine();
   engine::Routine FadeRoutine(float time);
   void RemoveChildren(engine::GameObject* parent);

@@ -135,9 +135,6 @@ BattlefieldParts BuildBattlefield(engine::Scene& scene, const BattleContent& con
   battle.treeProgressBattleLastStage = content.treeProgressBattleLastStage;
   battle.waveAchievementStage = content.waveAchievementStage;
   battle.achievementID = {content.waveAchievementID};
-  // Until the tutorial leads a new player in, the battle runs as it does
-  // for one who has finished it.
-  battle.tutorialOver = true;
   return {battle, gear};
 }
 

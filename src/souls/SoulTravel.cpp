@@ -9,12 +9,11 @@ void SoulTravel::Start() {
   activeSeed = treeImageManager != nullptr ? treeImageManager->FirstActiveChild() : nullptr;
 }
 
+// The destination is the one taken at the start: a soul that found no
+// picture then stays where it is, and one whose picture is swapped for the
+// next goes on to the same place.
 void SoulTravel::FixedUpdate() {
-  if (activeSeed == nullptr || !activeSeed->activeInHierarchy()) {
-    // The picture changes as the tree grows; follow the one shown now.
-    activeSeed = treeImageManager != nullptr ? treeImageManager->FirstActiveChild() : nullptr;
-    if (activeSeed == nullptr) return;
-  }
+  if (activeSeed == nullptr) return;
   const engine::Vector3 at = gameObject().WorldPosition();
   const engine::Vector3 to = activeSeed->WorldPosition();
   const engine::Vector2 d = to.xy() - at.xy();

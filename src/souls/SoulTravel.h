@@ -6,8 +6,8 @@
 
 namespace game {
 
-// Carries a soul straight toward the tree picture shown now, a fixed
-// distance every physics step.
+// Carries a soul straight toward the tree picture shown when it started, a
+// fixed distance every physics step.
 class SoulTravel : public engine::ComponentOf<SoulTravel> {
  public:
   static constexpr std::string_view kTypeName = "SoulTravel";
@@ -18,7 +18,8 @@ class SoulTravel : public engine::ComponentOf<SoulTravel> {
 
   // Finds the tree and the picture it shows.
   void Start() override;
-  // Moves at most `speed` toward the picture; stays put when none is shown.
+  // Moves at most `speed` toward the picture; stays put for good when none
+  // was shown at the start.
   void FixedUpdate() override;
   void RemapReferences(const engine::ReferenceMap& map) override {
     map.Remap(treeImageManager);

@@ -9,8 +9,9 @@
 
 namespace {
 
-// A new game left to itself for two real minutes at game speed 1: the hero
-// fights on, and every kill's soul pays the stage it arrived in.
+// A new game past its tutorial left to itself for two real minutes at game
+// speed 1: the hero fights on, and every kill's soul pays the stage it
+// arrived in.
 TEST(TwoMinutesOfPlay, StagesAdvanceAndKillsAndSoulsAgreeWithThem) {
   testing_support::TempFolder folder;
   engine::FakeClock clock(
@@ -18,6 +19,8 @@ TEST(TwoMinutesOfPlay, StagesAdvanceAndKillsAndSoulsAgreeWithThem) {
       engine::TimeSpan::Zero());
   app::GameSession session({folder.path(), 1, 2}, clock,
                            [] { return std::make_unique<engine::RecordingAudio>(); });
+  session.Launch();
+  testing_support::WriteFinishedTutorialKeys(session.engine().preferences());
   session.Launch();
   session.engine().log().SetSink({});
 

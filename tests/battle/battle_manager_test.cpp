@@ -21,9 +21,23 @@ TEST(BattleManagerRules, EnemiesGrowWithTheLogarithmOfTheStage) {
 
 class BattleManagerTest : public BattleFixture {};
 
+TEST_F(BattleManagerTest, ANewGamePlaysItsFirstStageBeforeMovingOn) {
+  battle->tutorialOver = true;
+  test.engine().Frame(0.1f);
+  EXPECT_EQ(battle->stageNumber, 1);
+  EXPECT_EQ(battle->totalSoulsToCollect, 1);
+  EXPECT_EQ(battle->highestStageReached, 1);
+  EXPECT_EQ(battle->wavesCompleted, 0) << "nothing was won yet";
+  GameEvents::soulCollected.Raise();
+  test.engine().Frame(0.1f);
+  EXPECT_EQ(battle->stageNumber, 2);
+}
+
 TEST_F(BattleManagerTest, StagesPlaceTheirEnemiesAndAdvanceOnceAllSoulsAreIn) {
   battle->tutorialOver = true;
+  // A saved game at stage 10: a restart goes on with the next.
   battle->stageNumber = 10;
+  battle->highestStageReached = 10;
   test.engine().Frame(0.1f);  // starts; the first check finds no soul awaited
   EXPECT_EQ(battle->stageNumber, 11);
   EXPECT_EQ(battle->totalSoulsToCollect, 4);
@@ -71,7 +85,6 @@ TEST_F(BattleManagerTest, StageScalingStepsEveryTenStages) {
 
 TEST_F(BattleManagerTest, DyingAtStageOneFallsBackToAnEmptyStageZero) {
   battle->tutorialOver = true;
-  battle->stageNumber = 0;
   test.engine().Frame(0.1f);
   ASSERT_EQ(battle->stageNumber, 1);
   heroStats->TakeDamage(1000, game::DamageType::PHYSICAL, game::NPCType::PLAYER);
@@ -123,6 +136,7 @@ TEST_F(BattleManagerTest, TheTutorialFlagsHoldTheBattleAtFiftyAndAHundred) {
 
   battle->reseedBattle = true;
   battle->stageNumber = 49;
+  battle->highestStageReached = 49;
   test.engine().Frame(0.1f);
   EXPECT_EQ(battle->stageNumber, 50);
   canReseed = 0;

@@ -472,6 +472,7 @@ TEST(EquipmentGameScene, TheSceneStartsInTheStartingGearAndTheStateReportsEveryS
   app::GameModules modules;
   const game::ItemContent items = game::ItemContent::Load(app::GameModules::DefaultContentFolder());
   testing_support::TestEngine test;
+  testing_support::WriteFinishedTutorialKeys(test.engine().preferences());
   modules.Launch(test.engine());
   test.engine().LoadScene(2);
   test.engine().Frame(0.02f);

@@ -21,6 +21,7 @@ using nlohmann::json;
 class GameSceneItems : public ::testing::Test {
  protected:
   GameSceneItems() {
+    testing_support::WriteFinishedTutorialKeys(test.engine().preferences());
     modules.Launch(test.engine());
     test.engine().LoadScene(2);
     test.engine().Frame(0.02f);

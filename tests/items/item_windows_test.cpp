@@ -370,6 +370,7 @@ TEST_F(ItemWindowsTest, PermanentMilestonesAreRaisedAtEveryUpgradeOnceReached) {
 TEST(ItemWindowsGameScene, EveryRowCarriesItsWindowControlsAndTheStateListsOpenWindows) {
   app::GameModules modules;
   testing_support::TestEngine test;
+  testing_support::WriteFinishedTutorialKeys(test.engine().preferences());
   modules.Launch(test.engine());
   test.engine().LoadScene(2);
   test.engine().Frame(0.02f);

@@ -13,6 +13,7 @@ using nlohmann::json;
 class GameSceneRituals : public ::testing::Test {
  protected:
   GameSceneRituals() {
+    testing_support::WriteFinishedTutorialKeys(test.engine().preferences());
     modules.Launch(test.engine());
     test.engine().LoadScene(2);
     test.engine().Frame(0.02f);

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/GameModules.h"
 #include "core/ContentNode.h"
 #include "items/Artifact.h"
 #include "items/InventoryDatabase.h"
 #include "shop/ShopContent.h"
+#include "tutorial/TutorialContent.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -39,11 +41,19 @@ class ShopContentFolder {
   testing_support::TempFolder folder_;
 };
 
+// The shop's own relics are a new player's first choice; the tutorial adds
+// the rest once it is over.
 TEST(ShopContent, TheAuthoredShopOffersAtLeastTwelveRelicsOfTheDatabase) {
   const game::InventoryDatabase database = game::InventoryDatabase::Load(kContent);
   const game::ShopContent content = game::ShopContent::Load(kContent, database);
-  EXPECT_GE(content.purchasableArtifacts.size(), 12u);
-  for (const std::string& uid : content.purchasableArtifacts)
+  const game::TutorialContent tutorial = game::TutorialContent::Load(kContent);
+  std::set<std::string> offered(content.purchasableArtifacts.begin(),
+                                content.purchasableArtifacts.end());
+  EXPECT_FALSE(offered.empty());
+  for (const std::string& uid : tutorial.tutorialRelics)
+    EXPECT_TRUE(offered.insert(uid).second) << uid << " is the shop's already";
+  EXPECT_GE(offered.size(), 12u);
+  for (const std::string& uid : offered)
     EXPECT_NE(dynamic_cast<const game::Artifact*>(database.FindItem(uid)), nullptr) << uid;
   EXPECT_NE(content.refreshPrompt.seedAmount.find("{0}"), std::string::npos);
 }

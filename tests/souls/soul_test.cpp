@@ -101,6 +101,17 @@ TEST_F(SoulTest, WithNoPictureShownASoulDoesNotTravel) {
 
   picture->SetActive(true);
   test.Frames(10, 0.02f);
+  EXPECT_EQ(soul.transform.position, (engine::Vector3{3, 0, 0}))
+      << "a picture shown later gives it no destination";
+}
+
+TEST_F(SoulTest, ASoulGoesOnToThePictureItStartedFor) {
+  engine::GameObject& soul = test.scene().CreateObject("soul");
+  soul.transform.position = {3, 0, 0};
+  soul.AddComponent<game::SoulTravel>();
+  test.engine().Frame(0.02f);  // its start
+  picture->SetActive(false);
+  test.Frames(10, 0.02f);
   EXPECT_NEAR(3 - soul.transform.position.x, 10 * 0.06f * 6 / std::hypot(6.0f, 3.0f), 0.01f)
       << "0.06 a physics step toward the picture";
 }

@@ -78,4 +78,11 @@ class TestEngine {
   std::unique_ptr<engine::Engine> engine_;
 };
 
+// Writes the keys a player who finished the tutorial has, so that a game
+// scene loaded afterwards starts past it: everything shown, the battle
+// running freely.
+inline void WriteFinishedTutorialKeys(engine::PreferenceStore& preferences) {
+  for (int step = 2; step <= 8; ++step) preferences.SetInt("tutorial" + std::to_string(step), 1);
+}
+
 }  // namespace testing_support

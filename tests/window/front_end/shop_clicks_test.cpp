@@ -32,6 +32,7 @@ class ShopClicks : public ::testing::Test {
     window = engine::sdl::WindowFrontEnd::Open(options, error);
     ASSERT_TRUE(window) << error;
     window->log().SetSink({});
+    testing_support::WriteFinishedTutorialKeys(test.engine().preferences());
     modules.Launch(test.engine());
     test.engine().LoadScene(2);
     test.engine().Frame(0.02f);

@@ -1,0 +1,121 @@
+#include "tutorial/TutorialContent.h"
+
+#include <set>
+
+#include "battle/BattleContent.h"
+#include "core/ContentAssets.h"
+#include "core/ContentNode.h"
+#include "items/Artifact.h"
+#include "items/Equipment.h"
+#include "items/InventoryDatabase.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kShownAs = "content/tutorial/tutorial.json";
+
+engine::Rect WindowRect(const ContentNode& node) {
+  const std::vector<ContentNode> values = node.Array();
+  if (values.size() != 4) node.Fail("must hold four numbers: x, y, width and height");
+  const engine::Rect rect{values[0].Float(), values[1].Float(), values[2].FloatAtLeast(120),
+                          values[3].FloatAtLeast(120)};
+  if (rect.x < 0 || rect.y < 0 || rect.x + rect.width > engine::RectTransform::kScreenWidth ||
+      rect.y + rect.height > engine::RectTransform::kScreenHeight)
+    node.Fail("lies outside the 540 x 960 screen");
+  return rect;
+}
+
+engine::AnimationClip Clip(const ContentNode& node, const ContentAssets& assets, std::string name,
+                           bool loop) {
+  engine::AnimationClip clip;
+  clip.name = std::move(name);
+  clip.loop = loop;
+  clip.frameDuration = node["frameDuration"].FloatAtLeast(0.01);
+  for (const ContentNode& frame : node["frames"].NonEmptyArray())
+    clip.frames.push_back(assets.Sprite(frame));
+  return clip;
+}
+
+std::vector<std::string> Relics(const ContentNode& node, const InventoryDatabase& database) {
+  std::vector<std::string> uids;
+  std::set<std::string> seen;
+  for (const ContentNode& entry : node.Array()) {
+    const std::string uid = entry.Name();
+    if (dynamic_cast<const Artifact*>(database.FindItem(uid)) == nullptr)
+      entry.Fail("names no relic of the item database: " + uid);
+    if (!seen.insert(uid).second) entry.Fail(uid + " is listed twice");
+    uids.push_back(uid);
+  }
+  return uids;
+}
+
+}  // namespace
+
+TutorialContent TutorialContent::Load(const std::filesystem::path& contentDir) {
+  const ContentNode root = ContentNode::Load(contentDir / "tutorial" / "tutorial.json", kShownAs);
+  const ContentAssets assets(contentDir);
+  TutorialContent content;
+
+  const ContentNode window = root["window"];
+  content.windowFrame = assets.Sprite(window["frame"]);
+  content.textSize = window["textSize"].FloatAtLeast(10);
+  content.acceptLabel = window["accept"].Name();
+
+  const ContentNode stepsNode = root["steps"];
+  const std::vector<ContentNode> steps = stepsNode.Array();
+  if (steps.size() != std::size(kSentenceCounts))
+    stepsNode.Fail("must hold the seven steps, tutorialStep2 to tutorialStep8");
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    Step step;
+    step.name = steps[i]["name"].Name();
+    const std::string expected = "tutorialStep" + std::to_string(i + 2);
+    if (step.name != expected) steps[i]["name"].Fail("must be " + expected + " here");
+    step.window = WindowRect(steps[i]["window"]);
+    const ContentNode sentences = steps[i]["sentences"];
+    for (const ContentNode& sentence : sentences.Array()) step.sentences.push_back(sentence.Name());
+    if (static_cast<int>(step.sentences.size()) != kSentenceCounts[i])
+      sentences.Fail("must hold " + std::to_string(kSentenceCounts[i]) + " sentences, one for " +
+                     "each the step shows");
+    content.steps.push_back(std::move(step));
+  }
+
+  const ContentNode arrows = root["arrows"];
+  content.arrowUp = assets.Sprite(arrows["up"]);
+  content.arrowRight = assets.Sprite(arrows["right"]);
+  content.arrowDown = assets.Sprite(arrows["down"]);
+  content.arrowLeft = assets.Sprite(arrows["left"]);
+  content.tapMarker = Clip(root["tapMarker"], assets, "tap", true);
+
+  const ContentNode grave = root["gravestone"];
+  content.gravestoneSprite = assets.Sprite(grave["sprite"]);
+  content.gravestoneSound = assets.Sound(grave["sound"]);
+  const ContentNode portal = root["portal"];
+  content.portalSprite = assets.Sprite(portal["sprite"]);
+  content.portalOpening = Clip(portal["opening"], assets, "portalOpening", false);
+
+  const ContentNode enemy = root["tutorialEnemy"];
+  content.tutorialEnemy = enemy.Name();
+  if (BattleContent::Load(contentDir).Enemy(content.tutorialEnemy) == nullptr)
+    enemy.Fail("names no enemy kind of content/battle/enemies.json: " + content.tutorialEnemy);
+
+  const InventoryDatabase database = InventoryDatabase::Load(contentDir);
+  const ContentNode equipment = root["tutorialEquipment"];
+  content.tutorialEquipment = equipment.Name();
+  const auto* item = dynamic_cast<const Equipment*>(database.FindItem(content.tutorialEquipment));
+  if (item == nullptr)
+    equipment.Fail("names no equipment of the item database: " + content.tutorialEquipment);
+  // The shop prices it in ingots, and a purchase takes ingots only for this tier.
+  if (item->tier != ItemTier::TIER_ONE)
+    equipment.Fail(content.tutorialEquipment + " is not TIER_ONE, which the shop sells for ingots");
+
+  content.achievement = root["achievement"].Name();
+  content.stepSevenRelics = Relics(root["stepSevenRelics"], database);
+  content.tutorialRelics = Relics(root["tutorialRelics"], database);
+
+  const ContentNode skip = root["skip"];
+  content.skip = {skip["label"].Name(), skip["question"].Name(), skip["confirm"].Name(),
+                  skip["cancel"].Name()};
+  return content;
+}
+
+}  // namespace game

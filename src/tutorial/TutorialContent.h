@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/AnimationClip.h"
+#include "platform/RectTransform.h"
+
+namespace game {
+
+// The authored part of the tutorial: what each step says and where its
+// window stands, the pictures of the arrows, tap markers, gravestone and
+// portal, and what the steps hand the player.
+struct TutorialContent {
+  struct Step {
+    std::string name;  // tutorialStep2 ... tutorialStep8
+    engine::Rect window;
+    std::vector<std::string> sentences;
+  };
+  // The seven steps, 2 to 8, in order.
+  std::vector<Step> steps;
+  std::string windowFrame;
+  float textSize = 21;
+  std::string acceptLabel;
+  // Arrow pictures by the way they point.
+  std::string arrowUp, arrowRight, arrowDown, arrowLeft;
+  engine::AnimationClip tapMarker;  // loops
+  std::string gravestoneSprite;
+  std::string gravestoneSound;
+  std::string portalSprite;
+  engine::AnimationClip portalOpening;  // plays once
+  std::string tutorialEnemy;      // the enemy kind of the first fight
+  std::string tutorialEquipment;  // the shop's one offer of step 6, a TIER_ONE item
+  std::string achievement;        // the achievement id step 7 waits for
+  std::vector<std::string> stepSevenRelics;  // buyable after the first relic
+  std::vector<std::string> tutorialRelics;   // buyable once the tutorial is over
+  struct Skip {
+    std::string label, question, confirm, cancel;
+  } skip;
+
+  // The step numbered `number` (2 to 8).
+  const Step& StepNumber(int number) const { return steps[static_cast<std::size_t>(number - 2)]; }
+
+  // How many sentences each step's state machine reads, steps 2 to 8.
+  static constexpr int kSentenceCounts[] = {3, 2, 3, 3, 6, 5, 6};
+
+  // Reads content/tutorial/tutorial.json under `contentDir` and checks the
+  // enemy, the item and the relics it names against the battle's and the
+  // items' content there; throws ContentError naming file, entry and field.
+  static TutorialContent Load(const std::filesystem::path& contentDir);
+};
+
+}  // namespace game

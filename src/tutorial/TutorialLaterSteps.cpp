@@ -1,0 +1,140 @@
+#include "tutorial/TutorialLaterSteps.h"
+
+#include "shop/ShopDisplay.h"
+#include "shop/ShopManager.h"
+#include "tutorial/MarkerAnchor.h"
+#include "tutorial/TutorialStepObject.h"
+
+namespace game {
+namespace {
+
+using Context = TutorialBuildContext;
+
+// The purchase button of the first offer in the shop, if any: the one offer
+// the shop is left with at step 6.
+engine::GameObject* FirstOfferButton() {
+  const ShopManager* shop = ShopManager::Instance();
+  if (shop == nullptr) return nullptr;
+  const std::vector<ShopDisplay*> offers = shop->Offers();
+  return offers.empty() ? nullptr : offers.front()->gameObject().FindInTree("purchaseButton");
+}
+
+// The purchase button of the first relic offer on show.
+engine::GameObject* FirstRelicOfferButton() {
+  const ShopManager* shop = ShopManager::Instance();
+  if (shop == nullptr) return nullptr;
+  for (ShopDisplay* offer : shop->Offers())
+    if (offer->artifact != nullptr) return offer->gameObject().FindInTree("purchaseButton");
+  return nullptr;
+}
+
+const Artifact* RelicNamed(const Context& context, const std::string& uid) {
+  return context.in.database != nullptr
+             ? dynamic_cast<const Artifact*>(context.in.database->FindItem(uid))
+             : nullptr;
+}
+
+}  // namespace
+
+TutorialStep5& BuildTutorialStep5(Context& context) {
+  auto& step = MakeTutorialStep<TutorialStep5>(context, 5);
+  engine::GameObject& object = step.gameObject();
+  AddTutorialWindow(context, step, object);
+  if (context.in.panels != nullptr) {
+    step.equipmentCanvas = context.in.panels->equipmentPanel;
+    step.equipmentButtonsCanvas = context.in.panels->equipmentButtonsPanel;
+  }
+  step.upgradeArrow = &context.markers.Arrow(
+      object, "upgradeArrow", ArrowDirection::EAST,
+      MarkerAnchor::Fixed(Context::Child(context.tutorialGearRow, "upgradeButton")), {0, 0.5f},
+      {-28, 0});
+  // Points at the reseed's control once there is one to point at.
+  step.seedTap = &context.markers.Tap(object, "seedTap", MarkerAnchor::Fixed(nullptr));
+  return step;
+}
+
+TutorialStep6& BuildTutorialStep6(Context& context) {
+  auto& step = MakeTutorialStep<TutorialStep6>(context, 6);
+  engine::GameObject& object = step.gameObject();
+  AddTutorialWindow(context, step, object);
+  if (const ScreenParts* screen = context.in.screen) {
+    step.ingotsObject = screen->ingotsCurrency;
+    step.seedsObject = screen->seedsCurrency;
+    step.shopTab = screen->shopTab;
+    step.equipmentTab = screen->equipmentTab;
+  }
+  if (context.in.panels != nullptr) {
+    step.equipmentCanvas = context.in.panels->equipmentPanel;
+    step.equipmentButtonsCanvas = context.in.panels->equipmentButtonsPanel;
+  }
+  if (context.in.database != nullptr)
+    step.equipment =
+        dynamic_cast<const Equipment*>(context.in.database->FindItem(context.content.tutorialEquipment));
+  step.equipmentButton = Context::Child(context.tutorialGearRow, "upgradeButton");
+
+  const TutorialMarkers& markers = context.markers;
+  step.ingotsArrow = &markers.Arrow(object, "ingotsArrow", ArrowDirection::NORTH,
+                                    MarkerAnchor::Fixed(step.ingotsObject), {0.12f, 1}, {0, 30});
+  step.seedsArrow = &markers.Arrow(object, "seedsArrow", ArrowDirection::NORTH,
+                                   MarkerAnchor::Fixed(step.seedsObject), {0.12f, 1}, {0, 30});
+  step.shopTabTap = &markers.Tap(object, "shopTabTap", MarkerAnchor::Fixed(step.shopTab));
+  step.purchaseItemArrow = &markers.Arrow(object, "purchaseItemArrow", ArrowDirection::EAST,
+                                          FirstOfferButton, {0, 0.5f}, {-28, 0});
+  // The Level button sits at the right edge of its row: a small arrow fits beside it.
+  step.equipmentArrow =
+      &markers.Arrow(object, "equipmentArrow", ArrowDirection::WEST,
+                     MarkerAnchor::Fixed(step.equipmentButton), {1, 0.5f}, {14, 0}, 28);
+  return step;
+}
+
+TutorialStep7& BuildTutorialStep7(Context& context) {
+  auto& step = MakeTutorialStep<TutorialStep7>(context, 7);
+  engine::GameObject& object = step.gameObject();
+  AddTutorialWindow(context, step, object);
+  if (const ScreenParts* screen = context.in.screen) {
+    step.treeProgression = screen->treeProgress;
+    step.relicsTab = screen->relicsTab;
+    step.shopTab = screen->shopTab;
+  }
+  if (context.in.shop != nullptr) step.relicsExtraButton = context.in.shop->relicsButton;
+  if (context.in.panels != nullptr) {
+    step.shopCanvas = context.in.panels->shopPanel;
+    step.shopButtonsCanvas = context.in.panels->shopButtonsPanel;
+  }
+  for (const std::string& uid : context.content.stepSevenRelics)
+    if (const Artifact* relic = RelicNamed(context, uid)) step.artifacts.push_back(relic);
+
+  const TutorialMarkers& markers = context.markers;
+  step.treeProgArrow = &markers.Arrow(object, "treeProgArrow", ArrowDirection::NORTH,
+                                      MarkerAnchor::Fixed(step.treeProgression), {0.3f, 1},
+                                      {0, 28});
+  step.achievementsTap = &markers.Tap(object, "achievementsTap", MarkerAnchor::Fixed(nullptr));
+  step.reseedTap = &markers.Tap(object, "reseedTap", MarkerAnchor::Fixed(nullptr));
+  step.relicTap = &markers.Tap(object, "relicTap", MarkerAnchor::Fixed(step.relicsExtraButton));
+  step.purchaseRelicTap = &markers.Tap(object, "purchaseRelicTap", FirstRelicOfferButton);
+  step.relicTabTap = &markers.Tap(object, "relicTabTap", MarkerAnchor::Fixed(step.relicsTab));
+  return step;
+}
+
+TutorialStep8& BuildTutorialStep8(Context& context, engine::GameObject& step8Window) {
+  auto& step = MakeTutorialStep<TutorialStep8>(context, 8);
+  engine::GameObject& object = step.gameObject();
+  AddTutorialWindow(context, step, step8Window);
+  engine::GameObject* firstSlot = Context::Row(context.relicRows, 0);
+  step.relicEquipButton = Context::Child(firstSlot, "compareButton");
+  step.relicUpgradeButton = Context::Child(firstSlot, "upgradeButton");
+  if (context.in.screen != nullptr) step.clockDuration = context.in.screen->boostTimer;
+  for (std::size_t i = 1; i < context.ritualRows.size(); ++i)
+    step.rituals.push_back(context.ritualRows[i]);
+  step.artifactSlots = context.laterRelicSlots;
+
+  const TutorialMarkers& markers = context.markers;
+  step.equipRelicTap =
+      &markers.Tap(object, "equipRelicTap", MarkerAnchor::Fixed(step.relicEquipButton));
+  step.upgradeRelicTap =
+      &markers.Tap(object, "upgradeRelicTap", MarkerAnchor::Fixed(step.relicUpgradeButton));
+  step.clockTap = &markers.Tap(object, "clockTap", MarkerAnchor::Fixed(nullptr));
+  return step;
+}
+
+}  // namespace game

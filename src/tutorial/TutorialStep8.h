@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "tutorial/TutorialStep.h"
+
+namespace game {
+
+// Step 8, relics and the game-speed boost: a small state machine driven by
+// `step`. The player puts a relic on, levels it, and presses the ad button
+// of the game-speed window, which ends the tutorial; the window's last
+// sentences are read after that, since its accept handler stays.
+class TutorialStep8 : public TutorialStepOf<TutorialStep8> {
+ public:
+  static constexpr std::string_view kTypeName = "TutorialStep8";
+
+  engine::GameObject* equipRelicTap = nullptr;
+  engine::GameObject* upgradeRelicTap = nullptr;
+  engine::GameObject* clockTap = nullptr;
+  engine::GameObject* relicEquipButton = nullptr;
+  engine::GameObject* relicUpgradeButton = nullptr;
+  engine::GameObject* watchAdButton = nullptr;
+  engine::GameObject* clock = nullptr;
+  engine::GameObject* clockDuration = nullptr;
+  std::vector<engine::GameObject*> rituals;
+  std::vector<engine::GameObject*> artifactSlots;
+  int step = 0;
+
+  int Number() const override { return 8; }
+
+  void AcceptClicked();
+  void EquipButtonClicked();
+  // The first relic put on after the step began; heard once.
+  void RelicEquipped();
+  void RelicUpgraded();
+  void AdButtonClicked();
+
+ protected:
+  void Begin() override;
+
+ private:
+  void ShowNextSentence();
+
+  Subscription* relicEquipped_ = nullptr;
+  engine::Button::HandlerId equipHandler_ = 0;
+  engine::Button::HandlerId upgradeHandler_ = 0;
+  engine::Button::HandlerId adHandler_ = 0;
+};
+
+}  // namespace game

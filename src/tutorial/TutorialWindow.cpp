@@ -1,0 +1,40 @@
+#include "tutorial/TutorialWindow.h"
+
+#include "ui/InterfaceShell.h"
+#include "ui/Palette.h"
+#include "ui/UiFactory.h"
+
+namespace game {
+namespace {
+
+constexpr float kPadding = 22;
+constexpr float kAcceptWidth = 150;
+constexpr float kAcceptHeight = 50;
+
+}  // namespace
+
+TutorialWindowParts BuildTutorialWindow(engine::GameObject& parent, const TutorialContent& content,
+                                        const engine::Rect& frame) {
+  engine::GameObject& window = ui::Fill(parent, "tutorialWindow");
+  // Light enough that what the sentence speaks of can still be seen.
+  ui::AddImage(window, "", engine::Color::Black(0.3f));
+  engine::GameObject& box =
+      ui::Place(window, "tutorialFrame", frame.x, frame.y, frame.width, frame.height);
+  ui::AddImage(box, content.windowFrame, engine::Color::White());
+  engine::Text& sentence = ui::AddText(
+      ui::Place(box, "tutorialText", kPadding, kPadding, frame.width - 2 * kPadding,
+                frame.height - 2 * kPadding - kAcceptHeight - 6),
+      "", content.textSize, palette::kParchment, engine::TextAlignment::TopLeft);
+  sentence.wrap = true;
+  engine::GameObject& accept =
+      ui::Place(box, "tutorialAccept", frame.width - kPadding - kAcceptWidth,
+                frame.height - kPadding - kAcceptHeight + 6, kAcceptWidth, kAcceptHeight);
+  ui::AddImage(accept, shell::kButton, engine::Color::White());
+  ui::AddText(ui::Fill(accept, "tutorialAcceptLabel"), content.acceptLabel, 24, palette::kGold)
+      .bold = true;
+  auto& button = accept.AddComponent<engine::Button>();
+  window.SetActive(false);
+  return {window, button};
+}
+
+}  // namespace game
