@@ -33,6 +33,9 @@ struct DrawCommand {
   TextAlignment alignment = TextAlignment::Center;
   bool bold = false;
   bool wrap = false;
+  // Shrinks to fit `rect` down to minFontSize (see Text::bestFit).
+  bool bestFit = false;
+  float minFontSize = 0;
   // Drawing outside `clip` is cut off, when `clipped`.
   bool clipped = false;
   Rect clip;

@@ -136,6 +136,8 @@ void AddElement(const UiElement& element, DrawList& out) {
     command.alignment = text->alignment;
     command.bold = text->bold;
     command.wrap = text->wrap;
+    command.bestFit = text->bestFit;
+    command.minFontSize = text->bestFit ? text->minFontSize : 0;
     add(std::move(command));
   }
 }

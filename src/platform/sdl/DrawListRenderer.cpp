@@ -131,13 +131,25 @@ void DrawListRenderer::DrawText(const DrawCommand& command, const Letterbox& let
   const TextTexture& text = texts_.Get(command, letterbox.scale(), now);
   if (!text.texture) return;
   const float scale = letterbox.scale();
-  const Rect block = PlaceBlock(command.rect, static_cast<float>(text.width) / scale,
-                                static_cast<float>(text.height) / scale, command.alignment);
-  const Rect output = letterbox.ToOutput(block);
+  float width = static_cast<float>(text.width) / scale;
+  float height = static_cast<float>(text.height) / scale;
+  // The layout fitted the text in logical units; drawn at a small size its
+  // glyphs may come out a pixel or two wider, which must not leave the box.
+  float shrink = 1;
+  if (command.bestFit && width > 0 && height > 0)
+    shrink = std::min({1.0f, command.rect.width / width, command.rect.height / height});
+  width *= shrink;
+  height *= shrink;
+  const Rect output = letterbox.ToOutput(PlaceBlock(command.rect, width, height, command.alignment));
+  SDL_SetTextureAlphaMod(text.texture.get(), Byte(command.color.a));
+  if (shrink < 1) {
+    const SDL_FRect target{output.x, output.y, output.width, output.height};
+    SDL_RenderCopyF(renderer_, text.texture.get(), nullptr, &target);
+    return;
+  }
   // Whole pixels, one texel each: glyphs stay sharp.
   const SDL_Rect target{static_cast<int>(std::lround(output.x)),
                         static_cast<int>(std::lround(output.y)), text.width, text.height};
-  SDL_SetTextureAlphaMod(text.texture.get(), Byte(command.color.a));
   SDL_RenderCopy(renderer_, text.texture.get(), nullptr, &target);
 }
 

@@ -52,15 +52,21 @@ struct VideoSystem {
   }
 };
 
-// The requested size, shrunk (shape kept) to fit the display's usable area.
-void FitToDisplay(int& width, int& height) {
+// The size the window opens at when none is asked for: nine tenths of the
+// display's usable height in the logical screen's shape, never larger than
+// the display is wide.
+void SizeForDisplay(int& width, int& height) {
+  constexpr float kShape = RectTransform::kScreenWidth / RectTransform::kScreenHeight;
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
-  const float largest = static_cast<float>(usable.h) * kLargestShareOfDisplay;
-  if (static_cast<float>(height) <= largest) return;
-  const float shrink = largest / static_cast<float>(height);
-  width = std::max(1, static_cast<int>(static_cast<float>(width) * shrink));
-  height = std::max(1, static_cast<int>(largest));
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0 || usable.w <= 0) {
+    width = static_cast<int>(RectTransform::kScreenWidth);
+    height = static_cast<int>(RectTransform::kScreenHeight);
+    return;
+  }
+  float tall = static_cast<float>(usable.h) * kLargestShareOfDisplay;
+  tall = std::min(tall, static_cast<float>(usable.w) * kLargestShareOfDisplay / kShape);
+  height = std::max(kSmallestHeight, static_cast<int>(tall));
+  width = std::max(kSmallestWidth, static_cast<int>(std::lround(static_cast<float>(height) * kShape)));
 }
 
 // What `engine` shows; nothing when there is no engine.
@@ -217,7 +223,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowOptions& option
 
   int width = options.width;
   int height = options.height;
-  FitToDisplay(width, height);
+  if (width <= 0 || height <= 0) SizeForDisplay(width, height);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   parts->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -418,12 +424,19 @@ void WindowFrontEnd::Invalidate() {
 }
 
 bool WindowFrontEnd::SaveScreenshot(Engine* engine, const std::filesystem::path& file,
-                                    std::string& error) {
+                                    std::string& error, bool asWindow) {
   Parts& p = *parts_;
   DrawList list;
   BuildFrame(engine, list);
-  const int width = static_cast<int>(RectTransform::kScreenWidth);
-  const int height = static_cast<int>(RectTransform::kScreenHeight);
+  int width = static_cast<int>(RectTransform::kScreenWidth);
+  int height = static_cast<int>(RectTransform::kScreenHeight);
+  Letterbox letterbox = Letterbox::Exact();
+  if (asWindow) {
+    letterbox = p.CurrentLetterbox();
+    SDL_GetRendererOutputSize(p.renderer.get(), &width, &height);
+  }
+  // Drawn into a texture of its own, not read from the window: parts of a
+  // window off the screen or under another hold nothing to read.
   TextureHandle target(SDL_CreateTexture(p.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_TARGET, width, height));
   SurfaceHandle image(
@@ -432,7 +445,7 @@ bool WindowFrontEnd::SaveScreenshot(Engine* engine, const std::filesystem::path&
     error = std::string("the screenshot cannot be drawn: ") + SDL_GetError();
     return false;
   }
-  p.drawer->Draw(list, Letterbox::Exact(), Now(), engine != nullptr ? engine->log() : p.log);
+  p.drawer->Draw(list, letterbox, Now(), engine != nullptr ? engine->log() : p.log);
   const int read = SDL_RenderReadPixels(p.renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
                                         image->pixels, image->pitch);
   SDL_SetRenderTarget(p.renderer.get(), nullptr);

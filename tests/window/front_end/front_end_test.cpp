@@ -78,17 +78,20 @@ class FrontEnd : public ::testing::Test {
     engine::sdl::WindowOptions options;
     options.contentDir = content.path();
     options.hidden = true;
+    options.width = 405;  // three quarters of the logical screen
+    options.height = 720;
     std::string error;
     window = WindowFrontEnd::Open(options, error);
     ASSERT_TRUE(window) << error;
     window->log().SetSink({});
   }
 
-  ImagePixels Screenshot() {
+  // The logical 540 x 960 picture, or the 405 x 720 window's own.
+  ImagePixels Screenshot(bool asWindow = false) {
     window->Draw(&test.engine());
     const auto file = content.path() / "shot.png";
     std::string error;
-    EXPECT_TRUE(window->SaveScreenshot(&test.engine(), file, error)) << error;
+    EXPECT_TRUE(window->SaveScreenshot(&test.engine(), file, error, asWindow)) << error;
     auto image = engine::sdl::ReadImageFile(file, error);
     EXPECT_TRUE(image) << error;
     return image ? *image : ImagePixels{};
@@ -185,6 +188,30 @@ TEST_F(FrontEnd, DrawsTextsWithTheirColoursAlignmentAndWrapping) {
   const Ink unwrapped = InkIn(image, {0, 100, 540, 100});
   EXPECT_GT(unwrapped.right, 400) << "a text that does not wrap runs past its rectangle";
   EXPECT_LT(unwrapped.bottom - unwrapped.top, 40);
+}
+
+TEST_F(FrontEnd, ABestFitTextShrinksIntoItsBoxInTheWindowAndAPlainOneSpills) {
+  // Two price boxes of a small button, 60 x 30 units: the window draws
+  // them at three quarters, where glyphs round the most.
+  for (const bool fits : {true, false}) {
+    engine::Text& price = AddText("1000.00a", {100, fits ? 100.0f : 300.0f, 60, 30});
+    price.fontSize = 20;
+    price.alignment = engine::TextAlignment::Center;
+    price.wrap = false;
+    price.bestFit = fits;
+    price.minFontSize = 6;
+  }
+  const ImagePixels image = Screenshot(true);
+  ASSERT_EQ(image.width, 405);
+  const Ink fitted = InkIn(image, {0, 60, 405, 100});
+  const Ink spilled = InkIn(image, {0, 210, 405, 100});
+  ASSERT_GT(fitted.count, 20);
+  EXPECT_GE(fitted.left, 75) << "inside the box's 75 to 120";
+  EXPECT_LE(fitted.right, 120);
+  EXPECT_GE(fitted.top, 75);
+  EXPECT_LE(fitted.bottom, 98);
+  EXPECT_GT(fitted.right - fitted.left, 30) << "shrunk no more than it had to";
+  EXPECT_TRUE(spilled.left < 75 && spilled.right > 120) << "the same price without best fit";
 }
 
 TEST_F(FrontEnd, DrawsOnlyWhenThePictureChangesAndReusesTextTextures) {
