@@ -34,9 +34,7 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<std::string>
   display.image->raycastTarget = false;
   const auto text = [&row](const char* name, float x, float y, float w, float h, float size,
                            engine::Color color, TextAlignment alignment) -> engine::Text& {
-    engine::Text& field = ui::AddText(ui::Place(row, name, x, y, w, h), "", size, color, alignment);
-    field.wrap = false;
-    return field;
+    return ui::AddLabel(ui::Place(row, name, x, y, w, h), "", size, color, alignment);
   };
   display.artifactName =
       &text("artifactName", 76, 4, 240, 28, 22, palette::kParchment, TextAlignment::Left);
@@ -52,8 +50,7 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<std::string>
   auto& handler = button.AddComponent<ArtifactUpgradeButtonHandler>();
   handler.achievementID = achievementIDs;
   engine::GameObject& cost = ui::Fill(button, "upgradeCost");
-  display.upgradeCost = &ui::AddText(cost, "", 20, palette::kGold);
-  display.upgradeCost->wrap = false;
+  display.upgradeCost = &ui::AddLabel(cost, "", 20, palette::kGold);
   button.AddComponent<engine::Button>().AddListener(
       [&handler, &display] { handler.AttemptUpgradeProgress(display); });
   if (index >= 3) row.SetActive(false);

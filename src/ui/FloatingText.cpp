@@ -1,5 +1,8 @@
 #include "ui/FloatingText.h"
 
+#include <string>
+#include <utility>
+
 #include "ui/GameAssets.h"
 #include "core/Notations.h"
 
@@ -22,7 +25,13 @@ FloatingText& FloatingText::Create(engine::Engine& engine, engine::Vector3 posit
 FloatingText& FloatingText::Create(engine::Engine& engine, engine::Vector3 position,
                                    const engine::LargeNumber& amount, engine::Color color) {
   FloatingText& text = Spawn(engine, position);
-  if (text.textMesh != nullptr) text.textMesh->text = "+" + Notations::SmallNotation(amount);
+  if (text.textMesh != nullptr) {
+    // Built up in a fresh string: GCC 12 warns falsely (-Wrestrict) when a
+    // short literal is put before a temporary, or assigned over a string.
+    std::string shown(1, '+');
+    shown += Notations::SmallNotation(amount);
+    text.textMesh->text = std::move(shown);
+  }
   text.disappearTimer = 1;
   text.textColor = color;
   return text;

@@ -49,10 +49,8 @@ const Color kLabel = Color{palette::kSoul.r, palette::kSoul.g, palette::kSoul.b,
 engine::Text& Label(GameObject& parent, std::string name, float x, float y, float width,
                     float height, const std::string& text, float size, Color color,
                     TextAlignment alignment = TextAlignment::Center) {
-  engine::Text& field = ui::AddText(ui::Place(parent, std::move(name), x, y, width, height), text,
-                                    size, color, alignment);
-  field.wrap = false;
-  return field;
+  return ui::AddLabel(ui::Place(parent, std::move(name), x, y, width, height), text, size, color,
+                      alignment);
 }
 
 // A picture that takes no touches: decoration must not swallow taps meant
@@ -166,8 +164,7 @@ GameObject& Tab(GameObject& bar, const char* name, const char* label, int index)
   // The highlight marks the rituals tab before the first frame.
   ui::AddImage(tab, shell::kTabNormal, Color::White());
   tab.AddComponent<engine::Button>();
-  ui::AddText(ui::Fill(tab, std::string(name) + "Label"), label, 22, SelectionHighlight::kPlainText)
-      .wrap = false;
+  ui::AddLabel(ui::Fill(tab, std::string(name) + "Label"), label, 22, SelectionHighlight::kPlainText);
   return tab;
 }
 
@@ -213,7 +210,7 @@ void BuildTabBar(GameObject& canvas, const PanelsManager& panels, engine::AudioS
   // outside the bar so that the bar's four quarters hold the four tabs.
   GameObject& waves = ui::Place(canvas, "wavesTab", 0, kBarTop, kScreenWidth / 4, kBarHeight);
   Decoration(waves, shell::kTabNormal);
-  ui::AddText(ui::Fill(waves, "wavesTabLabel"), "Waves", 22, SelectionHighlight::kPlainText);
+  ui::AddLabel(ui::Fill(waves, "wavesTabLabel"), "Waves", 22, SelectionHighlight::kPlainText);
   waves.SetActive(false);
   highlight.wavesTab = &waves;
 }
@@ -247,7 +244,7 @@ void BuildSettingsWindow(GameObject& canvas, Settings& settings, GameObject& set
 
   GameObject& close = ui::Place(frame, "closeButton", 120, 276, 160, 56);
   ui::AddImage(close, shell::kButton, Color::White());
-  ui::AddText(ui::Fill(close, "closeButtonLabel"), "Close", 26, palette::kParchment);
+  ui::AddLabel(ui::Fill(close, "closeButtonLabel"), "Close", 26, palette::kParchment);
 
   music.GetComponent<engine::Button>()->AddListener([&settings, &effects] {
     settings.MusicToggle();
