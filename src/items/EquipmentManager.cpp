@@ -167,7 +167,10 @@ void EquipmentManager::UpdateEquipmentDisplayUI() {
     EquipmentDisplay* row = equipmentDisplays[slot];
     if (eq == nullptr || row == nullptr) continue;
     row->equipment = eq;
-    Write(row->upgradeCost, Notations::Notation(eq->currentTempUpgradeCost));
+    // Starting gear has no price to show: it cannot be levelled.
+    Write(row->upgradeCost, eq->tier != ItemTier::DEFAULT
+                                ? Notations::Notation(eq->currentTempUpgradeCost)
+                                : std::string());
     Write(row->equipmentLevel, "Lv." + Notations::Notation(eq->tempLevel));
     Write(row->equipmentPermaLevel, "Lv." + Notations::Notation(eq->permaLevel));
     Write(row->equipmentName, eq->GetSlotName());

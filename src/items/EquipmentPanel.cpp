@@ -88,8 +88,13 @@ void AddRow(GameObject& rows, int slot) {
   ui::AddImage(overlay, "", Color::Black(0.55f)).raycastTarget = false;
   display.unlockPanel = &overlay;
 
+  display.upgradeNote = &Field(row, "upgradeNote", 404, 82, 104, 18, 13,
+                               Color{palette::kSoul.r, palette::kSoul.g, palette::kSoul.b, 0.85f},
+                               TextAlignment::Center);
+
   auto& handler = button.AddComponent<EquipmentUpgradeButtonHandler>();
-  button.AddComponent<engine::Button>().AddListener([&handler, &display] {
+  display.upgradeButton = &button.AddComponent<engine::Button>();
+  display.upgradeButton->AddListener([&handler, &display] {
     display.DeactivateNotification();
     handler.AttemptUpgradeProgress(display);
   });

@@ -104,6 +104,12 @@ void AddElement(const UiElement& element, DrawList& out) {
   auto add = [&](DrawCommand command) {
     command.clipped = element.clipped;
     command.clip = element.clip;
+    if (element.disabled) {
+      command.greyed = true;
+      command.color.a *= kDisabledOpacity;
+      // A plain rectangle is greyed here; pictures and texts when drawn.
+      if (command.kind == DrawKind::Fill) command.color = Greyed(command.color);
+    }
     if (Shows(command)) out.push_back(std::move(command));
   };
   if (const Image* image = object.GetComponent<Image>(); image && image->enabled()) {

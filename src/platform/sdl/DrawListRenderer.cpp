@@ -110,7 +110,8 @@ void DrawListRenderer::Fill(const DrawCommand& command, const Letterbox& letterb
 void DrawListRenderer::DrawSprite(const DrawCommand& command, const Letterbox& letterbox,
                                   Log& log) {
   SDL_Texture* texture = command.silhouette ? sprites_.GetSilhouette(command.content, log)
-                                            : sprites_.Get(command.content, log);
+                         : command.greyed  ? sprites_.GetGreyed(command.content, log)
+                                           : sprites_.Get(command.content, log);
   if (texture == nullptr) {
     Fill(command, letterbox,
          {kMissingSprite.r, kMissingSprite.g, kMissingSprite.b, command.color.a});

@@ -30,6 +30,7 @@ const TextTexture& TextRenderer::Get(const DrawCommand& text, float scale, doubl
           fits ? text.rect.width : 0.0f,
           fits ? text.rect.height : 0.0f,
           fits ? text.minFontSize : 0.0f,
+          text.greyed,
           text.bold,
           text.alignment,
           scale};
@@ -46,7 +47,10 @@ std::vector<TextLine> TextRenderer::LinesAt(const Key& key, float fontSize,
   const float perUnit = static_cast<float>(pixels) / fontSize;
   lineHeight = static_cast<float>(TTF_FontLineSkip(font)) / perUnit;
   const Color base = Color::FromBytes(key.r, key.g, key.b);
-  return LayOutText(ParseColorMarkup(key.text, base), key.wrapWidth,
+  std::vector<TextRun> runs = ParseColorMarkup(key.text, base);
+  if (key.greyed)
+    for (TextRun& run : runs) run.color = Greyed(run.color);
+  return LayOutText(runs, key.wrapWidth,
                     [font, perUnit](std::string_view piece) {
                       int width = 0;
                       TTF_SizeUTF8(font, std::string(piece).c_str(), &width, nullptr);

@@ -63,6 +63,7 @@ class TextRenderer {
     float fitWidth;   // the box of a best-fitting text; 0 x 0 for any other
     float fitHeight;
     float minFontSize;
+    bool greyed;
     bool bold;
     TextAlignment alignment;
     float scale;

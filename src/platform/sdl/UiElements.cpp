@@ -15,6 +15,7 @@ struct Inherited {
   Rect parentRect{0, 0, RectTransform::kScreenWidth, RectTransform::kScreenHeight};
   float alpha = 1;
   bool passesTouches = false;
+  bool disabled = false;
   bool clipped = false;
   Rect clip;
   ScrollView* scrollView = nullptr;
@@ -60,12 +61,15 @@ void Walk(GameObject& object, Inherited inherited, std::vector<OpenView>& open,
     inherited.alpha *= group->alpha;
     inherited.passesTouches = inherited.passesTouches || !group->blocksTouches;
   }
+  if (const Button* button = object.GetComponent<Button>();
+      button && button->enabled() && !button->interactable)
+    inherited.disabled = true;
   bool opensView = false;
   if (const RectTransform* transform = object.GetComponent<RectTransform>()) {
     Rect rect = transform->ComputeRect(inherited.parentRect);
     rect.y -= ScrollShift(object, rect, open);
     out.push_back({&object, rect, inherited.alpha, inherited.passesTouches, TakesTaps(object),
-                   inherited.clipped, inherited.clip, inherited.scrollView});
+                   inherited.disabled, inherited.clipped, inherited.clip, inherited.scrollView});
     inherited.parentRect = rect;
     if (ScrollView* scroll = object.GetComponent<ScrollView>(); scroll && scroll->enabled()) {
       inherited.clip = inherited.clipped ? Intersect(inherited.clip, rect) : rect;

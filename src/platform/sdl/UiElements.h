@@ -22,6 +22,8 @@ struct UiElement {
   bool passesTouches = false;
   // It has a button, or an image that takes touches.
   bool takesTaps = false;
+  // It is, or lies in, a button that is not interactable: drawn greyed out.
+  bool disabled = false;
   // Inside a scroll view: only the part within `clip` shows and takes taps.
   bool clipped = false;
   Rect clip;
