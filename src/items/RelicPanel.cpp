@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr const char* kRelicUpgradeClip = "audio/relic_upgrade.wav";
+constexpr const char* kEmptySlot = "sprites/ui/shell/empty_slot.png";
+constexpr const char* kSeedsIcon = "sprites/ui/shell/icon_seeds.png";
 
 // One relic row under the relics panel; rows past the first three wait
 // hidden until more relics may be worn.
@@ -30,8 +32,9 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<std::string>
   display.sound = &sound;
 
   engine::GameObject& image = ui::Place(row, "image", 7, 7, 60, 60);
-  display.image = &ui::AddImage(image, "", engine::Color::White());
+  display.image = &ui::AddImage(image, kEmptySlot, engine::Color::White());
   display.image->raycastTarget = false;
+  display.emptySlotSprite = kEmptySlot;
   const auto text = [&row](const char* name, float x, float y, float w, float h, float size,
                            engine::Color color, TextAlignment alignment) -> engine::Text& {
     return ui::AddLabel(ui::Place(row, name, x, y, w, h), "", size, color, alignment);
@@ -49,9 +52,13 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<std::string>
   ui::AddImage(button, shell::kButton, engine::Color::White());
   auto& handler = button.AddComponent<ArtifactUpgradeButtonHandler>();
   handler.achievementID = achievementIDs;
-  engine::GameObject& cost = ui::Fill(button, "upgradeCost");
-  display.upgradeCost = &ui::AddLabel(cost, "", 20, palette::kGold);
-  button.AddComponent<engine::Button>().AddListener(
+  ui::AddLabel(ui::Place(button, "upgradeLabel", 0, 3, 84, 22), "Level", 16, palette::kParchment);
+  ui::AddImage(ui::Place(button, "costIcon", 8, 28, 20, 20), kSeedsIcon, engine::Color::White())
+      .raycastTarget = false;
+  display.upgradeCost = &ui::AddLabel(ui::Place(button, "upgradeCost", 30, 25, 50, 26), "", 17,
+                                      palette::kGold, TextAlignment::Left);
+  display.upgradeButton = &button.AddComponent<engine::Button>();
+  display.upgradeButton->AddListener(
       [&handler, &display] { handler.AttemptUpgradeProgress(display); });
   if (index >= 3) row.SetActive(false);
 }
@@ -60,6 +67,11 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<std::string>
 
 void BuildRelicRows(engine::GameObject& panel, const std::vector<std::string>& achievementIDs) {
   for (int i = 0; i < ArtifactManager::kRows; ++i) AddRow(panel, i, achievementIDs);
+}
+
+void BuildRelicHint(engine::GameObject& strip) {
+  ui::AddLabel(ui::Fill(strip, "relicHint"), kRelicHint, 17,
+               engine::Color{palette::kSoul.r, palette::kSoul.g, palette::kSoul.b, 0.85f});
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "items/EquipmentUpgradeButtonHandler.h"
 #include "items/Inventory.h"
 #include "items/ItemContent.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "support/TestEngine.h"
@@ -99,6 +100,8 @@ class EquipmentTest : public ::testing::Test {
     display.magicResist = text("magicResist");
     display.image = &row.CreateChild("image").AddComponent<engine::Image>();
     display.unlockPanel = &row.CreateChild("unlockPanel");
+    display.upgradeButton = &row.CreateChild("upgradeButton").AddComponent<engine::Button>();
+    display.upgradeNote = text("upgradeNote");
     display.newItemNotification = &row.CreateChild("newItemNotification");
     display.newItemNotification->SetActive(false);
     display.upgradeSound = &row.AddComponent<engine::AudioSource>();
@@ -417,6 +420,28 @@ TEST_F(EquipmentTest, TheOverlayShowsWhileTheSoulsFallShortOfTheNextPurchase) {
   manager->ChangeUpgradeAmount(2);
   test.engine().Frame(0.02f);
   EXPECT_TRUE(overlay.activeSelf()) << "two levels cost 250";
+}
+
+TEST_F(EquipmentTest, StartingGearShowsNoPriceAndADisabledButtonThatSaysWhy) {
+  manager->Equip(Gear("cap", EquipmentSlot::HELMET, ItemTier::DEFAULT));
+  manager->Equip(Gear("boots", EquipmentSlot::FEET));
+  Souls() = 0;
+  test.engine().Frame(0.02f);
+  const game::EquipmentDisplay& starting = Row(kHelmet);
+  EXPECT_FALSE(starting.upgradeButton->interactable);
+  EXPECT_EQ(starting.upgradeNote->text, "Starting gear");
+  EXPECT_EQ(starting.upgradeCost->text, "") << "no price for what cannot be bought";
+  EXPECT_FALSE(starting.unlockPanel->activeSelf()) << "the disabled look, not the overlay";
+  const game::EquipmentDisplay& bought = Row(kFeet);
+  EXPECT_TRUE(bought.upgradeButton->interactable);
+  EXPECT_EQ(bought.upgradeNote->text, "");
+  EXPECT_EQ(bought.upgradeCost->text, "100");
+  EXPECT_TRUE(bought.unlockPanel->activeSelf()) << "too few souls";
+
+  manager->Equip(Gear("crown", EquipmentSlot::HELMET));
+  test.engine().Frame(0.02f);
+  EXPECT_TRUE(starting.upgradeButton->interactable) << "shop gear replaced it";
+  EXPECT_EQ(starting.upgradeNote->text, "");
 }
 
 TEST_F(EquipmentTest, ANewItemMarksAndRevealsTheRowOfItsSlotOnly) {

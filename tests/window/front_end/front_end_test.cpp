@@ -259,6 +259,34 @@ TEST_F(FrontEnd, ClicksAndTouchesTapTheElementUnderThemAndEscapeCallsItsHandler)
   EXPECT_EQ(escapes, 1);
 }
 
+TEST_F(FrontEnd, ADisabledButtonIsDrawnGreyAndAClickOnItReachesNothing) {
+  // An orange button over another that covers the screen; both count their taps.
+  GameObject& behind = AddElement(canvas, "behind", {0, 0, 540, 960});
+  int behindTaps = 0;
+  behind.AddComponent<engine::Button>().AddListener([&] { ++behindTaps; });
+  GameObject& button = AddElement(canvas, "button", {100, 100, 200, 100});
+  button.AddComponent<engine::Image>().color = Color::FromBytes(255, 127, 80);
+  auto& control = button.AddComponent<engine::Button>();
+  int taps = 0;
+  control.AddListener([&] { ++taps; });
+  auto& label = AddText("Level", {100, 100, 200, 100});
+  label.color = Color::FromBytes(255, 127, 80);
+
+  const Rgb active = ChannelsOf(Screenshot().At(120, 120));
+  EXPECT_GT(active.r - active.b, 100) << "orange while it can act";
+  control.interactable = false;
+  const Rgb disabled = ChannelsOf(Screenshot().At(120, 120));
+  EXPECT_LT(std::abs(disabled.r - disabled.b), 8) << "grey once it cannot";
+  EXPECT_LT(disabled.r, active.r);
+
+  window->SimulateClick({150 * 0.75f, 150 * 0.75f});
+  window->SimulateClick({400 * 0.75f, 400 * 0.75f});
+  EXPECT_TRUE(window->PollEvents(&test.engine()));
+  test.engine().Frame(0.016f);
+  EXPECT_EQ(taps, 0) << "the disabled button ignores the click";
+  EXPECT_EQ(behindTaps, 1) << "and keeps it from what lies behind; elsewhere taps go on";
+}
+
 TEST_F(FrontEnd, AWheelOrADragOverAViewScrollsItAndADragTapsNothing) {
   // A view 100 high at y = 400 over three rows of 100, each counting its taps.
   GameObject& viewObject = AddElement(canvas, "view", {0, 400, 540, 100});
