@@ -149,16 +149,6 @@ def draw_button(c, rng):
              with_alpha(mix(BARK, DEEP, 0.5), a))
 
 
-@shell_sprite("switch_box", 56, 56)
-def draw_switch_box(c, rng):
-    shape = box(5, 5, 51, 51, 9)
-    fill(c, shape, outline_of(MOSS))
-    inner = shape.grown(-2.2)
-    # Sunk in: dark at the top left, where the lit frame throws its shadow.
-    fill(c, inner, linear(10, 10, 46, 46, [(0.0, mix(NIGHT, DEEP, 0.6)), (1.0, mix(NIGHT, MOSS, 0.4))]))
-    fill(c, subtract(shape, shape.grown(-1.0)), with_alpha(SOUL, 0.25), mode=ADD)
-
-
 @shell_sprite("switch_track", 96, 48)
 def draw_switch_track(c, rng):
     # Light grey, so that the game tints it: one colour for on, another for off.

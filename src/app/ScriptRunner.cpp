@@ -1,12 +1,14 @@
 #include "app/ScriptRunner.h"
 
 #include <cmath>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptLine.h"
 #include "app/StateReport.h"
 #include "platform/DateTime.h"
 #include "platform/ScrollView.h"
+#include "platform/Slider.h"
 
 namespace app {
 namespace {
@@ -31,6 +33,13 @@ std::optional<float> FrameLength(const std::string& word, std::string& error) {
   return static_cast<float>(*seconds);
 }
 
+// A float as a script would write it: 0, 1, 0.5.
+std::string Plain(float value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::ostream& out,
@@ -45,7 +54,7 @@ ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::
                 {"quit", &ScriptRunner::QuitGame},
                 {"launch", &ScriptRunner::LaunchGame}, {"state", &ScriptRunner::State},
                 {"print", &ScriptRunner::Print},       {"dump", &ScriptRunner::Dump},
-                {"scroll", &ScriptRunner::Scroll}},
+                {"scroll", &ScriptRunner::Scroll},     {"slide", &ScriptRunner::Slide}},
       moduleCommands_(session.modules().Commands()) {}
 
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
@@ -306,6 +315,31 @@ bool ScriptRunner::Scroll(const Words& words, std::string& error) {
     return false;
   }
   view->verticalPosition = static_cast<float>(*position);
+  return true;
+}
+
+bool ScriptRunner::Slide(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 2, 2, "slide OBJECT VALUE", error) || !NeedsRunning(error))
+    return false;
+  engine::GameObject* object = Resolve(words[1]);
+  if (object == nullptr) {
+    error = "no object '" + words[1] + "' in the scene";
+    return false;
+  }
+  auto* slider = object->GetComponent<engine::Slider>();
+  if (slider == nullptr || !slider->interactable) {
+    error = "'" + words[1] + "' is not a slider the player can set";
+    return false;
+  }
+  const std::optional<double> value = ParseDouble(words[2]);
+  if (!value || *value < slider->minValue || *value > slider->maxValue) {
+    error = "'" + words[2] + "' is not a value of the slider (" + Plain(slider->minValue) +
+            " to " + Plain(slider->maxValue) + ")";
+    return false;
+  }
+  // As a finger would: only a slider the player can reach now moves.
+  if (slider->isActiveAndEnabled() && engine::Engine::AcceptsTouch(*object))
+    slider->Slide(static_cast<float>(*value));
   return true;
 }
 

@@ -246,6 +246,7 @@ void EquipmentManager::Awake() {
       [this](Equipment* eq) { ActivateEquipmentPanel(eq); });
   loadedEquipment_ = GameEvents::loadEquipmentEvent.Subscribe(
       [this](Equipment* eq) { ActivateEquipmentPanel(eq); });
+  notation_ = GameEvents::notationChanged.Subscribe([this] { UpdateEquipmentDisplayUI(); });
 }
 
 void EquipmentManager::Start() {
@@ -263,6 +264,7 @@ void EquipmentManager::OnDestroy() {
   artifactUpgraded_.Reset();
   newEquipment_.Reset();
   loadedEquipment_.Reset();
+  notation_.Reset();
   SharedInstance<EquipmentManager>::Release(instance, *this);
 }
 

@@ -107,7 +107,7 @@ class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
   void ResetData();
 
   // Becomes the shared manager, gathers its rows, and listens for the
-  // reseed and for new and restored items.
+  // reseed, for new and restored items and for a change of notation.
   void Awake() override;
   // With equipDefaultGearOnStart: EquipDefaultGear, then StartEquipmentManager.
   void Start() override;
@@ -124,6 +124,7 @@ class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
   Subscription artifactUpgraded_;
   Subscription newEquipment_;
   Subscription loadedEquipment_;
+  Subscription notation_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "battle/PlayerStats.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "core/Notations.h"
 #include "items/ArtifactStats.h"
 #include "items/Equipment.h"
 #include "items/EquipmentDisplay.h"
@@ -442,6 +443,15 @@ TEST_F(EquipmentTest, StartingGearShowsNoPriceAndADisabledButtonThatSaysWhy) {
   test.engine().Frame(0.02f);
   EXPECT_TRUE(starting.upgradeButton->interactable) << "shop gear replaced it";
   EXPECT_EQ(starting.upgradeNote->text, "");
+}
+
+TEST_F(EquipmentTest, AChangeOfNotationRewritesThePricesOfTheRows) {
+  manager->Equip(Gear("helm", EquipmentSlot::HELMET, ItemTier::TIER_ONE, 12340));
+  manager->ChangeUpgradeAmount(1);
+  EXPECT_EQ(Row(kHelmet).upgradeCost->text, "12.34a");
+  game::Notations::SetStyle(game::NotationStyle::Engineering);
+  GameEvents::notationChanged.Raise();
+  EXPECT_EQ(Row(kHelmet).upgradeCost->text, "12.34e3");
 }
 
 TEST_F(EquipmentTest, ANewItemMarksAndRevealsTheRowOfItsSlotOnly) {

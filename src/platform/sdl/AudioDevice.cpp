@@ -90,6 +90,11 @@ void AudioDevice::StopLoop(int channel) {
   loopBusy_[static_cast<std::size_t>(channel)] = false;
 }
 
+void AudioDevice::SetLoopVolume(int channel, float volume) {
+  if (!open_ || channel < 0 || channel >= kLoopChannels) return;
+  Mix_Volume(channel, MixerVolume(volume));
+}
+
 bool AudioDevice::Playing(int channel) const {
   return open_ && channel >= 0 && Mix_Playing(channel) != 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 #include "platform/sdl/UiElements.h"
 #include "platform/sdl/WorldObjects.h"
 #include "platform/sdl/WorldView.h"
@@ -122,15 +123,47 @@ void AddElement(const UiElement& element, DrawList& out) {
     add(std::move(command));
   }
   if (const Slider* slider = object.GetComponent<Slider>(); slider && slider->enabled()) {
+    const float share = std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+    Rect bar = element.rect;
+    if (slider->barHeight > 0 && slider->barHeight < bar.height) {
+      bar.y += (bar.height - slider->barHeight) / 2;
+      bar.height = slider->barHeight;
+    }
     DrawCommand background;
-    background.rect = element.rect;
+    background.rect = bar;
     background.color = Faded(slider->background, element.alpha);
     add(std::move(background));
     DrawCommand fill;
-    fill.rect = element.rect;
-    fill.rect.width *= std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+    fill.rect = bar;
+    fill.rect.width *= share;
     fill.color = Faded(slider->fill, element.alpha);
     add(std::move(fill));
+    if (!slider->knobSprite.empty()) {
+      const float side = element.rect.height;
+      DrawCommand knob;
+      knob.kind = DrawKind::Sprite;
+      knob.content = slider->knobSprite;
+      knob.rect = {bar.x + bar.width * share - side / 2, element.rect.y, side, side};
+      knob.color = Faded(slider->knobColor, element.alpha);
+      add(std::move(knob));
+    }
+  }
+  if (const Toggle* toggle = object.GetComponent<Toggle>(); toggle && toggle->enabled()) {
+    DrawCommand track;
+    track.kind = toggle->trackSprite.empty() ? DrawKind::Fill : DrawKind::Sprite;
+    track.content = toggle->trackSprite;
+    track.rect = element.rect;
+    track.color = Faded(toggle->isOn() ? toggle->onColor : toggle->offColor, element.alpha);
+    add(std::move(track));
+    // The knob, as tall as the track, at the end the state names.
+    const float side = element.rect.height;
+    DrawCommand knob;
+    knob.kind = toggle->knobSprite.empty() ? DrawKind::Fill : DrawKind::Sprite;
+    knob.content = toggle->knobSprite;
+    knob.rect = {toggle->isOn() ? element.rect.x + element.rect.width - side : element.rect.x,
+                 element.rect.y, side, side};
+    knob.color = Faded(toggle->knobColor, element.alpha);
+    add(std::move(knob));
   }
   if (const Text* text = object.GetComponent<Text>(); text && text->enabled()) {
     DrawCommand command;

@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/PanelGroup.h"
 #include "platform/ScrollView.h"
+#include "platform/Slider.h"
 
 namespace engine::sdl {
 namespace {
@@ -31,6 +32,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 bool TakesTaps(const GameObject& object) {
   if (const Button* button = object.GetComponent<Button>(); button && button->enabled())
+    return true;
+  if (const Slider* slider = object.GetComponent<Slider>();
+      slider && slider->enabled() && slider->interactable)
     return true;
   const Image* image = object.GetComponent<Image>();
   return image != nullptr && image->enabled() && image->raycastTarget;

@@ -20,7 +20,7 @@ struct UiElement {
   float alpha = 1;
   // A panel group on it or above it lets touches through.
   bool passesTouches = false;
-  // It has a button, or an image that takes touches.
+  // It has a button, an interactable slider, or an image that takes touches.
   bool takesTaps = false;
   // It is, or lies in, a button that is not interactable: drawn greyed out.
   bool disabled = false;
