@@ -1,5 +1,7 @@
 #include "ui/FloatingText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -8,11 +10,32 @@
 
 namespace game {
 
+engine::Vector3 FloatingText::ClearPlace(engine::Engine& engine, engine::Vector3 position) {
+  int crowd = 0;
+  float highest = 0;
+  for (const FloatingText* other : engine.FindObjectsOfType<FloatingText>()) {
+    if (other->age >= kCrowdSeconds || std::abs(other->origin.x - position.x) > kCrowdWidth ||
+        std::abs(other->origin.y - position.y) > kCrowdHeight)
+      continue;
+    const float y = other->transform().position.y;
+    highest = crowd == 0 ? y : std::max(highest, y);
+    ++crowd;
+  }
+  if (crowd == 0) return position;
+  // Left and right by turns, so that a column of numbers reads as a column.
+  const float side = crowd % 2 == 1 ? kSideStep : -kSideStep;
+  return {position.x + side, std::max(position.y, highest + kLineHeight), position.z};
+}
+
 FloatingText& FloatingText::Spawn(engine::Engine& engine, engine::Vector3 position) {
+  const engine::Vector3 place = ClearPlace(engine, position);
   engine::GameObject& copy = engine.Instantiate(*GameAssets::i().damageFloatingText);
-  copy.transform.position = position;
+  copy.transform.position = place;
   copy.transform.rotation = 0;
-  return *copy.GetComponent<FloatingText>();
+  auto& text = *copy.GetComponent<FloatingText>();
+  text.origin = position;
+  text.age = 0;
+  return text;
 }
 
 FloatingText& FloatingText::Create(engine::Engine& engine, engine::Vector3 position,
@@ -49,6 +72,7 @@ void FloatingText::Awake() {
 
 void FloatingText::Update() {
   const float dt = engine().time().deltaTime();
+  age += dt;
   moveSpeed = kRiseSpeed;
   transform().position.y += moveSpeed * dt;
   disappearTimer -= dt;
