@@ -30,6 +30,9 @@ struct DrawCommand {
   bool silhouette = false;
   // Drawn without colour, in greys of the same lightness (a disabled control).
   bool greyed = false;
+  // Sprite only: a soft halo of the sprite's shape in the colour alone, the
+  // rectangle being the sprite's own (the halo reaches past it).
+  bool glow = false;
   // Text only:
   float fontSize = 0;
   TextAlignment alignment = TextAlignment::Center;

@@ -18,8 +18,6 @@ namespace {
 
 // Texts standing in the world are laid out in a box this wide, in screen units.
 constexpr float kWorldTextWidth = 240;
-// How far, in screen units, a sprite's outline reaches beyond its shape.
-constexpr float kOutlineOffset = 2;
 
 Color Faded(Color color, float alpha) {
   return {color.r, color.g, color.b, color.a * alpha};
@@ -53,18 +51,15 @@ void AddWorld(const Engine& engine, DrawList& out) {
     command.flipX = sprite->flipX != (scale.x < 0);
     if (!Shows(command)) continue;
     if (command.kind == DrawKind::Sprite && sprite->outline.a > 0) {
-      // Eight solid copies around the sprite read as an outline of its shape.
-      for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-          if (dx == 0 && dy == 0) continue;
-          DrawCommand ring = command;
-          ring.rect.x += kOutlineOffset * static_cast<float>(dx);
-          ring.rect.y += kOutlineOffset * static_cast<float>(dy);
-          ring.color = Faded(sprite->outline, command.color.a);
-          ring.silhouette = true;
-          out.push_back(std::move(ring));
-        }
-      }
+      // The outline shows as a soft halo of the shape behind it, its
+      // strength easing in and out with the outline's alpha so that a pulse
+      // breathes rather than blinks.
+      const float a = std::clamp(sprite->outline.a, 0.0f, 1.0f);
+      DrawCommand halo = command;
+      halo.glow = true;
+      halo.color = Faded(sprite->outline, command.color.a);
+      halo.color.a = command.color.a * a * a * (3 - 2 * a);
+      out.push_back(std::move(halo));
     }
     out.push_back(std::move(command));
   }

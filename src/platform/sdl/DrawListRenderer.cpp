@@ -109,6 +109,10 @@ void DrawListRenderer::Fill(const DrawCommand& command, const Letterbox& letterb
 
 void DrawListRenderer::DrawSprite(const DrawCommand& command, const Letterbox& letterbox,
                                   Log& log) {
+  if (command.glow) {
+    DrawGlow(command, letterbox, log);
+    return;
+  }
   SDL_Texture* texture = command.silhouette ? sprites_.GetSilhouette(command.content, log)
                          : command.greyed  ? sprites_.GetGreyed(command.content, log)
                                            : sprites_.Get(command.content, log);
@@ -125,6 +129,23 @@ void DrawListRenderer::DrawSprite(const DrawCommand& command, const Letterbox& l
     area = Fit(area, width, height);
   }
   Copy(texture, letterbox.ToOutput(area), command, command.color);
+}
+
+void DrawListRenderer::DrawGlow(const DrawCommand& command, const Letterbox& letterbox,
+                                Log& log) {
+  SDL_Texture* halo = sprites_.GetGlow(command.content, log);
+  SDL_Texture* sprite = sprites_.Get(command.content, log);
+  if (halo == nullptr || sprite == nullptr) return;
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(sprite, nullptr, nullptr, &width, &height);
+  if (width <= 0 || height <= 0) return;
+  // The halo's canvas is the sprite's grown by the reach, in the sprite's pixels.
+  const float reachX = command.rect.width * SpriteCache::kGlowReach / static_cast<float>(width);
+  const float reachY = command.rect.height * SpriteCache::kGlowReach / static_cast<float>(height);
+  const Rect area{command.rect.x - reachX, command.rect.y - reachY,
+                  command.rect.width + 2 * reachX, command.rect.height + 2 * reachY};
+  Copy(halo, letterbox.ToOutput(area), command, command.color);
 }
 
 void DrawListRenderer::DrawText(const DrawCommand& command, const Letterbox& letterbox,

@@ -27,11 +27,18 @@ class SpriteCache {
   // The sprite in greys of its colours' lightness, alpha kept (a disabled
   // control's picture); null as for Get. Made once per sprite.
   SDL_Texture* GetGreyed(const std::string& sprite, Log& log);
+  // A soft halo of the sprite's shape: its alpha blurred over kGlowReach
+  // pixels of the sprite on each side, in white, on a canvas grown by that
+  // much all round (draw it that much larger than the sprite); null as for
+  // Get. Made once per sprite.
+  static constexpr int kGlowReach = 10;
+  SDL_Texture* GetGlow(const std::string& sprite, Log& log);
   // Textures lost with the renderer's device must be loaded again.
   void Clear() {
     textures_.clear();
     silhouettes_.clear();
     greyed_.clear();
+    glows_.clear();
   }
 
  private:
@@ -45,6 +52,7 @@ class SpriteCache {
 
   std::map<std::string, TextureHandle, std::less<>> silhouettes_;
   std::map<std::string, TextureHandle, std::less<>> greyed_;
+  std::map<std::string, TextureHandle, std::less<>> glows_;
 };
 
 }  // namespace engine::sdl
