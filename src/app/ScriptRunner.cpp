@@ -1,8 +1,8 @@
 #include "app/ScriptRunner.h"
 
 #include <cmath>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app/ScriptLine.h"
 #include "app/StateReport.h"
@@ -48,13 +48,13 @@ ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::
       clock_(clock),
       out_(out),
       errors_(errors),
-      commands_{{"frame", &ScriptRunner::Frame},       {"frames", &ScriptRunner::Frames},
-                {"run", &ScriptRunner::RunFor},        {"tap", &ScriptRunner::Tap},
-                {"clock", &ScriptRunner::Clock},       {"pref", &ScriptRunner::Pref},
-                {"quit", &ScriptRunner::QuitGame},
-                {"launch", &ScriptRunner::LaunchGame}, {"state", &ScriptRunner::State},
-                {"print", &ScriptRunner::Print},       {"dump", &ScriptRunner::Dump},
-                {"scroll", &ScriptRunner::Scroll},     {"slide", &ScriptRunner::Slide}},
+      commands_{{"frame", &ScriptRunner::Frame},   {"frames", &ScriptRunner::Frames},
+                {"run", &ScriptRunner::RunFor},    {"tap", &ScriptRunner::Tap},
+                {"clock", &ScriptRunner::Clock},   {"pref", &ScriptRunner::Pref},
+                {"quit", &ScriptRunner::QuitGame}, {"launch", &ScriptRunner::LaunchGame},
+                {"state", &ScriptRunner::State},   {"print", &ScriptRunner::Print},
+                {"dump", &ScriptRunner::Dump},     {"scroll", &ScriptRunner::Scroll},
+                {"slide", &ScriptRunner::Slide}},
       moduleCommands_(session.modules().Commands()) {}
 
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
@@ -333,8 +333,8 @@ bool ScriptRunner::Slide(const Words& words, std::string& error) {
   }
   const std::optional<double> value = ParseDouble(words[2]);
   if (!value || *value < slider->minValue || *value > slider->maxValue) {
-    error = "'" + words[2] + "' is not a value of the slider (" + Plain(slider->minValue) +
-            " to " + Plain(slider->maxValue) + ")";
+    error = "'" + words[2] + "' is not a value of the slider (" + Plain(slider->minValue) + " to " +
+            Plain(slider->maxValue) + ")";
     return false;
   }
   // As a finger would: only a slider the player can reach now moves.

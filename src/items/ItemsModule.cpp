@@ -60,8 +60,8 @@ EquipmentManager& AddItems(SceneBuild& build, const ItemContent& content) {
   const PanelsManager* panels = build.parts.Find<PanelsManager>();
   engine::GameObject* panel = panels != nullptr ? ObjectOf(panels->artifactPanel) : nullptr;
   if (panel != nullptr) BuildRelicRows(*panel, content.artifactAchievementIDs);
-  if (engine::GameObject* strip = panels != nullptr ? ObjectOf(panels->artifactButtonsPanel)
-                                                    : nullptr)
+  if (engine::GameObject* strip =
+          panels != nullptr ? ObjectOf(panels->artifactButtonsPanel) : nullptr)
     BuildRelicHint(*strip);
   // Wired asleep: the manager gathers its rows when it wakes.
   engine::GameObject& holder = scene.CreateObject("ArtifactManager");

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "ui/GameAssets.h"
 #include "core/Notations.h"
+#include "ui/GameAssets.h"
 
 namespace game {
 

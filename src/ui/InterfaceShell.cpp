@@ -162,7 +162,8 @@ GameObject& Tab(GameObject& bar, const char* name, const char* label, int index)
   // The highlight marks the rituals tab before the first frame.
   ui::AddImage(tab, shell::kTabNormal, Color::White());
   tab.AddComponent<engine::Button>();
-  ui::AddLabel(ui::Fill(tab, std::string(name) + "Label"), label, 22, SelectionHighlight::kPlainText);
+  ui::AddLabel(ui::Fill(tab, std::string(name) + "Label"), label, 22,
+               SelectionHighlight::kPlainText);
   return tab;
 }
 

@@ -88,7 +88,8 @@ void Settings::ShowNotation() {
     const bool selected = button.style == chosen;
     if (button.background != nullptr)
       button.background->sprite = selected ? selectedSprite : normalSprite;
-    if (button.label != nullptr) button.label->color = selected ? selectedTextColor : normalTextColor;
+    if (button.label != nullptr)
+      button.label->color = selected ? selectedTextColor : normalTextColor;
   }
   // An amount past the letters' first few, where the three notations differ most.
   if (notationExample != nullptr)

@@ -46,8 +46,8 @@ class Settings : public engine::ComponentOf<Settings> {
 
   bool musicEnabled = true;
   bool sfxEnabled = true;
-  float musicVolume = 1;    // 0 to 1: the share of the music's authored volume
-  float effectsVolume = 1;  // 0 to 1: the same for every sound effect
+  float musicVolume = 1;                    // 0 to 1: the share of the music's authored volume
+  float effectsVolume = 1;                  // 0 to 1: the same for every sound effect
   engine::GameObject* mainMusic = nullptr;  // plays the music while active
   engine::Toggle* musicSwitch = nullptr;    // shows musicEnabled, its word included
   engine::Toggle* sfxSwitch = nullptr;

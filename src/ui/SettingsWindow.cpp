@@ -92,9 +92,8 @@ void NotationRow(GameObject& frame, Settings& settings, engine::AudioSource& eff
   settings.normalSprite = shell::kTabNormal;
   settings.selectedTextColor = SelectionHighlight::kSelectedText;
   settings.normalTextColor = SelectionHighlight::kPlainText;
-  settings.notationExample = &ui::AddLabel(ui::Place(frame, "notationExample", kLeft, y + 98,
-                                                     kInnerWidth, 30),
-                                           "", 18, kQuiet);
+  settings.notationExample = &ui::AddLabel(
+      ui::Place(frame, "notationExample", kLeft, y + 98, kInnerWidth, 30), "", 18, kQuiet);
 }
 
 }  // namespace
@@ -106,10 +105,9 @@ void BuildSettingsWindow(GameObject& canvas, Settings& settings, GameObject& ope
   ui::AddImage(window, "", Color::Black(0.6f));
   auto& popup = window.AddComponent<PopupWindow>();
 
-  GameObject& frame =
-      ui::Place(window, "settingsFrame", (engine::RectTransform::kScreenWidth - kFrameWidth) / 2,
-                (engine::RectTransform::kScreenHeight - kFrameHeight) / 2, kFrameWidth,
-                kFrameHeight);
+  GameObject& frame = ui::Place(
+      window, "settingsFrame", (engine::RectTransform::kScreenWidth - kFrameWidth) / 2,
+      (engine::RectTransform::kScreenHeight - kFrameHeight) / 2, kFrameWidth, kFrameHeight);
   ui::AddImage(frame, kWindowFrame, Color::White());
   ui::AddLabel(ui::Place(frame, "settingsTitle", 0, 22, kFrameWidth, 50), "Settings", 34,
                palette::kParchment)
@@ -125,16 +123,19 @@ void BuildSettingsWindow(GameObject& canvas, Settings& settings, GameObject& ope
   ui::AddImage(close, shell::kButton, Color::White());
   ui::AddLabel(ui::Fill(close, "closeButtonLabel"), "Close", 26, palette::kParchment);
 
-  settings.musicSwitch->gameObject().GetComponent<engine::Button>()->AddListener([&settings, &effects] {
-    settings.MusicToggle();
-    Settings::PlayEffect(effects, shell::kToggleClip);
-  });
+  settings.musicSwitch->gameObject().GetComponent<engine::Button>()->AddListener(
+      [&settings, &effects] {
+        settings.MusicToggle();
+        Settings::PlayEffect(effects, shell::kToggleClip);
+      });
   // After the flip: switching effects on answers with a sound, switching them off is silent.
-  settings.sfxSwitch->gameObject().GetComponent<engine::Button>()->AddListener([&settings, &effects] {
-    settings.SfxToggle();
-    Settings::PlayEffect(effects, shell::kToggleClip);
-  });
-  settings.musicVolumeSlider->AddListener([&settings](float value) { settings.SetMusicVolume(value); });
+  settings.sfxSwitch->gameObject().GetComponent<engine::Button>()->AddListener(
+      [&settings, &effects] {
+        settings.SfxToggle();
+        Settings::PlayEffect(effects, shell::kToggleClip);
+      });
+  settings.musicVolumeSlider->AddListener(
+      [&settings](float value) { settings.SetMusicVolume(value); });
   settings.effectsVolumeSlider->AddListener(
       [&settings](float value) { settings.SetEffectsVolume(value); });
   close.AddComponent<engine::Button>().AddListener([&popup, &effects] {

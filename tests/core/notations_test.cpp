@@ -134,9 +134,7 @@ TEST(NotationsTest, TheChosenStyleWritesEveryAmountAndItsNameIsKept) {
        {NotationStyle::Letters, NotationStyle::Scientific, NotationStyle::Engineering})
     EXPECT_EQ(Notations::StyleNamed(Notations::NameOf(style)), style);
   EXPECT_EQ(Notations::StyleNamed("roman"), std::nullopt);
-  {
-    RunScope run;
-  }
+  { RunScope run; }
   EXPECT_EQ(Notations::style(), NotationStyle::Letters) << "the end of a run";
 }
 

@@ -102,7 +102,7 @@ int RunWindow(const Invocation& invocation) {
     ended = true;  // the screenshot is the last thing the application does
     if (loop.RunUntil(start + invocation.screenshotAfter) == WindowLoop::Outcome::Running &&
         !window->SaveScreenshot(loop.engine(), invocation.screenshotFile, error,
-                               invocation.windowWidth > 0))
+                                invocation.windowWidth > 0))
       status = Fail(error);
   }
   // A script that quit the game and did not launch it again ends the application.

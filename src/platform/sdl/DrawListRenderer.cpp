@@ -114,8 +114,8 @@ void DrawListRenderer::DrawSprite(const DrawCommand& command, const Letterbox& l
     return;
   }
   SDL_Texture* texture = command.silhouette ? sprites_.GetSilhouette(command.content, log)
-                         : command.greyed  ? sprites_.GetGreyed(command.content, log)
-                                           : sprites_.Get(command.content, log);
+                         : command.greyed   ? sprites_.GetGreyed(command.content, log)
+                                            : sprites_.Get(command.content, log);
   if (texture == nullptr) {
     Fill(command, letterbox,
          {kMissingSprite.r, kMissingSprite.g, kMissingSprite.b, command.color.a});
@@ -131,8 +131,7 @@ void DrawListRenderer::DrawSprite(const DrawCommand& command, const Letterbox& l
   Copy(texture, letterbox.ToOutput(area), command, command.color);
 }
 
-void DrawListRenderer::DrawGlow(const DrawCommand& command, const Letterbox& letterbox,
-                                Log& log) {
+void DrawListRenderer::DrawGlow(const DrawCommand& command, const Letterbox& letterbox, Log& log) {
   SDL_Texture* halo = sprites_.GetGlow(command.content, log);
   SDL_Texture* sprite = sprites_.Get(command.content, log);
   if (halo == nullptr || sprite == nullptr) return;
@@ -143,8 +142,8 @@ void DrawListRenderer::DrawGlow(const DrawCommand& command, const Letterbox& let
   // The halo's canvas is the sprite's grown by the reach, in the sprite's pixels.
   const float reachX = command.rect.width * SpriteCache::kGlowReach / static_cast<float>(width);
   const float reachY = command.rect.height * SpriteCache::kGlowReach / static_cast<float>(height);
-  const Rect area{command.rect.x - reachX, command.rect.y - reachY,
-                  command.rect.width + 2 * reachX, command.rect.height + 2 * reachY};
+  const Rect area{command.rect.x - reachX, command.rect.y - reachY, command.rect.width + 2 * reachX,
+                  command.rect.height + 2 * reachY};
   Copy(halo, letterbox.ToOutput(area), command, command.color);
 }
 
@@ -162,7 +161,8 @@ void DrawListRenderer::DrawText(const DrawCommand& command, const Letterbox& let
     shrink = std::min({1.0f, command.rect.width / width, command.rect.height / height});
   width *= shrink;
   height *= shrink;
-  const Rect output = letterbox.ToOutput(PlaceBlock(command.rect, width, height, command.alignment));
+  const Rect output =
+      letterbox.ToOutput(PlaceBlock(command.rect, width, height, command.alignment));
   SDL_SetTextureAlphaMod(text.texture.get(), Byte(command.color.a));
   if (shrink < 1) {
     const SDL_FRect target{output.x, output.y, output.width, output.height};

@@ -86,9 +86,8 @@ TextureHandle SpriteCache::Recoloured(const std::string& sprite, Log& log,
 SDL_Texture* SpriteCache::GetSilhouette(const std::string& sprite, Log& log) {
   if (auto found = silhouettes_.find(sprite); found != silhouettes_.end())
     return found->second.get();
-  TextureHandle texture = Recoloured(sprite, log, [](unsigned char* pixel) {
-    pixel[0] = pixel[1] = pixel[2] = 255;
-  });
+  TextureHandle texture =
+      Recoloured(sprite, log, [](unsigned char* pixel) { pixel[0] = pixel[1] = pixel[2] = 255; });
   return silhouettes_.emplace(sprite, std::move(texture)).first->second.get();
 }
 
@@ -106,8 +105,8 @@ SDL_Texture* SpriteCache::GetGlow(const std::string& sprite, Log& log) {
   TextureHandle texture;
   const std::filesystem::path path = contentDir_ / sprite;
   SDL_Surface* loaded = Get(sprite, log) != nullptr ? IMG_Load(path.c_str()) : nullptr;
-  SDL_Surface* rgba = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)
-                                        : nullptr;
+  SDL_Surface* rgba =
+      loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (rgba != nullptr) {
     const int width = rgba->w + 2 * kGlowReach;
     const int height = rgba->h + 2 * kGlowReach;
@@ -121,8 +120,8 @@ SDL_Texture* SpriteCache::GetGlow(const std::string& sprite, Log& log) {
     }
     SDL_UnlockSurface(rgba);
     SoftenAlpha(alpha, width, height, kGlowReach);
-    if (SDL_Surface* glow = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                           SDL_PIXELFORMAT_RGBA32)) {
+    if (SDL_Surface* glow =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
       SDL_LockSurface(glow);
       for (int y = 0; y < height; ++y) {
         auto* row = static_cast<Uint8*>(glow->pixels) + y * glow->pitch;

@@ -50,12 +50,11 @@ std::vector<TextLine> TextRenderer::LinesAt(const Key& key, float fontSize,
   std::vector<TextRun> runs = ParseColorMarkup(key.text, base);
   if (key.greyed)
     for (TextRun& run : runs) run.color = Greyed(run.color);
-  return LayOutText(runs, key.wrapWidth,
-                    [font, perUnit](std::string_view piece) {
-                      int width = 0;
-                      TTF_SizeUTF8(font, std::string(piece).c_str(), &width, nullptr);
-                      return static_cast<float>(width) / perUnit;
-                    });
+  return LayOutText(runs, key.wrapWidth, [font, perUnit](std::string_view piece) {
+    int width = 0;
+    TTF_SizeUTF8(font, std::string(piece).c_str(), &width, nullptr);
+    return static_cast<float>(width) / perUnit;
+  });
 }
 
 TextRenderer::Layout TextRenderer::LayOut(const Key& key) const {
@@ -63,16 +62,13 @@ TextRenderer::Layout TextRenderer::LayOut(const Key& key) const {
   float lineHeight = 0;
   layout.fontSize = key.fontSize;
   if (key.fitWidth > 0 || key.fitHeight > 0) {
-    layout.fontSize = BestFitSize(key.fontSize, key.minFontSize, {key.fitWidth, key.fitHeight},
-                                  [&](float size) {
-                                    const std::vector<TextLine> lines =
-                                        LinesAt(key, size, lineHeight);
-                                    float widest = 0;
-                                    for (const TextLine& line : lines)
-                                      widest = std::max(widest, line.width);
-                                    return Vector2{widest, lineHeight *
-                                                               static_cast<float>(lines.size())};
-                                  });
+    layout.fontSize =
+        BestFitSize(key.fontSize, key.minFontSize, {key.fitWidth, key.fitHeight}, [&](float size) {
+          const std::vector<TextLine> lines = LinesAt(key, size, lineHeight);
+          float widest = 0;
+          for (const TextLine& line : lines) widest = std::max(widest, line.width);
+          return Vector2{widest, lineHeight * static_cast<float>(lines.size())};
+        });
   }
   layout.lines = LinesAt(key, layout.fontSize, lineHeight);
   return layout;
@@ -80,8 +76,7 @@ TextRenderer::Layout TextRenderer::LayOut(const Key& key) const {
 
 TextTexture TextRenderer::Build(const Key& key) const {
   const Layout layout = LayOut(key);
-  TTF_Font* font =
-      fonts_.Get(static_cast<int>(std::lround(layout.fontSize * key.scale)), key.bold);
+  TTF_Font* font = fonts_.Get(static_cast<int>(std::lround(layout.fontSize * key.scale)), key.bold);
   if (font == nullptr || layout.lines.empty()) return {};
   auto measure = [font](const std::string& piece) {
     int width = 0;

@@ -26,16 +26,12 @@
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TapRouter.h"
 #include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/WindowSize.h"
 
 namespace engine::sdl {
 namespace {
 
 constexpr Uint32 kVideo = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-// Of the display's usable height, at most this much goes to the window.
-constexpr float kLargestShareOfDisplay = 0.9f;
-// A quarter of the logical screen: smaller, and texts cannot be read.
-constexpr int kSmallestWidth = 135;
-constexpr int kSmallestHeight = 240;
 // How far one notch of a mouse wheel scrolls, in logical units: about a
 // line of text and a half.
 constexpr float kWheelStep = 60;
@@ -52,21 +48,13 @@ struct VideoSystem {
   }
 };
 
-// The size the window opens at when none is asked for: nine tenths of the
-// display's usable height in the logical screen's shape, never larger than
-// the display is wide.
+// The size the window opens at when none is asked for.
 void SizeForDisplay(int& width, int& height) {
-  constexpr float kShape = RectTransform::kScreenWidth / RectTransform::kScreenHeight;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0 || usable.w <= 0) {
-    width = static_cast<int>(RectTransform::kScreenWidth);
-    height = static_cast<int>(RectTransform::kScreenHeight);
-    return;
-  }
-  float tall = static_cast<float>(usable.h) * kLargestShareOfDisplay;
-  tall = std::min(tall, static_cast<float>(usable.w) * kLargestShareOfDisplay / kShape);
-  height = std::max(kSmallestHeight, static_cast<int>(tall));
-  width = std::max(kSmallestWidth, static_cast<int>(std::lround(static_cast<float>(height) * kShape)));
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+  const WindowSize size = WindowSizeForDisplay(usable.w, usable.h);
+  width = size.width;
+  height = size.height;
 }
 
 // What `engine` shows; nothing when there is no engine.
@@ -232,7 +220,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowOptions& option
     error = std::string("no window can be opened: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(parts->window.get(), kSmallestWidth, kSmallestHeight);
+  SDL_SetWindowMinimumSize(parts->window.get(), kSmallestWindow.width, kSmallestWindow.height);
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, options.vsync ? "1" : "0");
   parts->renderer.reset(SDL_CreateRenderer(parts->window.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |

@@ -8,8 +8,8 @@
 #include "app/GameModules.h"
 #include "core/GameManager.h"
 #include "items/Equipment.h"
-#include "items/EquipmentManager.h"
 #include "items/EquipmentDisplay.h"
+#include "items/EquipmentManager.h"
 #include "items/InventoryDatabase.h"
 #include "platform/Button.h"
 #include "platform/RectTransform.h"
@@ -114,7 +114,8 @@ TEST_F(GameControls, TheLevelButtonOfStartingGearIgnoresAClickAndShopGearsTakesI
   EXPECT_EQ(Souls(), engine::LargeNumber(1'000'000));
 
   const Rect boughtArea = InWindow(*bought.FindChild("upgradeButton"));
-  window->SimulateClick({boughtArea.x + boughtArea.width / 2, boughtArea.y + boughtArea.height / 2});
+  window->SimulateClick(
+      {boughtArea.x + boughtArea.width / 2, boughtArea.y + boughtArea.height / 2});
   Frames(2);
   EXPECT_EQ(bought.GetComponent<game::EquipmentDisplay>()->equipment->tempLevel, 1)
       << "the same click on shop gear levels it";
@@ -148,7 +149,8 @@ TEST_F(GameControls, APriceTooLongForItsButtonStaysInsideIt) {
   int outside = 0;
   for (int y = top; y < bottom; ++y) {
     for (int x = static_cast<int>(area.x); x < right; ++x) inside += gold(x, y) ? 1 : 0;
-    for (int x = right + 1; x < std::min(right + 20, image->width); ++x) outside += gold(x, y) ? 1 : 0;
+    for (int x = right + 1; x < std::min(right + 20, image->width); ++x)
+      outside += gold(x, y) ? 1 : 0;
   }
   EXPECT_GT(inside, 10) << "the price " << price << " shows";
   EXPECT_EQ(outside, 0) << "and none of it past the button's right edge";

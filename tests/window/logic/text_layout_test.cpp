@@ -98,12 +98,11 @@ TEST(TextLayout, BestFitTakesTheLargestSizeWhoseBlockFitsDownToTheSmallest) {
     float size;
   };
   const std::vector<Case> cases = {
-      {17, 10, {80, 30}, 17},    // fits as it is
-      {17, 10, {50, 30}, 13},    // 13 x 3.6 = 46.8 fits, 14 x 3.6 = 50.4 does not
-      {17, 10, {500, 18}, 15},   // the height decides: 15 x 1.2 = 18
-      {17, 10, {20, 30}, 10},    // nothing fits: the smallest
-      {17, 12.5f, {20, 30}, 12.5f},
-      {8, 10, {20, 30}, 8},      // already below the smallest
+      {17, 10, {80, 30}, 17},   // fits as it is
+      {17, 10, {50, 30}, 13},   // 13 x 3.6 = 46.8 fits, 14 x 3.6 = 50.4 does not
+      {17, 10, {500, 18}, 15},  // the height decides: 15 x 1.2 = 18
+      {17, 10, {20, 30}, 10},   // nothing fits: the smallest
+      {17, 12.5f, {20, 30}, 12.5f}, {8, 10, {20, 30}, 8},  // already below the smallest
   };
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(BestFitSize(c.largest, c.smallest, c.box, price), c.size)
