@@ -106,7 +106,7 @@ class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
   void ResetData();
 
   // Becomes the shared manager, gathers its rows, and listens for the
-  // reseed and for new and restored items.
+  // reseed, for new and restored items and for a change of notation.
   void Awake() override;
   // With equipDefaultGearOnStart: EquipDefaultGear, then StartEquipmentManager.
   void Start() override;
@@ -123,6 +123,7 @@ class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
   Subscription artifactUpgraded_;
   Subscription newEquipment_;
   Subscription loadedEquipment_;
+  Subscription notation_;
 };
 
 }  // namespace game
