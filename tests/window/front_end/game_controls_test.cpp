@@ -39,6 +39,7 @@ class GameControls : public ::testing::Test {
     window = engine::sdl::WindowFrontEnd::Open(options, error);
     ASSERT_TRUE(window) << error;
     window->log().SetSink({});
+    testing_support::WriteFinishedTutorialKeys(test.engine().preferences());
     modules.Launch(test.engine());
     test.engine().LoadScene(2);
     Frames(3);
