@@ -33,13 +33,18 @@ engine::Rect FrameOf(engine::GameObject& settings) {
 
 }  // namespace
 
-engine::GameObject* BuildSkipTutorial(engine::GameObject& canvas, const ScreenParts& screen,
+engine::GameObject* BuildSkipTutorial(const ScreenParts& screen,
                                       const TutorialContent::Skip& texts,
                                       TutorialManager2& manager) {
   engine::GameObject* settings = screen.settingsWindow;
   if (settings == nullptr) return nullptr;
 
-  engine::GameObject& window = ui::Fill(canvas, "skipTutorialWindow");
+  const engine::Rect under = FrameOf(*settings);
+  engine::GameObject& control = Button(*settings, "skipTutorial", under.x + 60,
+                                       under.y + under.height + 16, under.width - 120, 56,
+                                       texts.label);
+  // Inside the settings window, over its frame and the control.
+  engine::GameObject& window = ui::Fill(*settings, "skipTutorialWindow");
   ui::AddImage(window, "", engine::Color::Black(0.6f));
   auto& popup = window.AddComponent<PopupWindow>();
   auto& speaker = window.AddComponent<engine::AudioSource>();
@@ -51,10 +56,6 @@ engine::GameObject* BuildSkipTutorial(engine::GameObject& canvas, const ScreenPa
   engine::GameObject& cancel = Button(frame, "skipTutorialCancel", 220, 196, 170, 56, texts.cancel);
   window.SetActive(false);
 
-  const engine::Rect under = FrameOf(*settings);
-  engine::GameObject& control = Button(*settings, "skipTutorial", under.x + 60,
-                                       under.y + under.height + 16, under.width - 120, 56,
-                                       texts.label);
   auto* settingsPopup = settings->GetComponent<PopupWindow>();
   control.GetComponent<engine::Button>()->AddListener([&popup, &speaker] {
     Settings::PlayEffect(speaker, shell::kClickClip);

@@ -111,7 +111,10 @@ void Wire(TutorialManager2& manager, const Context& context,
 
 TutorialManager2& BuildTutorial(engine::Scene& scene, const TutorialContent& content,
                                 const TutorialMarkers& markers, const TutorialInputs& in) {
-  engine::GameObject& canvas = ui::Canvas(scene, "tutorial");
+  engine::GameObject& canvas =
+      in.screen != nullptr && in.screen->guidanceLayer != nullptr
+          ? ui::Fill(*in.screen->guidanceLayer, "tutorial")
+          : ui::Canvas(scene, "tutorial");
   Context context{canvas, content, markers, in};
   Gather(context);
   HideUntilRevealed(context);
@@ -135,7 +138,7 @@ TutorialManager2& BuildTutorial(engine::Scene& scene, const TutorialContent& con
   auto& manager = holder.AddComponent<TutorialManager2>();
   Wire(manager, context, steps);
   if (in.screen != nullptr)
-    manager.skipControl = BuildSkipTutorial(canvas, *in.screen, content.skip, manager);
+    manager.skipControl = BuildSkipTutorial(*in.screen, content.skip, manager);
   holder.SetActive(true);
   return manager;
 }

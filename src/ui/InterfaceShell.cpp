@@ -267,6 +267,8 @@ InterfaceShellParts BuildInterfaceShell(engine::Scene& scene) {
   Header header = BuildHeader(canvas);
   BuildContent(canvas, panels);
   BuildTabBar(canvas, panels, effects, header.parts);
+  // Over the whole interface and under its pop-up windows.
+  header.parts.guidanceLayer = &ui::Fill(canvas, "guidance");
   BuildSettingsWindow(canvas, settings, header.settingsButton, effects);
   header.parts.settingsWindow = canvas.FindChild("settingsWindow");
   return {canvas, panels, header.view, header.parts};

@@ -41,6 +41,10 @@ struct ScreenParts {
   engine::GameObject* shopTab = nullptr;
   // The settings pop-up's root, which fills the screen.
   engine::GameObject* settingsWindow = nullptr;
+  // An empty layer that fills the screen, drawn over the header, the panels
+  // and the tabs and under every pop-up window: where guidance for a new
+  // player goes.
+  engine::GameObject* guidanceLayer = nullptr;
 };
 
 // Authors the game scene's interface in `scene`: the header with balances,
