@@ -173,6 +173,16 @@ void ItemsModule::LoadContent(const std::filesystem::path& contentDir) {
   content_ = ItemContent::Load(contentDir);
 }
 
+void ItemsModule::ListAchievementSources(AchievementSources& sources) const {
+  const auto list = [&sources](const std::vector<Milestone>& milestones, const std::string& file) {
+    for (std::size_t k = 0; k < milestones.size(); ++k)
+      sources.push_back({milestones[k].achievementID,
+                         file + ": milestones[" + std::to_string(k) + "].achievementID"});
+  };
+  list(content_.equipmentMilestones, "content/items/equipment.json");
+  list(content_.artifactMilestones, "content/items/relics.json");
+}
+
 void ItemsModule::Build(SceneBuild& build) {
   if (!build.Is(kGameScene, BuildStep::Features)) return;
   parts_.reset();
