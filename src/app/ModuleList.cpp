@@ -4,6 +4,7 @@
 #include "core/CoreModule.h"
 #include "intro/IntroModule.h"
 #include "items/ItemsModule.h"
+#include "progress/ProgressModule.h"
 #include "rituals/RitualsModule.h"
 #include "souls/SoulsModule.h"
 #include "ui/UiModule.h"
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<game::FeatureModule>> MakeModules() {
   modules.push_back(std::make_unique<game::RitualsModule>());
   modules.push_back(std::make_unique<game::SoulsModule>());
   modules.push_back(std::make_unique<game::BattleModule>());
+  modules.push_back(std::make_unique<game::ProgressModule>());
   return modules;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Scene.h"
+#include "progress/ReseedManager.h"
+
+namespace game {
+
+// Authors the reseed in `scene`: the ReseedManager on its own root object;
+// under the root "reseed", the control reseedButton that opens the window
+// (hidden until the battle allows a reseed), and the hidden pop-up
+// reseedWindow with its six amounts, the total, and the controls
+// reseedConfirm and reseedCancel, all wired to the manager.
+ReseedManager& BuildReseed(engine::Scene& scene);
+
+}  // namespace game
