@@ -1,5 +1,6 @@
 #include "app/ModuleList.h"
 
+#include "achievements/AchievementsModule.h"
 #include "battle/BattleModule.h"
 #include "core/CoreModule.h"
 #include "intro/IntroModule.h"
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<game::FeatureModule>> MakeModules() {
   modules.push_back(std::make_unique<game::RitualsModule>());
   modules.push_back(std::make_unique<game::SoulsModule>());
   modules.push_back(std::make_unique<game::BattleModule>());
+  modules.push_back(std::make_unique<game::AchievementsModule>());
   modules.push_back(std::make_unique<game::ProgressModule>());
   return modules;
 }

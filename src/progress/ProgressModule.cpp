@@ -5,12 +5,14 @@
 #include "platform/Engine.h"
 #include "progress/ReseedManager.h"
 #include "progress/ReseedWindow.h"
+#include "ui/InterfaceShell.h"
 
 namespace game {
 
 void ProgressModule::Build(SceneBuild& build) {
   if (!build.Is(kGameScene, BuildStep::Features)) return;
-  build.parts.Publish(BuildReseed(build.scene));
+  const ControlLayer* layer = build.parts.Find<ControlLayer>();
+  build.parts.Publish(BuildReseed(build.scene, layer != nullptr ? &layer->object : nullptr));
 }
 
 void ProgressModule::ReportState(engine::Engine& engine, nlohmann::json& state) const {

@@ -14,6 +14,7 @@ using engine::GameObject;
 using engine::TextAlignment;
 
 constexpr float kFrameWidth = 460;
+constexpr const char* kPicture = "sprites/rewards/reseed.png";
 constexpr const char* kExplanation =
     "The grove falls back to a fifth of its waves. Souls, rituals and gear levels begin "
     "again; ingots, seeds, relics and permanent levels stay.";
@@ -28,42 +29,44 @@ struct AmountRow {
 // A label, the figure it counts and what that pays, across the frame.
 AmountRow AddAmountRow(GameObject& frame, const char* label, const char* countName,
                        const char* ingotsName, float y) {
-  ui::AddLine(frame, std::string(countName) + "Label", 30, y, 130, 40, label, 22, kLabel,
+  ui::AddLine(frame, std::string(countName) + "Label", 30, y, 140, 40, label, 22, kLabel,
               TextAlignment::Left);
-  engine::Text& count = ui::AddLine(frame, countName, 160, y, 80, 40, "", 24, palette::kParchment,
+  engine::Text& count = ui::AddLine(frame, countName, 176, y, 80, 40, "", 24, palette::kParchment,
                                     TextAlignment::Left);
-  engine::Text& ingots = ui::AddLine(frame, ingotsName, 220, y, 210, 40, "", 20, palette::kGold,
+  engine::Text& ingots = ui::AddLine(frame, ingotsName, 240, y, 190, 40, "", 20, palette::kGold,
                                      TextAlignment::Right);
   return {&count, &ingots};
 }
 
 // The control over the sky of the battlefield, clear of the header and of
 // the hero's band.
-GameObject& AddOpenControl(GameObject& canvas, ReseedManager& manager,
-                           engine::AudioSource& effects) {
-  GameObject& control = ui::AddLabelledButton(canvas, "reseedButton", 170, 124, 200, 52,
-                                              "Reseed", effects, [&manager] {
+GameObject& AddOpenControl(GameObject& layer, ReseedManager& manager) {
+  GameObject& holder = ui::Place(layer, "reseedControl", 170, 124, 200, 52);
+  auto& effects = holder.AddComponent<engine::AudioSource>();
+  GameObject& control = ui::AddLabelledButton(holder, "reseedButton", 0, 0, 200, 52, "Reseed",
+                                              effects, [&manager] {
                                                 manager.PromptReseedWindow();
                                               });
-  control.GetComponent<engine::Image>()->color = palette::kGold;
+  control.GetComponentInChildren<engine::Text>()->color = palette::kGold;
   control.SetActive(false);
   return control;
 }
 
 }  // namespace
 
-ReseedManager& BuildReseed(engine::Scene& scene) {
+ReseedManager& BuildReseed(engine::Scene& scene, GameObject* controls) {
   auto& manager = scene.CreateObject("ReseedManager").AddComponent<ReseedManager>();
+  manager.openControl =
+      &AddOpenControl(controls != nullptr ? *controls : ui::Canvas(scene, "reseedControls"), manager);
   GameObject& canvas = ui::Canvas(scene, "reseed");
   const ui::PopupParts window =
       ui::AddPopup(canvas, "reseedWindow", 40, 190, kFrameWidth, 580, "Reseed the Grove");
   manager.reseedWindow = &window.window;
   manager.reseedFadePanel = window.window.GetComponent<engine::Image>();
-  manager.openControl = &AddOpenControl(canvas, manager, window.effects);
 
   GameObject& frame = window.frame;
   GameObject& picture = ui::Place(frame, "reseedImage", kFrameWidth / 2 - 32, 66, 64, 64);
-  manager.reseedImage = &ui::AddImage(picture, shell::kSeedsIcon, Color::White());
+  manager.reseedImage = &ui::AddImage(picture, kPicture, Color::White());
   manager.reseedImage->raycastTarget = false;
   ui::AddLine(frame, "reseedExplanation", 30, 138, kFrameWidth - 60, 84, kExplanation, 19,
               palette::kParchment, TextAlignment::Center, true);

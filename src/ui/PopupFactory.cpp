@@ -16,7 +16,7 @@ PopupParts AddPopup(engine::GameObject& canvas, std::string name, float x, float
   auto& effects = window.AddComponent<engine::AudioSource>();
   engine::GameObject& frame = Place(window, name + "Frame", x, y, width, height);
   AddImage(frame, shell::kWindowFrame, engine::Color::White());
-  AddLine(frame, name + "Title", 0, 18, width, 46, title, 32, palette::kParchment).bold = true;
+  AddLine(frame, name + "Title", 0, 22, width, 46, title, 32, palette::kParchment).bold = true;
   window.SetActive(false);
   return {window, frame, effects, popup};
 }

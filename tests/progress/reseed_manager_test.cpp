@@ -28,7 +28,7 @@ class Reseed : public ::testing::Test {
     manager = &scene.CreateObject("GameManager").AddComponent<game::GameManager>();
     battle = &scene.CreateObject("BattleManager").AddComponent<game::BattleManager>();
     stats = &scene.CreateObject("ArtifactStats").AddComponent<game::ArtifactStats>();
-    reseed = &game::BuildReseed(scene);
+    reseed = &game::BuildReseed(scene, nullptr);
     performed = GameEvents::performReseedEvent.Subscribe([this] {
       ++reseeds;
       ingotsWhenHeard = manager->playerInfo.ingots.ToString();
