@@ -166,10 +166,11 @@ def draw_reseed(c, rng):
 @picture("rewards/reward_break", 96)
 def draw_reward_break(c, rng):
     # A crescent moon over a sleeping seed: a calm pause, nothing more.
-    moon = subtract(circle(48, 40, 25), circle(59, 33, 21))
+    moon = subtract(circle(46, 36, 24), circle(57, 29, 20))
     glow(c, moon, SOUL, 9.0, 0.3)
     paint(c, moon, mix(PARCHMENT, SOUL, 0.35), depth=6.0, light=WHITE)
-    seed = smooth_union(almond(48, 76, 8, 9), ellipse(48, 79, 9, 7), 3.0)
+    fill(c, ellipse(48, 86, 16, 3.5), with_alpha(MOSS, 0.7))
+    seed = smooth_union(almond(48, 79, 6.5, 7.5), ellipse(48, 82, 7.5, 5.5), 2.5)
     paint(c, seed, BARK, depth=5.0)
     for _ in range(9):
         mote(c, rng.uniform(8, 88), rng.uniform(6, 64), rng.uniform(0.6, 1.2), SOUL,

@@ -1,6 +1,7 @@
 #include "app/ModuleList.h"
 
 #include "achievements/AchievementsModule.h"
+#include "ads/AdsModule.h"
 #include "battle/BattleModule.h"
 #include "core/CoreModule.h"
 #include "intro/IntroModule.h"
@@ -24,6 +25,8 @@ std::vector<std::unique_ptr<game::FeatureModule>> MakeModules() {
   modules.push_back(std::make_unique<game::BattleModule>());
   modules.push_back(std::make_unique<game::AchievementsModule>());
   modules.push_back(std::make_unique<game::ProgressModule>());
+  // Last: its reward break covers everything the modules before it author.
+  modules.push_back(std::make_unique<game::AdsModule>());
   return modules;
 }
 
