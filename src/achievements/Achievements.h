@@ -13,8 +13,8 @@ struct Achievements {
   std::string description;  // what the player reads
   bool completed = false;
   bool collected = false;
-  std::string contentID;  // the category the window lists it under ("Ritual")
-  std::string ID;         // completes it; several may share one
+  std::string contentID;    // the category the window lists it under ("Ritual")
+  std::string ID;           // completes it; several may share one
   std::string whereInCode;  // an authoring note; no operation reads it
 };
 

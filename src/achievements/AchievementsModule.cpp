@@ -32,8 +32,7 @@ json RowsState(const AchievementManager& manager) {
   for (const engine::GameObject* row : manager.ShownRows()) {
     const auto* display = row->GetComponent<AchievementDisplay>();
     const Achievements* goal = display != nullptr ? display->currentAchievement : nullptr;
-    rows.push_back(goal == nullptr ? json(nullptr)
-                                   : json(goal - manager.achievementList.data()));
+    rows.push_back(goal == nullptr ? json(nullptr) : json(goal - manager.achievementList.data()));
   }
   return rows;
 }
@@ -50,8 +49,8 @@ void AchievementsModule::CheckAchievementSources(const AchievementSources& sourc
   std::set<std::string> raised;
   for (const AchievementSource& source : sources) {
     if (defined.count(source.id) == 0)
-      throw ContentError(source.where + ": names no achievement of " +
-                         AchievementContent::kFile + ": " + source.id);
+      throw ContentError(source.where + ": names no achievement of " + AchievementContent::kFile +
+                         ": " + source.id);
     raised.insert(source.id);
   }
   unraised_.clear();

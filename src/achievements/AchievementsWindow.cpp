@@ -76,8 +76,8 @@ AchievementCategoryTabs& AddCategoryControls(GameObject& frame, const Achievemen
     GameObject& control =
         ui::Place(strip, "achievementCategory" + category.contentID, x, 0, width, 48);
     ui::AddImage(control, shell::kTabNormal, Color::White());
-    ui::AddText(ui::Fill(control, "achievementCategoryLabel" + category.contentID),
-                category.label, 19, Color::White())
+    ui::AddText(ui::Fill(control, "achievementCategoryLabel" + category.contentID), category.label,
+                19, Color::White())
         .wrap = false;
     control.AddComponent<engine::Button>().AddListener(
         [&manager, &effects, id = category.contentID] {

@@ -25,11 +25,10 @@ GameObject& AddSkyControl(GameObject& layer, const char* name, float y, const ch
   GameObject& button = ui::Place(layer, name, 12, y, 56, 56);
   ui::AddImage(button, icon, Color::White());
   auto& effects = button.AddComponent<engine::AudioSource>();
-  button.AddComponent<engine::Button>().AddListener(
-      [&effects, onTap = std::move(onTap)] {
-        Settings::PlayEffect(effects, shell::kClickClip);
-        onTap();
-      });
+  button.AddComponent<engine::Button>().AddListener([&effects, onTap = std::move(onTap)] {
+    Settings::PlayEffect(effects, shell::kClickClip);
+    onTap();
+  });
   return button;
 }
 
@@ -46,12 +45,12 @@ struct Offer {
 // ad and closes the window when the ad could be shown, and a close control.
 GameObject& AddOffer(GameObject& canvas, const Offer& offer, const std::string& placement,
                      std::function<void()> watch) {
-  const ui::PopupParts window = ui::AddPopup(canvas, offer.window, 50, 280, kOfferWidth, 400,
-                                             offer.title);
+  const ui::PopupParts window =
+      ui::AddPopup(canvas, offer.window, 50, 280, kOfferWidth, 400, offer.title);
   GameObject& frame = window.frame;
-  ui::AddImage(ui::Place(frame, std::string(offer.window) + "Picture", kOfferWidth / 2 - 32, 78,
-                         64, 64),
-               offer.icon, Color::White())
+  ui::AddImage(
+      ui::Place(frame, std::string(offer.window) + "Picture", kOfferWidth / 2 - 32, 78, 64, 64),
+      offer.icon, Color::White())
       .raycastTarget = false;
   ui::AddLine(frame, std::string(offer.window) + "Text", 30, 152, kOfferWidth - 60, 130, offer.text,
               20, palette::kParchment, TextAlignment::Center, true);
@@ -95,8 +94,8 @@ RewardBreakOverlay& AddRewardBreak(engine::Scene& scene) {
               "This is the grove's own reward break: nothing plays, nothing is fetched and "
               "nothing is tracked. Your reward follows when the countdown ends.",
               21, palette::kSoul, TextAlignment::Center, true);
-  pause.countdownText = &ui::AddLine(overlay, "rewardBreakCountdown", 170, 550, 200, 110, "", 84,
-                                     palette::kGold);
+  pause.countdownText =
+      &ui::AddLine(overlay, "rewardBreakCountdown", 170, 550, 200, 110, "", 84, palette::kGold);
   pause.countdownText->bold = true;
   auto& effects = overlay.AddComponent<engine::AudioSource>();
   ui::AddLabelledButton(overlay, "rewardBreakClose", 190, 720, 160, 56, "Close", effects,
@@ -116,13 +115,13 @@ AdParts BuildAds(engine::Scene& scene, GameObject* controls) {
   auto& speed = speedHolder.AddComponent<GameSpeedButtonHandler>();
   AddSkyControl(layer, "gameSpeedButton", 122, kSpeedIcon,
                 [&speed] { speed.ShowIncreaseGameSpeedWindow(); });
-  speed.gameSpeedWindow = &AddOffer(
-      canvas,
-      {"gameSpeedWindow", "Quicken the Grove", kSpeedIcon,
-       "Take a short reward break and the grove runs at double speed for 15 minutes. "
-       "Rituals keep their own pace.",
-       "gameSpeedWatch", "gameSpeedClose"},
-      speed.mySurfacingId, [&speed] { speed.IncreaseGameSpeedTwo(); });
+  speed.gameSpeedWindow =
+      &AddOffer(canvas,
+                {"gameSpeedWindow", "Quicken the Grove", kSpeedIcon,
+                 "Take a short reward break and the grove runs at double speed for 15 minutes. "
+                 "Rituals keep their own pace.",
+                 "gameSpeedWatch", "gameSpeedClose"},
+                speed.mySurfacingId, [&speed] { speed.IncreaseGameSpeedTwo(); });
 
   // The gift's component stays awake to show and hide its button.
   GameObject& giftHolder = ui::Place(layer, "seedGift", 0, 0, 0, 0);
@@ -131,12 +130,12 @@ AdParts BuildAds(engine::Scene& scene, GameObject* controls) {
                                          [&seeds] { seeds.SeedRewardButtonClicked(); });
   seedButton.SetActive(false);
   seeds.seedRewardObject = &seedButton;
-  seeds.seedRewardWindow = &AddOffer(
-      canvas,
-      {"seedRewardWindow", "A Gift of Seeds", shell::kSeedsIcon,
-       "Take a short reward break for 100 seeds. The gift grows back every 15 minutes.",
-       "seedWatch", "seedClose"},
-      seeds.mySurfacingId, [&seeds] { seeds.ShowSeedRewardAd(); });
+  seeds.seedRewardWindow =
+      &AddOffer(canvas,
+                {"seedRewardWindow", "A Gift of Seeds", shell::kSeedsIcon,
+                 "Take a short reward break for 100 seeds. The gift grows back every 15 minutes.",
+                 "seedWatch", "seedClose"},
+                seeds.mySurfacingId, [&seeds] { seeds.ShowSeedRewardAd(); });
 
   auto& messages = scene.CreateObject("AdManager").AddComponent<AdManager>();
   messages.errorWindow = &AddErrorWindow(canvas, messages);

@@ -23,7 +23,8 @@ class GameSpeedButtonHandler : public engine::ComponentOf<GameSpeedButtonHandler
   GameSpeedButtonHandler() = default;
   // A copy listens for itself once it starts.
   GameSpeedButtonHandler(const GameSpeedButtonHandler& other)
-      : ComponentOf(other), mySurfacingId(other.mySurfacingId),
+      : ComponentOf(other),
+        mySurfacingId(other.mySurfacingId),
         gameSpeedWindow(other.gameSpeedWindow) {}
 
   // Opens the offer window.

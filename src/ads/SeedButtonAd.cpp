@@ -48,8 +48,7 @@ void SeedButtonAd::Awake() {
 
 void SeedButtonAd::Update() {
   currentTime = engine().clock().LocalNow();
-  const bool shown =
-      currentTime >= nextRefreshTime && engine().preferences().HasKey(kTutorialKey);
+  const bool shown = currentTime >= nextRefreshTime && engine().preferences().HasKey(kTutorialKey);
   if (seedRewardObject != nullptr && seedRewardObject->activeSelf() != shown)
     seedRewardObject->SetActive(shown);
 }

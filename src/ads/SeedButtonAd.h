@@ -33,10 +33,14 @@ class SeedButtonAd : public engine::ComponentOf<SeedButtonAd>, public engine::Ad
   SeedButtonAd() = default;
   // A copy listens for itself once it wakes.
   SeedButtonAd(const SeedButtonAd& other)
-      : ComponentOf(other), mySurfacingId(other.mySurfacingId),
-        seedRewardWindow(other.seedRewardWindow), seedRewardObject(other.seedRewardObject),
-        cooldownTime(other.cooldownTime), lastRefreshTime(other.lastRefreshTime),
-        currentTime(other.currentTime), nextRefreshTime(other.nextRefreshTime) {}
+      : ComponentOf(other),
+        mySurfacingId(other.mySurfacingId),
+        seedRewardWindow(other.seedRewardWindow),
+        seedRewardObject(other.seedRewardObject),
+        cooldownTime(other.cooldownTime),
+        lastRefreshTime(other.lastRefreshTime),
+        currentTime(other.currentTime),
+        nextRefreshTime(other.nextRefreshTime) {}
 
   // Opens the offer window.
   void SeedRewardButtonClicked();

@@ -33,8 +33,8 @@ AmountRow AddAmountRow(GameObject& frame, const char* label, const char* countNa
               TextAlignment::Left);
   engine::Text& count = ui::AddLine(frame, countName, 176, y, 80, 40, "", 24, palette::kParchment,
                                     TextAlignment::Left);
-  engine::Text& ingots = ui::AddLine(frame, ingotsName, 240, y, 190, 40, "", 20, palette::kGold,
-                                     TextAlignment::Right);
+  engine::Text& ingots =
+      ui::AddLine(frame, ingotsName, 240, y, 190, 40, "", 20, palette::kGold, TextAlignment::Right);
   return {&count, &ingots};
 }
 
@@ -43,10 +43,9 @@ AmountRow AddAmountRow(GameObject& frame, const char* label, const char* countNa
 GameObject& AddOpenControl(GameObject& layer, ReseedManager& manager) {
   GameObject& holder = ui::Place(layer, "reseedControl", 170, 124, 200, 52);
   auto& effects = holder.AddComponent<engine::AudioSource>();
-  GameObject& control = ui::AddLabelledButton(holder, "reseedButton", 0, 0, 200, 52, "Reseed",
-                                              effects, [&manager] {
-                                                manager.PromptReseedWindow();
-                                              });
+  GameObject& control =
+      ui::AddLabelledButton(holder, "reseedButton", 0, 0, 200, 52, "Reseed", effects,
+                            [&manager] { manager.PromptReseedWindow(); });
   control.GetComponentInChildren<engine::Text>()->color = palette::kGold;
   control.SetActive(false);
   return control;
@@ -56,8 +55,8 @@ GameObject& AddOpenControl(GameObject& layer, ReseedManager& manager) {
 
 ReseedManager& BuildReseed(engine::Scene& scene, GameObject* controls) {
   auto& manager = scene.CreateObject("ReseedManager").AddComponent<ReseedManager>();
-  manager.openControl =
-      &AddOpenControl(controls != nullptr ? *controls : ui::Canvas(scene, "reseedControls"), manager);
+  manager.openControl = &AddOpenControl(
+      controls != nullptr ? *controls : ui::Canvas(scene, "reseedControls"), manager);
   GameObject& canvas = ui::Canvas(scene, "reseed");
   const ui::PopupParts window =
       ui::AddPopup(canvas, "reseedWindow", 40, 190, kFrameWidth, 580, "Reseed the Grove");
@@ -95,11 +94,11 @@ ReseedManager& BuildReseed(engine::Scene& scene, GameObject* controls) {
   manager.finalIngotsText->bold = true;
 
   PopupWindow& popup = window.popup;
-  manager.cancelButton = &ui::AddLabelledButton(frame, "reseedCancel", 40, 494, 170, 56,
-                                                "Not yet", window.effects,
-                                                [&popup] { popup.ClosePopupWindow(); });
-  manager.reseedButton = &ui::AddLabelledButton(frame, "reseedConfirm", 250, 494, 170, 56,
-                                                "Reseed", window.effects, [&manager, &popup] {
+  manager.cancelButton =
+      &ui::AddLabelledButton(frame, "reseedCancel", 40, 494, 170, 56, "Not yet", window.effects,
+                             [&popup] { popup.ClosePopupWindow(); });
+  manager.reseedButton = &ui::AddLabelledButton(frame, "reseedConfirm", 250, 494, 170, 56, "Reseed",
+                                                window.effects, [&manager, &popup] {
                                                   manager.InitializeReseed();
                                                   popup.ClosePopupWindow();
                                                 });

@@ -22,17 +22,15 @@ PopupParts AddPopup(engine::GameObject& canvas, std::string name, float x, float
 }
 
 engine::GameObject& AddLabelledButton(engine::GameObject& parent, std::string name, float x,
-                                      float y, float width, float height,
-                                      const std::string& label, engine::AudioSource& effects,
-                                      std::function<void()> onTap) {
+                                      float y, float width, float height, const std::string& label,
+                                      engine::AudioSource& effects, std::function<void()> onTap) {
   engine::GameObject& button = Place(parent, name, x, y, width, height);
   AddImage(button, shell::kButton, engine::Color::White());
   AddText(Fill(button, name + "Label"), label, 24, palette::kParchment).wrap = false;
-  button.AddComponent<engine::Button>().AddListener(
-      [&effects, onTap = std::move(onTap)] {
-        Settings::PlayEffect(effects, shell::kClickClip);
-        onTap();
-      });
+  button.AddComponent<engine::Button>().AddListener([&effects, onTap = std::move(onTap)] {
+    Settings::PlayEffect(effects, shell::kClickClip);
+    onTap();
+  });
   return button;
 }
 

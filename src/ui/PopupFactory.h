@@ -31,9 +31,8 @@ PopupParts AddPopup(engine::GameObject& canvas, std::string name, float x, float
 // (width, height) within `parent`. Its tap plays the interface click from
 // `effects` and then runs `onTap`.
 engine::GameObject& AddLabelledButton(engine::GameObject& parent, std::string name, float x,
-                                      float y, float width, float height,
-                                      const std::string& label, engine::AudioSource& effects,
-                                      std::function<void()> onTap);
+                                      float y, float width, float height, const std::string& label,
+                                      engine::AudioSource& effects, std::function<void()> onTap);
 
 // A text field that keeps to one line unless `wrap` is set.
 engine::Text& AddLine(engine::GameObject& parent, std::string name, float x, float y, float width,

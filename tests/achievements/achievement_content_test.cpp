@@ -92,13 +92,14 @@ TEST_F(AchievementFiles, BrokenEntriesAreNamedWithFileEntryAndField) {
   const Case cases[] = {
       {"unknown category", [](json& f) { f["achievements"][1]["contentID"] = "Shop"; },
        "achievements[1].contentID: names no category of the file: Shop"},
-      {"no reward", [](json& f) { f["achievements"][0]["reward"] = 0; },
-       "achievements[0].reward"},
+      {"no reward", [](json& f) { f["achievements"][0]["reward"] = 0; }, "achievements[0].reward"},
       {"missing picture", [](json& f) { f["achievements"][0]["image"] = "sprites/none.png"; },
        "achievements[0].image"},
       {"empty id", [](json& f) { f["achievements"][1]["ID"] = ""; }, "achievements[1].ID"},
       {"repeated category",
-       [](json& f) { f["categories"].push_back({{"contentID", "Ritual"}, {"label", "Again"}}); },
+       [](json& f) {
+         f["categories"].push_back({{"contentID", "Ritual"}, {"label", "Again"}});
+       },
        "categories[1].contentID: repeats the category Ritual"},
       {"no opening category",
        [](json& f) {
@@ -107,7 +108,9 @@ TEST_F(AchievementFiles, BrokenEntriesAreNamedWithFileEntryAndField) {
        },
        "categories: must hold the category Ritual"},
       {"empty category",
-       [](json& f) { f["categories"].push_back({{"contentID", "Wave"}, {"label", "Waves"}}); },
+       [](json& f) {
+         f["categories"].push_back({{"contentID", "Wave"}, {"label", "Waves"}});
+       },
        "the category Wave holds no achievement"},
   };
   for (const Case& c : cases) {
@@ -125,8 +128,8 @@ TEST_F(AchievementFiles, ARaisedIdOfNoGoalIsAnErrorAtItsSourceAndAnUnraisedGoalI
   game::AchievementsModule module;
   module.LoadContent(folder.path());
   try {
-    module.CheckAchievementSources(
-        {{"first", "content/x.json: ids[0]"}, {"thrid", "content/rituals/rituals.json: achievementID[2]"}});
+    module.CheckAchievementSources({{"first", "content/x.json: ids[0]"},
+                                    {"thrid", "content/rituals/rituals.json: achievementID[2]"}});
     FAIL() << "an unknown id loaded";
   } catch (const ContentError& e) {
     EXPECT_STREQ(e.what(),
@@ -142,6 +145,29 @@ TEST_F(AchievementFiles, ARaisedIdOfNoGoalIsAnErrorAtItsSourceAndAnUnraisedGoalI
   const engine::LogEntry& entry = test.engine().log().Entries().back();
   EXPECT_EQ(entry.level, engine::LogLevel::Warning);
   EXPECT_NE(entry.message.find("second (achievements[1])"), std::string::npos) << entry.message;
+}
+
+}  // namespace
+
+namespace {
+
+// The whole authored content, with one ritual's unlock id misspelt.
+TEST(AchievementIdsAcrossModules, ARitualUnlockIdThatNamesNoGoalStopsTheGameFromLoading) {
+  testing_support::TempFolder folder;
+  std::filesystem::copy(GROVEWARDEN_CONTENT_DIR, folder.path(),
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path rituals = folder.path() / "rituals" / "rituals.json";
+  json file = json::parse(std::ifstream(rituals));
+  file["achievementID"][3] = "ritualUnlockedThree";
+  std::ofstream(rituals) << file.dump();
+  try {
+    app::GameModules modules(folder.path());
+    FAIL() << "the game loaded";
+  } catch (const ContentError& e) {
+    EXPECT_STREQ(e.what(),
+                 "content/rituals/rituals.json: achievementID[3]: names no achievement of "
+                 "content/achievements/achievements.json: ritualUnlockedThree");
+  }
 }
 
 }  // namespace

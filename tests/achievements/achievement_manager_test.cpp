@@ -80,7 +80,8 @@ TEST_F(AchievementWindow, AnIdCompletesTheFirstOpenGoalOfItsIdInListOrderAndLigh
   EXPECT_EQ(completed, 2) << "ids of no open goal change nothing";
 }
 
-TEST_F(AchievementWindow, OpeningShowsTheRitualsCompletedFirstAndPutsOutTheMarkerEvenWithNothingToCollect) {
+TEST_F(AchievementWindow,
+       OpeningShowsTheRitualsCompletedFirstAndPutsOutTheMarkerEvenWithNothingToCollect) {
   manager->DisplayAchievementsWindow();
   EXPECT_TRUE(manager->achievementsWindow->activeSelf());
   EXPECT_FALSE(Marker());
@@ -127,8 +128,8 @@ TEST_F(AchievementWindow, CollectingPaysTheSeedsOnceAndTheGoalIsNeverListedAgain
   EXPECT_EQ(gm->playerInfo.seeds.ToString(), "10");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Goal late 50", "Goal twin 20", "Goal open 30"}))
       << "the collected row goes and the rows below close up";
-  EXPECT_FLOAT_EQ(manager->ShownRows()[0]->GetComponent<engine::RectTransform>()->anchoredPosition.y,
-                  0);
+  EXPECT_FLOAT_EQ(
+      manager->ShownRows()[0]->GetComponent<engine::RectTransform>()->anchoredPosition.y, 0);
 
   manager->DisplayAchievements("Ritual");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Goal late 50", "Goal twin 20", "Goal open 30"}));

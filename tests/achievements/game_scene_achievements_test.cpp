@@ -38,7 +38,8 @@ class GameSceneAchievements : public ::testing::Test {
   testing_support::TestEngine test;
 };
 
-TEST_F(GameSceneAchievements, AnUnlockedRitualCompletesItsGoalAndTheMarkerShowsUntilTheWindowOpens) {
+TEST_F(GameSceneAchievements,
+       AnUnlockedRitualCompletesItsGoalAndTheMarkerShowsUntilTheWindowOpens) {
   game::GameManager::instance->playerInfo.souls = 1000;
   test.engine().Tap(*test.engine().FindIncludingInactive("ritualRow1")->FindChild("unlockButton"));
   test.Frames(1, 0.02f);
@@ -63,7 +64,8 @@ TEST_F(GameSceneAchievements, ARelicUpgradedFrom29To30RaisesItsFirstThreeMilesto
   game::GameManager::instance->playerInfo.seeds = 1'000'000;
   engine::GameObject* row = test.engine().FindIncludingInactive("artifactRow0");
   ASSERT_NE(row, nullptr);
-  auto* handler = row->FindChild("upgradeButton")->GetComponent<game::ArtifactUpgradeButtonHandler>();
+  auto* handler =
+      row->FindChild("upgradeButton")->GetComponent<game::ArtifactUpgradeButtonHandler>();
   auto* display = row->GetComponent<game::ArtifactDisplay>();
   handler->AttemptUpgradeProgress(*display);
   ASSERT_EQ(relic->level, 30);

@@ -21,7 +21,9 @@ using game::RewardBreak;
 class Recorder : public engine::AdListener {
  public:
   void OnAdError(const std::string& message) override { calls.push_back("error: " + message); }
-  void OnAdStarted(const std::string& placement) override { calls.push_back("started " + placement); }
+  void OnAdStarted(const std::string& placement) override {
+    calls.push_back("started " + placement);
+  }
   void OnAdFinished(const std::string& placement, AdResult result) override {
     static const char* names[] = {"finished", "skipped", "failed"};
     calls.push_back(std::string(names[static_cast<int>(result)]) + " " + placement);
@@ -42,7 +44,8 @@ class RewardBreakTest : public ::testing::Test {
     overlay = &root.AddComponent<game::RewardBreakOverlay>();
     overlay->overlay = &game::ui::Fill(root, "rewardBreakOverlay");
     overlay->overlay->SetActive(false);
-    overlay->countdownText = &game::ui::Fill(*overlay->overlay, "count").AddComponent<engine::Text>();
+    overlay->countdownText =
+        &game::ui::Fill(*overlay->overlay, "count").AddComponent<engine::Text>();
     test.Frames(1, 0.02f);
   }
   ~RewardBreakTest() override {
@@ -87,7 +90,8 @@ TEST_F(RewardBreakTest, ClosingEarlyReportsSkippedAndTheCountdownCountsRealTimeA
   EXPECT_EQ(overlay->countdownText->text, "3") << "two real seconds, whatever the game speed";
   overlay->Close();
   EXPECT_FALSE(overlay->overlay->activeSelf());
-  EXPECT_EQ(first.calls, (std::vector<std::string>{"started seedClickReward", "skipped seedClickReward"}));
+  EXPECT_EQ(first.calls,
+            (std::vector<std::string>{"started seedClickReward", "skipped seedClickReward"}));
   test.Frames(30, 0.2f);
   EXPECT_EQ(first.calls.size(), 2u) << "a closed break reports once";
 }
@@ -98,7 +102,8 @@ TEST_F(RewardBreakTest, WhileUnreadyAShowIsAnErrorAndNoBreakOpens) {
   service->Show("gameSpeedReward");
   test.Frames(3, 0.1f);
   EXPECT_FALSE(overlay->overlay->activeSelf());
-  EXPECT_EQ(first.calls, (std::vector<std::string>{"error: no reward break is ready for gameSpeedReward"}));
+  EXPECT_EQ(first.calls,
+            (std::vector<std::string>{"error: no reward break is ready for gameSpeedReward"}));
   EXPECT_TRUE(service->shown().empty());
 }
 

@@ -149,8 +149,8 @@ TEST_F(SeedGiftAcrossLaunches, AGiftAtTenReturnsAtAQuarterPastAlsoWhenTheGameWas
   Run(2);
   EXPECT_EQ(game::GameManager::instance->playerInfo.seeds.ToString(), "100");
   EXPECT_FALSE(Shown());
-  const auto stored = engine::StoredMoment::Read(
-      session.engine().preferences().GetString("seedReward"), clock);
+  const auto stored =
+      engine::StoredMoment::Read(session.engine().preferences().GetString("seedReward"), clock);
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->ToIso(), "2026-03-01T10:00:00");
 

@@ -88,19 +88,19 @@ TEST_P(ReseedReward, TheWindowShowsAndTheReseedPaysStageTimesItsTruncatedHalfPlu
   reseed->InitializeReseed();
   EXPECT_EQ(reseeds, 1);
   EXPECT_EQ(ingotsWhenHeard, "5") << "the ingots come after every listener has reset";
-  EXPECT_EQ(Ingots(), (engine::LargeNumber(5) + *engine::LargeNumber::Parse(c.finalIngots)).ToString());
+  EXPECT_EQ(Ingots(),
+            (engine::LargeNumber(5) + *engine::LargeNumber::Parse(c.finalIngots)).ToString());
   EXPECT_EQ(manager->playerInfo.souls.ToString(), "0");
   EXPECT_FALSE(reseed->canReseed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ReseedReward,
-    ::testing::Values(RewardCase{25, 300, 0, "300", "0%", "0", "600"},
-                      RewardCase{7, 0, 0.25f, "21", "25%", "6", "27"},
-                      RewardCase{1, 0, 0, "0", "0%", "0", "0"},
-                      // Beyond a 32-bit product: 100000 x 50000.
-                      RewardCase{100000, 1, 0.5f, "5000000000", "50%", "2500000001",
-                                 "7500000002"}));
+INSTANTIATE_TEST_SUITE_P(Table, ReseedReward,
+                         ::testing::Values(RewardCase{25, 300, 0, "300", "0%", "0", "600"},
+                                           RewardCase{7, 0, 0.25f, "21", "25%", "6", "27"},
+                                           RewardCase{1, 0, 0, "0", "0%", "0", "0"},
+                                           // Beyond a 32-bit product: 100000 x 50000.
+                                           RewardCase{100000, 1, 0.5f, "5000000000", "50%",
+                                                      "2500000001", "7500000002"}));
 
 TEST_F(Reseed, TheWindowKeepsTheAmountsOfTheMomentItWasFilled) {
   At(50, 40);

@@ -48,7 +48,8 @@ class RewardWindowsClicks : public ::testing::Test {
   GameObject& Named(const std::string& path) {
     const std::size_t slash = path.find('/');
     GameObject* object = test.engine().FindIncludingInactive(path.substr(0, slash));
-    if (object != nullptr && slash != std::string::npos) object = object->FindPath(path.substr(slash + 1));
+    if (object != nullptr && slash != std::string::npos)
+      object = object->FindPath(path.substr(slash + 1));
     if (object == nullptr) throw std::runtime_error("no object " + path);
     return *object;
   }
