@@ -1,9 +1,12 @@
 #include "app/ModuleList.h"
 
+#include "achievements/AchievementsModule.h"
+#include "ads/AdsModule.h"
 #include "battle/BattleModule.h"
 #include "core/CoreModule.h"
 #include "intro/IntroModule.h"
 #include "items/ItemsModule.h"
+#include "progress/ProgressModule.h"
 #include "rituals/RitualsModule.h"
 #include "shop/ShopModule.h"
 #include "souls/SoulsModule.h"
@@ -22,6 +25,10 @@ std::vector<std::unique_ptr<game::FeatureModule>> MakeModules() {
   modules.push_back(std::make_unique<game::ShopModule>());
   modules.push_back(std::make_unique<game::SoulsModule>());
   modules.push_back(std::make_unique<game::BattleModule>());
+  modules.push_back(std::make_unique<game::AchievementsModule>());
+  modules.push_back(std::make_unique<game::ProgressModule>());
+  // Last: its reward break covers everything the modules before it author.
+  modules.push_back(std::make_unique<game::AdsModule>());
   return modules;
 }
 

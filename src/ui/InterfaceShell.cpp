@@ -242,8 +242,9 @@ InterfaceShellParts BuildInterfaceShell(engine::Scene& scene) {
   const Header header = BuildHeader(canvas);
   BuildContent(canvas, panels);
   BuildTabBar(canvas, panels, effects);
+  GameObject& controls = ui::Fill(canvas, "featureControls");
   BuildSettingsWindow(canvas, settings, header.settingsButton, effects);
-  return {canvas, panels, header.view};
+  return {canvas, panels, header.view, {controls}};
 }
 
 }  // namespace game

@@ -32,6 +32,9 @@ void UiModule::Build(SceneBuild& build) {
     const InterfaceShellParts shell = BuildInterfaceShell(build.scene);
     build.parts.Publish(shell.panels);
     build.parts.Publish(shell.header);
+    controls_.reset();
+    controls_.emplace(shell.controls);
+    build.parts.Publish(*controls_);
   } else if (build.Is(kGameScene, BuildStep::Features)) {
     AddBoostIndicator(build.scene, build.parts.Find<GameManager>());
   }
