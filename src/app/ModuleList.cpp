@@ -1,9 +1,12 @@
 #include "app/ModuleList.h"
 
+#include "achievements/AchievementsModule.h"
+#include "ads/AdsModule.h"
 #include "battle/BattleModule.h"
 #include "core/CoreModule.h"
 #include "intro/IntroModule.h"
 #include "items/ItemsModule.h"
+#include "progress/ProgressModule.h"
 #include "rituals/RitualsModule.h"
 #include "shop/ShopModule.h"
 #include "souls/SoulsModule.h"
@@ -23,6 +26,10 @@ std::vector<std::unique_ptr<game::FeatureModule>> MakeModules() {
   modules.push_back(std::make_unique<game::ShopModule>());
   modules.push_back(std::make_unique<game::SoulsModule>());
   modules.push_back(std::make_unique<game::BattleModule>());
+  modules.push_back(std::make_unique<game::AchievementsModule>());
+  modules.push_back(std::make_unique<game::ProgressModule>());
+  // After the features whose windows its reward break covers.
+  modules.push_back(std::make_unique<game::AdsModule>());
   modules.push_back(std::make_unique<game::TutorialModule>());
   return modules;
 }

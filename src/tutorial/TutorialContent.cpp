@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "achievements/AchievementContent.h"
 #include "battle/BattleContent.h"
 #include "core/ContentAssets.h"
 #include "core/ContentNode.h"
@@ -108,7 +109,14 @@ TutorialContent TutorialContent::Load(const std::filesystem::path& contentDir) {
   if (item->tier != ItemTier::TIER_ONE)
     equipment.Fail(content.tutorialEquipment + " is not TIER_ONE, which the shop sells for ingots");
 
-  content.achievement = root["achievement"].Name();
+  const ContentNode achievement = root["achievement"];
+  content.achievement = achievement.Name();
+  bool known = false;
+  for (const Achievements& goal : AchievementContent::Load(contentDir).achievements)
+    known = known || goal.ID == content.achievement;
+  if (!known)
+    achievement.Fail("names no achievement of " + std::string(AchievementContent::kFile) + ": " +
+                     content.achievement);
   content.stepSevenRelics = Relics(root["stepSevenRelics"], database);
   content.tutorialRelics = Relics(root["tutorialRelics"], database);
 

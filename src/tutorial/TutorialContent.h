@@ -46,8 +46,9 @@ struct TutorialContent {
   static constexpr int kSentenceCounts[] = {3, 2, 3, 3, 6, 5, 6};
 
   // Reads content/tutorial/tutorial.json under `contentDir` and checks the
-  // enemy, the item and the relics it names against the battle's and the
-  // items' content there; throws ContentError naming file, entry and field.
+  // enemy, the item, the relics and the achievement it names against the
+  // battle's, the items' and the achievements' content there; throws
+  // ContentError naming file, entry and field.
   static TutorialContent Load(const std::filesystem::path& contentDir);
 };
 

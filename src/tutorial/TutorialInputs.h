@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "achievements/AchievementManager.h"
+#include "ads/AdsWindows.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleTemplates.h"
 #include "items/InventoryDatabase.h"
 #include "items/ItemsModule.h"
 #include "platform/GameObject.h"
+#include "progress/ReseedManager.h"
 #include "rituals/RitualManager.h"
 #include "shop/ShopPanel.h"
 #include "tutorial/TutorialContent.h"
@@ -27,6 +30,9 @@ struct TutorialInputs {
   BattleManager* battle = nullptr;
   const BattleTemplates* battleTemplates = nullptr;
   const InventoryDatabase* database = nullptr;
+  ReseedManager* reseed = nullptr;
+  AchievementManager* achievements = nullptr;
+  const AdParts* ads = nullptr;
 };
 
 // Everything the builders of the seven steps share while the scene is made.
@@ -49,6 +55,9 @@ struct TutorialBuildContext {
   engine::GameObject* tutorialGearRow = nullptr;  // the row of the slot the shop's one offer fills
   engine::GameObject* portal = nullptr;           // the enemy portal, in the world
   engine::GameObject* soulSpawn = nullptr;        // where the gravestone's soul appears
+  engine::GameObject* reseedControl = nullptr;     // opens the reseed window
+  engine::GameObject* achievementsButton = nullptr;
+  engine::GameObject* speedButton = nullptr;       // opens the speed offer
 
   // A child of `object` found by name at any depth, or null.
   static engine::GameObject* Child(engine::GameObject* object, const char* name) {

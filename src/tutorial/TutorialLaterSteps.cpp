@@ -48,8 +48,7 @@ TutorialStep5& BuildTutorialStep5(Context& context) {
       object, "upgradeArrow", ArrowDirection::EAST,
       MarkerAnchor::Fixed(Context::Child(context.tutorialGearRow, "upgradeButton")), {0, 0.5f},
       {-28, 0});
-  // Points at the reseed's control once there is one to point at.
-  step.seedTap = &context.markers.Tap(object, "seedTap", MarkerAnchor::Fixed(nullptr));
+  step.seedTap = &context.markers.Tap(object, "seedTap", MarkerAnchor::Fixed(context.reseedControl));
   return step;
 }
 
@@ -101,6 +100,15 @@ TutorialStep7& BuildTutorialStep7(Context& context) {
     step.shopCanvas = context.in.panels->shopPanel;
     step.shopButtonsCanvas = context.in.panels->shopButtonsPanel;
   }
+  step.achievements = context.achievementsButton;
+  if (AchievementManager* achievements = context.in.achievements) {
+    step.achievementWindow = achievements->achievementsWindow;
+    for (const Achievements& goal : achievements->achievementList)
+      if (goal.ID == context.content.achievement) {
+        step.achievement = &goal;
+        break;
+      }
+  }
   for (const std::string& uid : context.content.stepSevenRelics)
     if (const Artifact* relic = RelicNamed(context, uid)) step.artifacts.push_back(relic);
 
@@ -108,8 +116,9 @@ TutorialStep7& BuildTutorialStep7(Context& context) {
   step.treeProgArrow = &markers.Arrow(object, "treeProgArrow", ArrowDirection::NORTH,
                                       MarkerAnchor::Fixed(step.treeProgression), {0.3f, 1},
                                       {0, 28});
-  step.achievementsTap = &markers.Tap(object, "achievementsTap", MarkerAnchor::Fixed(nullptr));
-  step.reseedTap = &markers.Tap(object, "reseedTap", MarkerAnchor::Fixed(nullptr));
+  step.achievementsTap =
+      &markers.Tap(object, "achievementsTap", MarkerAnchor::Fixed(context.achievementsButton));
+  step.reseedTap = &markers.Tap(object, "reseedTap", MarkerAnchor::Fixed(context.reseedControl));
   step.relicTap = &markers.Tap(object, "relicTap", MarkerAnchor::Fixed(step.relicsExtraButton));
   step.purchaseRelicTap = &markers.Tap(object, "purchaseRelicTap", FirstRelicOfferButton);
   step.relicTabTap = &markers.Tap(object, "relicTabTap", MarkerAnchor::Fixed(step.relicsTab));
@@ -133,7 +142,9 @@ TutorialStep8& BuildTutorialStep8(Context& context, engine::GameObject& step8Win
       &markers.Tap(object, "equipRelicTap", MarkerAnchor::Fixed(step.relicEquipButton));
   step.upgradeRelicTap =
       &markers.Tap(object, "upgradeRelicTap", MarkerAnchor::Fixed(step.relicUpgradeButton));
-  step.clockTap = &markers.Tap(object, "clockTap", MarkerAnchor::Fixed(nullptr));
+  step.clock = context.speedButton;
+  if (context.in.ads != nullptr) step.watchAdButton = &context.in.ads->speedWatch;
+  step.clockTap = &markers.Tap(object, "clockTap", MarkerAnchor::Fixed(step.clock));
   return step;
 }
 

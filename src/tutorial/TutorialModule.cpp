@@ -57,6 +57,9 @@ void TutorialModule::Build(SceneBuild& build) {
   in.battle = build.parts.Find<BattleManager>();
   in.battleTemplates = build.parts.Find<BattleTemplates>();
   if (const GameManager* game = build.parts.Find<GameManager>()) in.database = game->inventoryDatabase;
+  in.reseed = build.parts.Find<ReseedManager>();
+  in.achievements = build.parts.Find<AchievementManager>();
+  in.ads = build.parts.Find<AdParts>();
   BuildTutorial(build.scene, content_, *markers_, in);
 }
 

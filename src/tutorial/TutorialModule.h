@@ -19,8 +19,9 @@ class TutorialModule : public FeatureModule {
   void LoadContent(const std::filesystem::path& contentDir) override;
   // Needs what every other module published before it: the shell's
   // ScreenParts and PanelsManager, the RitualManager, the ItemParts, the
-  // ShopParts, the BattleManager and its BattleTemplates, and the
-  // GameManager with the items' database.
+  // ShopParts, the BattleManager and its BattleTemplates, the GameManager
+  // with the items' database, the ReseedManager, the AchievementManager and
+  // the AdParts.
   void Build(SceneBuild& build) override;
   void ReportState(engine::Engine& engine, nlohmann::json& state) const override;
   void AddCommands(RunnerCommands& commands) override;

@@ -43,6 +43,11 @@ void Gather(Context& context) {
                          ? dynamic_cast<const Equipment*>(
                                in.database->FindItem(context.content.tutorialEquipment))
                          : nullptr;
+  if (in.reseed != nullptr) context.reseedControl = in.reseed->openControl;
+  // The marker of a new achievement sits on the button that opens them.
+  if (in.achievements != nullptr && in.achievements->notification != nullptr)
+    context.achievementsButton = in.achievements->notification->parent();
+  if (in.ads != nullptr) context.speedButton = &in.ads->speedButton;
   const EquipmentManager* equipment = in.items != nullptr ? &in.items->equipment : nullptr;
   if (gear != nullptr && equipment != nullptr && equipment->equipmentDisplayParent != nullptr) {
     const auto& rows = equipment->equipmentDisplayParent->children();
@@ -52,7 +57,8 @@ void Gather(Context& context) {
 }
 
 // As a new player first sees the game: one ritual, no balances, no figures
-// of the battle, the rituals tab alone and one relic slot.
+// of the battle, the rituals tab alone, one relic slot, and neither the
+// achievements nor the speed boost.
 void HideUntilRevealed(const Context& context) {
   if (const ScreenParts* screen = context.in.screen) {
     for (engine::GameObject* part :
@@ -62,6 +68,8 @@ void HideUntilRevealed(const Context& context) {
       Hide(part);
   }
   if (context.in.shop != nullptr) Hide(context.in.shop->relicsButton);
+  Hide(context.achievementsButton);
+  Hide(context.speedButton);
   for (engine::GameObject* slot : context.laterRelicSlots) Hide(slot);
 }
 
@@ -100,6 +108,8 @@ void Wire(TutorialManager2& manager, const Context& context,
     manager.shopTab = screen->shopTab;
   }
   if (context.in.shop != nullptr) manager.relicsExtraButton = context.in.shop->relicsButton;
+  manager.achievementButton = context.achievementsButton;
+  manager.clock = context.speedButton;
   engine::GameObject** fields[] = {&manager.tutorialStep2, &manager.tutorialStep3,
                                    &manager.tutorialStep4, &manager.tutorialStep5,
                                    &manager.tutorialStep6, &manager.tutorialStep7,

@@ -39,7 +39,7 @@ void TutorialStep7::Update() {
     purchaseRelicTutorial = true;
     AchievementCollected();
   }
-  if (achievement && achievement() && !achievementCollected) {
+  if (achievement != nullptr && achievement->collected && !achievementCollected) {
     achievementCollected = true;
     AcceptClicked();
   }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "achievements/Achievements.h"
 #include "items/Artifact.h"
 #include "platform/PanelGroup.h"
 #include "tutorial/TutorialStep.h"
@@ -28,8 +28,8 @@ class TutorialStep7 : public TutorialStepOf<TutorialStep7> {
   engine::PanelGroup* shopCanvas = nullptr;
   engine::PanelGroup* shopButtonsCanvas = nullptr;
   engine::GameObject* achievements = nullptr;  // the achievements button
-  // Whether the achievement the step waits for has been collected.
-  std::function<bool()> achievement;
+  // The achievement the step waits for; the achievement manager's.
+  const Achievements* achievement = nullptr;
   engine::GameObject* treeProgArrow = nullptr;
   engine::GameObject* achievementsArrow = nullptr;  // authored; not used
   engine::GameObject* achievementsTap = nullptr;

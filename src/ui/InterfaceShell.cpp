@@ -267,11 +267,13 @@ InterfaceShellParts BuildInterfaceShell(engine::Scene& scene) {
   Header header = BuildHeader(canvas);
   BuildContent(canvas, panels);
   BuildTabBar(canvas, panels, effects, header.parts);
-  // Over the whole interface and under its pop-up windows.
+  GameObject& controls = ui::Fill(canvas, "featureControls");
+  // Over the whole interface, the features' controls too, and under its
+  // pop-up windows.
   header.parts.guidanceLayer = &ui::Fill(canvas, "guidance");
   BuildSettingsWindow(canvas, settings, header.settingsButton, effects);
   header.parts.settingsWindow = canvas.FindChild("settingsWindow");
-  return {canvas, panels, header.view, header.parts};
+  return {canvas, panels, header.view, header.parts, {controls}};
 }
 
 }  // namespace game

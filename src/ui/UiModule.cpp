@@ -34,6 +34,9 @@ void UiModule::Build(SceneBuild& build) {
     build.parts.Publish(shell.header);
     screen_ = shell.screen;
     build.parts.Publish(screen_);
+    controls_.reset();
+    controls_.emplace(shell.controls);
+    build.parts.Publish(*controls_);
   } else if (build.Is(kGameScene, BuildStep::Features)) {
     AddBoostIndicator(build.scene, build.parts.Find<GameManager>());
   }

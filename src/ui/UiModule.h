@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/FeatureModule.h"
 #include "ui/InterfaceShell.h"
 
@@ -7,8 +9,9 @@ namespace game {
 
 // The interface shell: it builds the header, panels, tabs and settings of
 // the game scene, publishes the PanelsManager and the header (UI) for the
-// features that fill and feed them, adds the boost indicator, and reports
-// the settings.
+// features that fill and feed them, the ControlLayer for the features'
+// controls and the ScreenParts for the one that reveals them, adds the boost
+// indicator, and reports the settings.
 class UiModule : public FeatureModule {
  public:
   std::string_view name() const override { return "ui"; }
@@ -20,6 +23,8 @@ class UiModule : public FeatureModule {
  private:
   // Published for the scene being built; lives as long as the scene.
   ScreenParts screen_;
+  // Lives as long as the scene it was published for.
+  std::optional<ControlLayer> controls_;
 };
 
 }  // namespace game

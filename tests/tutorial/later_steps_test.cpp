@@ -125,7 +125,7 @@ class RelicStepTest : public TutorialFixture {
     Launch({2, 3, 4, 5, 6});
     Frame();
     auto& step = StepOf<game::TutorialStep7>(7);
-    step.achievement = [this] { return collected; };
+    EXPECT_NE(step.achievement, nullptr);
     EXPECT_FALSE(Shown(step.tutorialWindow)) << "it waits for the tree";
     Battle().highestStageReached = 100;
     Frame();
@@ -139,7 +139,12 @@ class RelicStepTest : public TutorialFixture {
     EXPECT_EQ(step.step, 3);
     return step;
   }
-  bool collected = false;
+  // As the achievements window's collect control does.
+  void Collect(const game::TutorialStep7& step) {
+    auto& goal = const_cast<game::Achievements&>(*step.achievement);
+    goal.completed = goal.collected = true;
+    Balances().seeds += goal.reward;
+  }
 };
 
 // The achievement's seeds lift the balance to 100: the seeds test shows the
@@ -159,8 +164,8 @@ TEST_F(RelicStepTest, TheSeedsAndTheAchievementTestsFireInOneFrame) {
   EXPECT_FALSE(Battle().treeProgressBattle);
   EXPECT_FALSE(Shown(step.tutorialWindow));
 
-  Balances().seeds = 150;
-  collected = true;
+  Collect(step);
+  ASSERT_GE(Balances().seeds, engine::LargeNumber(100));
   Frame();
   EXPECT_TRUE(step.purchaseRelicTutorial);
   EXPECT_TRUE(step.achievementCollected);
