@@ -9,8 +9,7 @@ namespace game {
 namespace {
 
 bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-         b.y < a.y + a.height;
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 }  // namespace
@@ -20,8 +19,8 @@ bool MarkerAnchor::Visible(const engine::GameObject& object) {
   const auto* rect = object.GetComponent<engine::RectTransform>();
   const engine::Rect shown = rect != nullptr ? rect->ScreenRect() : engine::Rect{};
   for (const engine::GameObject* o = &object; o != nullptr; o = o->parent()) {
-    if (const auto* group = o->GetComponent<engine::PanelGroup>(); group != nullptr &&
-                                                                     group->alpha <= 0)
+    if (const auto* group = o->GetComponent<engine::PanelGroup>();
+        group != nullptr && group->alpha <= 0)
       return false;
     const auto* view = o->GetComponent<engine::ScrollView>();
     const auto* viewRect = o->GetComponent<engine::RectTransform>();
@@ -52,7 +51,8 @@ void MarkerAnchor::Follow() {
   engine::Rect parent{0, 0, engine::RectTransform::kScreenWidth,
                       engine::RectTransform::kScreenHeight};
   if (const engine::GameObject* up = gameObject().parent())
-    if (const auto* upRect = up->GetComponent<engine::RectTransform>()) parent = upRect->ScreenRect();
+    if (const auto* upRect = up->GetComponent<engine::RectTransform>())
+      parent = upRect->ScreenRect();
   // Anchored at the parent's top-left corner, centred on its own rectangle.
   own->anchorMin = own->anchorMax = {0, 0};
   own->pivot = {0.5f, 0.5f};

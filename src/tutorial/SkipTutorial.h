@@ -13,8 +13,7 @@ namespace game {
 // "skipTutorialConfirm" finishes the tutorial at once through `manager` and
 // closes both windows, and whose "skipTutorialCancel" closes it. Returns
 // the control, or null when the screen has no settings window.
-engine::GameObject* BuildSkipTutorial(const ScreenParts& screen,
-                                      const TutorialContent::Skip& texts,
+engine::GameObject* BuildSkipTutorial(const ScreenParts& screen, const TutorialContent::Skip& texts,
                                       TutorialManager2& manager);
 
 }  // namespace game

@@ -29,10 +29,10 @@ struct TutorialContent {
   std::string gravestoneSprite;
   std::string gravestoneSound;
   std::string portalSprite;
-  engine::AnimationClip portalOpening;  // plays once
-  std::string tutorialEnemy;      // the enemy kind of the first fight
-  std::string tutorialEquipment;  // the shop's one offer of step 6, a TIER_ONE item
-  std::string achievement;        // the achievement id step 7 waits for
+  engine::AnimationClip portalOpening;       // plays once
+  std::string tutorialEnemy;                 // the enemy kind of the first fight
+  std::string tutorialEquipment;             // the shop's one offer of step 6, a TIER_ONE item
+  std::string achievement;                   // the achievement id step 7 waits for
   std::vector<std::string> stepSevenRelics;  // buyable after the first relic
   std::vector<std::string> tutorialRelics;   // buyable once the tutorial is over
   struct Skip {

@@ -40,7 +40,8 @@ TutorialStep2& BuildTutorialStep2(Context& context) {
   const TutorialMarkers& markers = context.markers;
   step.graveArrow = &markers.Arrow(object, "graveArrow", ArrowDirection::SOUTH,
                                    MarkerAnchor::Fixed(&grave), {0.5f, 0}, {-4, -30});
-  engine::GameObject* souls = context.in.screen != nullptr ? context.in.screen->soulsCurrency : nullptr;
+  engine::GameObject* souls =
+      context.in.screen != nullptr ? context.in.screen->soulsCurrency : nullptr;
   step.soulsCurrencyObj = souls;
   step.soulArrow = &markers.Arrow(object, "soulArrow", ArrowDirection::NORTH,
                                   MarkerAnchor::Fixed(souls), {0.12f, 1}, {0, 30});
@@ -54,17 +55,16 @@ TutorialStep3& BuildTutorialStep3(Context& context) {
   engine::GameObject* first = Context::Row(context.ritualRows, 0);
   step.ritual = first != nullptr ? first->GetComponent<RitualDisplay>() : nullptr;
   for (std::size_t i = 1; i <= 4; ++i)
-    if (engine::GameObject* row = Context::Row(context.ritualRows, i)) step.ritualsArray.push_back(row);
+    if (engine::GameObject* row = Context::Row(context.ritualRows, i))
+      step.ritualsArray.push_back(row);
   engine::GameObject* amounts =
       context.in.panels != nullptr ? Strip(context.in.panels->ritualsButtonsPanel) : nullptr;
-  step.upgradeArrow =
-      &context.markers.Arrow(object, "upgradeArrow", ArrowDirection::EAST,
-                             MarkerAnchor::Fixed(Context::Child(first, "upgradeButton")),
-                             {0, 0.5f}, {-28, 0});
-  step.upgradeArrow2 =
-      &context.markers.Arrow(object, "upgradeArrow2", ArrowDirection::WEST,
-                             MarkerAnchor::Fixed(Context::Child(amounts, "ritualAmountx10")),
-                             {1, 0.5f}, {24, 0});
+  step.upgradeArrow = &context.markers.Arrow(
+      object, "upgradeArrow", ArrowDirection::EAST,
+      MarkerAnchor::Fixed(Context::Child(first, "upgradeButton")), {0, 0.5f}, {-28, 0});
+  step.upgradeArrow2 = &context.markers.Arrow(
+      object, "upgradeArrow2", ArrowDirection::WEST,
+      MarkerAnchor::Fixed(Context::Child(amounts, "ritualAmountx10")), {1, 0.5f}, {24, 0});
   return step;
 }
 

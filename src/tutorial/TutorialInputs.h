@@ -55,9 +55,9 @@ struct TutorialBuildContext {
   engine::GameObject* tutorialGearRow = nullptr;  // the row of the slot the shop's one offer fills
   engine::GameObject* portal = nullptr;           // the enemy portal, in the world
   engine::GameObject* soulSpawn = nullptr;        // where the gravestone's soul appears
-  engine::GameObject* reseedControl = nullptr;     // opens the reseed window
+  engine::GameObject* reseedControl = nullptr;    // opens the reseed window
   engine::GameObject* achievementsButton = nullptr;
-  engine::GameObject* speedButton = nullptr;       // opens the speed offer
+  engine::GameObject* speedButton = nullptr;  // opens the speed offer
 
   // A child of `object` found by name at any depth, or null.
   static engine::GameObject* Child(engine::GameObject* object, const char* name) {

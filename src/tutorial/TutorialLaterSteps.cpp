@@ -48,7 +48,8 @@ TutorialStep5& BuildTutorialStep5(Context& context) {
       object, "upgradeArrow", ArrowDirection::EAST,
       MarkerAnchor::Fixed(Context::Child(context.tutorialGearRow, "upgradeButton")), {0, 0.5f},
       {-28, 0});
-  step.seedTap = &context.markers.Tap(object, "seedTap", MarkerAnchor::Fixed(context.reseedControl));
+  step.seedTap =
+      &context.markers.Tap(object, "seedTap", MarkerAnchor::Fixed(context.reseedControl));
   return step;
 }
 
@@ -67,8 +68,8 @@ TutorialStep6& BuildTutorialStep6(Context& context) {
     step.equipmentButtonsCanvas = context.in.panels->equipmentButtonsPanel;
   }
   if (context.in.database != nullptr)
-    step.equipment =
-        dynamic_cast<const Equipment*>(context.in.database->FindItem(context.content.tutorialEquipment));
+    step.equipment = dynamic_cast<const Equipment*>(
+        context.in.database->FindItem(context.content.tutorialEquipment));
   step.equipmentButton = Context::Child(context.tutorialGearRow, "upgradeButton");
 
   const TutorialMarkers& markers = context.markers;
@@ -113,9 +114,9 @@ TutorialStep7& BuildTutorialStep7(Context& context) {
     if (const Artifact* relic = RelicNamed(context, uid)) step.artifacts.push_back(relic);
 
   const TutorialMarkers& markers = context.markers;
-  step.treeProgArrow = &markers.Arrow(object, "treeProgArrow", ArrowDirection::NORTH,
-                                      MarkerAnchor::Fixed(step.treeProgression), {0.3f, 1},
-                                      {0, 28});
+  step.treeProgArrow =
+      &markers.Arrow(object, "treeProgArrow", ArrowDirection::NORTH,
+                     MarkerAnchor::Fixed(step.treeProgression), {0.3f, 1}, {0, 28});
   step.achievementsTap =
       &markers.Tap(object, "achievementsTap", MarkerAnchor::Fixed(context.achievementsButton));
   step.reseedTap = &markers.Tap(object, "reseedTap", MarkerAnchor::Fixed(context.reseedControl));

@@ -220,11 +220,11 @@ void TutorialManager2::RemapReferences(const engine::ReferenceMap& map) {
   for (engine::GameObject*& object : rituals) map.Remap(object);
   for (engine::GameObject*& object : artifactSlots) map.Remap(object);
   for (engine::GameObject** object :
-       {&portal, &waveContainer, &killsText, &treeStage, &tutorialStep2, &tutorialStep3,
-        &tutorialStep4, &tutorialStep5, &tutorialStep6, &tutorialStep7, &tutorialStep8,
-        &soulsCurrency, &ingotsCurrency, &seedsCurrency, &waveNumber, &kills, &treeProgress,
-        &achievementButton, &clock, &clockTimer, &equipmentTab, &relicsTab, &relicsExtraButton,
-        &shopTab, &skipControl})
+       {&portal,        &waveContainer, &killsText,         &treeStage,     &tutorialStep2,
+        &tutorialStep3, &tutorialStep4, &tutorialStep5,     &tutorialStep6, &tutorialStep7,
+        &tutorialStep8, &soulsCurrency, &ingotsCurrency,    &seedsCurrency, &waveNumber,
+        &kills,         &treeProgress,  &achievementButton, &clock,         &clockTimer,
+        &equipmentTab,  &relicsTab,     &relicsExtraButton, &shopTab,       &skipControl})
     map.Remap(*object);
 }
 

@@ -53,14 +53,11 @@ TutorialMarkers::TutorialMarkers(const TutorialContent& content) {
                                    content.arrowLeft};
   for (int d = 0; d < 4; ++d) {
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->states = {{.name = "up", .clip = Still("up", pictures[0]), .enterOnTrigger = "up"},
-                          {.name = "right",
-                           .clip = Still("right", pictures[1]),
-                           .enterOnTrigger = "right"},
-                          {.name = "down", .clip = Still("down", pictures[2])},
-                          {.name = "left",
-                           .clip = Still("left", pictures[3]),
-                           .enterOnTrigger = "left"}};
+    controller->states = {
+        {.name = "up", .clip = Still("up", pictures[0]), .enterOnTrigger = "up"},
+        {.name = "right", .clip = Still("right", pictures[1]), .enterOnTrigger = "right"},
+        {.name = "down", .clip = Still("down", pictures[2])},
+        {.name = "left", .clip = Still("left", pictures[3]), .enterOnTrigger = "left"}};
     controller->defaultState = StateOf(static_cast<ArrowDirection>(d));
     arrows_[d] = std::move(controller);
   }

@@ -56,7 +56,8 @@ void TutorialModule::Build(SceneBuild& build) {
   in.shop = build.parts.Find<ShopParts>();
   in.battle = build.parts.Find<BattleManager>();
   in.battleTemplates = build.parts.Find<BattleTemplates>();
-  if (const GameManager* game = build.parts.Find<GameManager>()) in.database = game->inventoryDatabase;
+  if (const GameManager* game = build.parts.Find<GameManager>())
+    in.database = game->inventoryDatabase;
   in.reseed = build.parts.Find<ReseedManager>();
   in.achievements = build.parts.Find<AchievementManager>();
   in.ads = build.parts.Find<AdParts>();

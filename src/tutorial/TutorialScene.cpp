@@ -32,17 +32,18 @@ void Gather(Context& context) {
   if (in.rituals != nullptr && in.rituals->ritualDisplayParent != nullptr)
     for (const auto& row : in.rituals->ritualDisplayParent->children())
       context.ritualRows.push_back(row.get());
-  if (engine::GameObject* panel = in.panels != nullptr ? Context::ObjectOf(in.panels->artifactPanel)
-                                                       : nullptr)
+  if (engine::GameObject* panel =
+          in.panels != nullptr ? Context::ObjectOf(in.panels->artifactPanel) : nullptr)
     for (const auto& child : panel->children())
-      if (child->GetComponent<ArtifactDisplay>() != nullptr) context.relicRows.push_back(child.get());
+      if (child->GetComponent<ArtifactDisplay>() != nullptr)
+        context.relicRows.push_back(child.get());
   // Further rows come with the stage, as the relics decide.
   for (std::size_t i = 1; i < context.relicRows.size(); ++i)
     if (context.relicRows[i]->activeSelf()) context.laterRelicSlots.push_back(context.relicRows[i]);
-  const auto* gear = in.database != nullptr
-                         ? dynamic_cast<const Equipment*>(
-                               in.database->FindItem(context.content.tutorialEquipment))
-                         : nullptr;
+  const auto* gear =
+      in.database != nullptr
+          ? dynamic_cast<const Equipment*>(in.database->FindItem(context.content.tutorialEquipment))
+          : nullptr;
   if (in.reseed != nullptr) context.reseedControl = in.reseed->openControl;
   // The marker of a new achievement sits on the button that opens them.
   if (in.achievements != nullptr && in.achievements->notification != nullptr)
@@ -121,10 +122,9 @@ void Wire(TutorialManager2& manager, const Context& context,
 
 TutorialManager2& BuildTutorial(engine::Scene& scene, const TutorialContent& content,
                                 const TutorialMarkers& markers, const TutorialInputs& in) {
-  engine::GameObject& canvas =
-      in.screen != nullptr && in.screen->guidanceLayer != nullptr
-          ? ui::Fill(*in.screen->guidanceLayer, "tutorial")
-          : ui::Canvas(scene, "tutorial");
+  engine::GameObject& canvas = in.screen != nullptr && in.screen->guidanceLayer != nullptr
+                                   ? ui::Fill(*in.screen->guidanceLayer, "tutorial")
+                                   : ui::Canvas(scene, "tutorial");
   Context context{canvas, content, markers, in};
   Gather(context);
   HideUntilRevealed(context);
@@ -136,9 +136,12 @@ TutorialManager2& BuildTutorial(engine::Scene& scene, const TutorialContent& con
   // Under the steps, so that step 8's markers are drawn over its veil.
   engine::GameObject& closingWindow = ui::Fill(canvas, "tutorialClosingWindow");
   std::vector<engine::GameObject*> steps = {
-      &BuildTutorialStep2(context).gameObject(), &BuildTutorialStep3(context).gameObject(),
-      &BuildTutorialStep4(context).gameObject(), &BuildTutorialStep5(context).gameObject(),
-      &BuildTutorialStep6(context).gameObject(), &BuildTutorialStep7(context).gameObject(),
+      &BuildTutorialStep2(context).gameObject(),
+      &BuildTutorialStep3(context).gameObject(),
+      &BuildTutorialStep4(context).gameObject(),
+      &BuildTutorialStep5(context).gameObject(),
+      &BuildTutorialStep6(context).gameObject(),
+      &BuildTutorialStep7(context).gameObject(),
       &BuildTutorialStep8(context, closingWindow).gameObject()};
 
   // Wired asleep: the manager reveals the finished steps when it wakes,

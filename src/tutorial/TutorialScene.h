@@ -13,7 +13,8 @@ namespace game {
 // relic slots), adds the enemy portal to the battlefield, the layer
 // "tutorial" in the shell's guidance layer (over the interface, under its
 // pop-ups) with the seven steps, their windows and markers, the settings'
-// Skip tutorial control, and the manager, wired to all of it. `content` and `markers` must outlive the scene.
+// Skip tutorial control, and the manager, wired to all of it. `content` and `markers` must outlive
+// the scene.
 TutorialManager2& BuildTutorial(engine::Scene& scene, const TutorialContent& content,
                                 const TutorialMarkers& markers, const TutorialInputs& in);
 

@@ -37,8 +37,7 @@ void TutorialStep::ShowSentence(int index) {
 }
 
 void TutorialStep::SetSentence(int index) {
-  if (dismissed_ || text == nullptr || index < 0 ||
-      index >= static_cast<int>(sentenceArray.size()))
+  if (dismissed_ || text == nullptr || index < 0 || index >= static_cast<int>(sentenceArray.size()))
     return;
   text->text = sentenceArray[static_cast<std::size_t>(index)];
 }

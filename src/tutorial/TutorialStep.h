@@ -24,7 +24,7 @@ class TutorialStep : public engine::Component {
   engine::GameObject* tutorialWindow = nullptr;
   engine::Button* acceptButton = nullptr;
   std::vector<std::string> sentenceArray;
-  int sentenceIndex = 0;  // the next or current sentence
+  int sentenceIndex = 0;         // the next or current sentence
   engine::Text* text = nullptr;  // the window's text, found when the step begins
 
   // Its number, 2 to 8.

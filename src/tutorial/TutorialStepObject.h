@@ -25,8 +25,8 @@ Step& MakeTutorialStep(TutorialBuildContext& context, int number) {
 // window that outlives its step, the canvas.
 inline void AddTutorialWindow(TutorialBuildContext& context, TutorialStep& step,
                               engine::GameObject& parent) {
-  const TutorialWindowParts window =
-      BuildTutorialWindow(parent, context.content, context.content.StepNumber(step.Number()).window);
+  const TutorialWindowParts window = BuildTutorialWindow(
+      parent, context.content, context.content.StepNumber(step.Number()).window);
   step.tutorialWindow = &window.window;
   step.acceptButton = &window.accept;
 }

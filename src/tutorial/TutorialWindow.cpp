@@ -21,10 +21,10 @@ TutorialWindowParts BuildTutorialWindow(engine::GameObject& parent, const Tutori
   engine::GameObject& box =
       ui::Place(window, "tutorialFrame", frame.x, frame.y, frame.width, frame.height);
   ui::AddImage(box, content.windowFrame, engine::Color::White());
-  engine::Text& sentence = ui::AddText(
-      ui::Place(box, "tutorialText", kPadding, kPadding, frame.width - 2 * kPadding,
-                frame.height - 2 * kPadding - kAcceptHeight - 6),
-      "", content.textSize, palette::kParchment, engine::TextAlignment::TopLeft);
+  engine::Text& sentence =
+      ui::AddText(ui::Place(box, "tutorialText", kPadding, kPadding, frame.width - 2 * kPadding,
+                            frame.height - 2 * kPadding - kAcceptHeight - 6),
+                  "", content.textSize, palette::kParchment, engine::TextAlignment::TopLeft);
   sentence.wrap = true;
   engine::GameObject& accept =
       ui::Place(box, "tutorialAccept", frame.width - kPadding - kAcceptWidth,

@@ -89,8 +89,8 @@ Header BuildHeader(GameObject& canvas) {
     const Balance& balance = balances[i];
     GameObject& group = ui::Place(header, std::string(balance.name) + "Currency", x, 10, 152, 40);
     Decoration(ui::Place(group, std::string(balance.name) + "Icon", 0, 2, 36, 36), balance.icon);
-    *balance.field =
-        &Label(group, balance.name, 40, 0, 112, 40, "0", 24, palette::kParchment, TextAlignment::Left);
+    *balance.field = &Label(group, balance.name, 40, 0, 112, 40, "0", 24, palette::kParchment,
+                            TextAlignment::Left);
     balanceGroups[i] = &group;
     x += 158;
   }

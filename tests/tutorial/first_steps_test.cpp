@@ -173,7 +173,8 @@ TEST(ArrowAnimation, SlidesRightForASecondThenRestsASecondWhicheverWayItPoints) 
     }
     const std::vector<float> expected = {2, 4.25f, 6.5f, 8.75f, 11, 2, 2, 2, 2};
     for (std::size_t i = 0; i < xs.size(); ++i)
-      EXPECT_NEAR(xs[i], expected[i], 1e-4) << "frame " << i << " pointing " << static_cast<int>(direction);
+      EXPECT_NEAR(xs[i], expected[i], 1e-4)
+          << "frame " << i << " pointing " << static_cast<int>(direction);
     test.Reset();
   }
 }

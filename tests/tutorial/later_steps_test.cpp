@@ -217,7 +217,8 @@ TEST_F(LaterStepsTest, ARelicPutOnBeforeTheFirstAcceptMovesStepEightOnOnce) {
   auto& step = StepOf<game::TutorialStep8>(8);
   ASSERT_EQ(SentenceShown(step), step.sentenceArray[0]);
   ASSERT_EQ(step.sentenceIndex, 1);
-  const game::Item* definition = game::GameManager::instance->inventoryDatabase->FindItem("SoulLantern");
+  const game::Item* definition =
+      game::GameManager::instance->inventoryDatabase->FindItem("SoulLantern");
   game::ArtifactManager::Instance()->Equip(
       std::static_pointer_cast<game::Artifact>(definition->Clone()), nullptr);
   EXPECT_EQ(step.step, 1);

@@ -48,9 +48,14 @@ TEST(TutorialContent, BrokenEntriesAreReportedWithTheFileTheEntryAndWhatIsWrong)
       {[](json& j) { j["steps"][2]["name"] = "tutorialStep9"; },
        "steps[2].name: must be tutorialStep4 here"},
       {[](json& j) { j["steps"].erase(6); }, "steps: must hold the seven steps"},
-      {[](json& j) { j["steps"][0]["window"] = {20, 800, 500, 220}; },
+      {[](json& j) {
+         j["steps"][0]["window"] = {20, 800, 500, 220};
+       },
        "steps[0].window: lies outside the 540 x 960 screen"},
-      {[](json& j) { j["steps"][0]["window"] = {20, 800}; }, "steps[0].window: must hold four"},
+      {[](json& j) {
+         j["steps"][0]["window"] = {20, 800};
+       },
+       "steps[0].window: must hold four"},
       {[](json& j) { j["tutorialEnemy"] = "dragon"; },
        "tutorialEnemy: names no enemy kind of content/battle/enemies.json: dragon"},
       {[](json& j) { j["tutorialEquipment"] = "EmberWandOfNothing"; },

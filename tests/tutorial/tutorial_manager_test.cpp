@@ -3,12 +3,12 @@
 
 #include "TutorialFixture.h"
 #include "items/ArtifactManager.h"
+#include "items/InventoryDatabase.h"
 #include "shop/ShopManager.h"
 #include "tutorial/TutorialStep2.h"
 #include "tutorial/TutorialStep5.h"
 #include "tutorial/TutorialStep7.h"
 #include "tutorial/TutorialStep8.h"
-#include "items/InventoryDatabase.h"
 
 namespace {
 
@@ -19,8 +19,9 @@ using game::GameEvents;
 class TutorialManagerTest : public TutorialFixture {
  protected:
   int RitualsShown() {
-    return static_cast<int>(std::count_if(Manager().rituals.begin(), Manager().rituals.end(),
-                                          [](const engine::GameObject* row) { return Shown(row); }));
+    return static_cast<int>(
+        std::count_if(Manager().rituals.begin(), Manager().rituals.end(),
+                      [](const engine::GameObject* row) { return Shown(row); }));
   }
   Strings Shop() {
     Strings uids;
