@@ -4,6 +4,8 @@
 #include "core/CoreModule.h"
 #include "intro/IntroModule.h"
 #include "items/ItemsModule.h"
+#include "offline/OfflineModule.h"
+#include "persistence/PersistenceModule.h"
 #include "rituals/RitualsModule.h"
 #include "shop/ShopModule.h"
 #include "souls/SoulsModule.h"
@@ -22,6 +24,9 @@ std::vector<std::unique_ptr<game::FeatureModule>> MakeModules() {
   modules.push_back(std::make_unique<game::ShopModule>());
   modules.push_back(std::make_unique<game::SoulsModule>());
   modules.push_back(std::make_unique<game::BattleModule>());
+  modules.push_back(std::make_unique<game::OfflineModule>());
+  // Last: it saves every subsystem above, and starts them in order.
+  modules.push_back(std::make_unique<game::PersistenceModule>());
   return modules;
 }
 

@@ -236,12 +236,6 @@ void EquipmentManager::Awake() {
       [this](Equipment* eq) { ActivateEquipmentPanel(eq); });
 }
 
-void EquipmentManager::Start() {
-  if (!equipDefaultGearOnStart) return;
-  EquipDefaultGear();
-  StartEquipmentManager();
-}
-
 void EquipmentManager::OnApplicationQuit() {
   ChangeUpgradeAmount(1);
 }

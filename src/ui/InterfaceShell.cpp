@@ -227,14 +227,14 @@ GameObject& SwitchRow(GameObject& frame, const char* label, const char* button, 
   return box;
 }
 
-void BuildSettingsWindow(GameObject& canvas, Settings& settings, GameObject& settingsButton,
-                         engine::AudioSource& effects) {
+SettingsWindowParts BuildSettingsWindow(GameObject& canvas, Settings& settings,
+                                        GameObject& settingsButton, engine::AudioSource& effects) {
   GameObject& window = ui::Fill(canvas, "settingsWindow");
   // The dimmed screen behind the window takes the taps meant for what lies below.
   ui::AddImage(window, "", Color::Black(0.6f));
   auto& popup = window.AddComponent<PopupWindow>();
 
-  GameObject& frame = ui::Place(window, "settingsFrame", 70, 300, 400, 360);
+  GameObject& frame = ui::Place(window, "settingsFrame", 70, 230, 400, 500);
   ui::AddImage(frame, shell::kWindowFrame, Color::White());
   Label(frame, "settingsTitle", 0, 24, 400, 50, "Settings", 34, palette::kParchment).bold = true;
 
@@ -243,7 +243,10 @@ void BuildSettingsWindow(GameObject& canvas, Settings& settings, GameObject& set
   settings.musicText = music.FindChild("musicText")->GetComponent<engine::Text>();
   settings.sfxText = sfx.FindChild("sfxText")->GetComponent<engine::Text>();
 
-  GameObject& close = ui::Place(frame, "closeButton", 120, 276, 160, 56);
+  // Room for the controls other subsystems add to the window.
+  GameObject& extras = ui::Place(frame, "settingsExtras", 20, 264, 360, 136);
+
+  GameObject& close = ui::Place(frame, "closeButton", 120, 416, 160, 56);
   ui::AddImage(close, shell::kButton, Color::White());
   ui::AddText(ui::Fill(close, "closeButtonLabel"), "Close", 26, palette::kParchment);
 
@@ -265,6 +268,7 @@ void BuildSettingsWindow(GameObject& canvas, Settings& settings, GameObject& set
     popup.DisplayPopupWindow();
   });
   window.SetActive(false);
+  return {extras, effects};
 }
 
 }  // namespace
@@ -296,8 +300,9 @@ InterfaceShellParts BuildInterfaceShell(engine::Scene& scene) {
   const Header header = BuildHeader(canvas);
   BuildContent(canvas, panels);
   BuildTabBar(canvas, panels, effects);
-  BuildSettingsWindow(canvas, settings, header.settingsButton, effects);
-  return {canvas, panels, header.view};
+  const SettingsWindowParts window =
+      BuildSettingsWindow(canvas, settings, header.settingsButton, effects);
+  return {canvas, panels, header.view, window};
 }
 
 }  // namespace game

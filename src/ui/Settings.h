@@ -48,8 +48,6 @@ class Settings : public engine::ComponentOf<Settings> {
   // Flips sfxEnabled; the mark follows it.
   void SfxToggle();
 
-  // Calls StartSettings, until the save manager does so at start-up.
-  void Start() override;
   // Empties the stored instance when it is this one.
   void OnDestroy() override;
   void RemapReferences(const engine::ReferenceMap& map) override;

@@ -32,6 +32,9 @@ void UiModule::Build(SceneBuild& build) {
     const InterfaceShellParts shell = BuildInterfaceShell(build.scene);
     build.parts.Publish(shell.panels);
     build.parts.Publish(shell.header);
+    // Published by value: the parts list keeps a pointer, and `shell` ends here.
+    settingsWindow_.emplace(shell.settings);
+    build.parts.Publish(*settingsWindow_);
   } else if (build.Is(kGameScene, BuildStep::Features)) {
     AddBoostIndicator(build.scene, build.parts.Find<GameManager>());
   }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/FeatureModule.h"
+#include "ui/InterfaceShell.h"
 
 namespace game {
 
@@ -15,6 +18,10 @@ class UiModule : public FeatureModule {
   void ReportState(engine::Engine& engine, nlohmann::json& state) const override;
   // Closes the pop-up window on top, if one is open.
   bool GoBack(engine::Engine& engine) override;
+
+ private:
+  // Lives as long as the scene it was published for.
+  std::optional<SettingsWindowParts> settingsWindow_;
 };
 
 }  // namespace game

@@ -65,10 +65,11 @@ TEST(Settings, StartSettingsFollowsTheRestoredFlags) {
   settings.mainMusic = &music;
   settings.musicText = &object.CreateChild("musicText").AddComponent<engine::Text>();
   settings.sfxText = &object.CreateChild("sfxText").AddComponent<engine::Text>();
-  // As the save manager will: flags restored before the start.
+  // As the save manager does at start-up: flags restored, then shown.
   settings.musicEnabled = false;
   settings.sfxEnabled = false;
   test.engine().Frame(0.1f);
+  settings.StartSettings();
   EXPECT_FALSE(music.activeSelf());
   EXPECT_FALSE(test.audio().IsLooping(track));
   EXPECT_EQ(settings.musicText->text, "");
