@@ -49,6 +49,15 @@ Invocation ParseCommandLine(int argc, char** argv) {
   script->add_option("--utc-offset", offset, "The local clock's offset from UTC, +HH:MM")
       ->capture_default_str();
 
+  CLI::App* save = cli.add_subcommand(
+      "save", "Copy the save out of the data folder, or a copy into it, checked first");
+  save->add_option("ACTION", result.saveAction, "export: the save to FILE; import: FILE as the save")
+      ->required()
+      ->check(CLI::IsMember({"export", "import"}));
+  save->add_option("FILE", result.saveFile, "The copy")->required();
+  save->add_option("--data-dir", dataDir,
+                   "The persistent data folder (default: " + DefaultDataFolder().string() + ")");
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -64,6 +73,10 @@ Invocation ParseCommandLine(int argc, char** argv) {
     return result;
   };
   result.dataDir = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
+  if (save->parsed()) {
+    result.mode = Invocation::Mode::Save;
+    return result;
+  }
   if (script->parsed()) {
     result.mode = Invocation::Mode::Script;
     const auto start = engine::DateTime::ParseIso(clock, engine::DateTime::Kind::Local);

@@ -169,7 +169,10 @@ class Node {
     if (value_.is_number_float()) return "the number " + value_.dump();
     if (value_.is_number()) return "the whole number " + value_.dump();
     if (value_.is_string()) return "a text";
-    return std::string("a ") + value_.type_name();
+    if (value_.is_boolean()) return value_.dump();
+    if (value_.is_array()) return "a list";
+    if (value_.is_object()) return "an object";
+    return "null";
   }
 
   template <class T>
@@ -311,7 +314,8 @@ SaveFile SaveFormat::Read(const std::string& text) {
   SaveFile save;
   const Node savedAt = root.Member("savedAt");
   save.savedAt = savedAt.Text();
-  if (!SaveMoment::Parse(save.savedAt)) savedAt.Fail("'" + save.savedAt + "' is not a local time of the form YYYY-MM-DDTHH:MM:SS.mmm");
+  if (!SaveMoment::Parse(save.savedAt))
+    savedAt.Fail("'" + save.savedAt + "' is not a local time of the form YYYY-MM-DDTHH:MM:SS.mmm");
   SaveData& d = save.data;
   d.currencySaveData = DecodeCurrency(root.Member("currencySaveData").Object());
   d.ritualSaveDataList = root.Member("ritualSaveDataList").List(DecodeRitual);
