@@ -3,8 +3,12 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "core/QuotedWord.h"
 #include "items/InventoryDatabase.h"
+#include "platform/AtomicFile.h"
+#include "platform/Engine.h"
 #include "persistence/SaveCheck.h"
+#include "persistence/SaveFormat.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveTransfer.h"
 #include "persistence/SaveWindows.h"
@@ -24,6 +28,50 @@ std::vector<RitualDisplay*> RitualRows(const RitualManager* manager) {
   for (const auto& child : manager->ritualDisplayParent->children())
     if (auto* row = child->GetComponent<RitualDisplay>()) rows.push_back(row);
   return rows;
+}
+
+// What a damaged copy of `text` holds.
+std::optional<std::string> Damaged(const std::string& kind, const std::string& text) {
+  if (kind == "truncated") return text.substr(0, text.size() / 2);
+  if (kind == "empty") return std::string();
+  if (kind == "garbage") return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  if (kind == "wrongType") {
+    json document = json::parse(text);
+    document["progressSaveData"]["myKills"] = "many";
+    return document.dump();
+  }
+  return std::nullopt;
+}
+
+bool CorruptSave(const RunnerCommand::Words& words, engine::Engine& engine, std::string& error) {
+  SaveManager* manager = SaveManager::instance;
+  if (manager == nullptr) {
+    error = "this scene has no save manager";
+    return false;
+  }
+  const std::filesystem::path file = SaveManager::GetPath(engine.dataDir());
+  std::string text;
+  if (auto problem = engine::AtomicFile::Read(file, text, SaveFormat::kMaxBytes)) {
+    error = "there is no save to damage: " + *problem;
+    return false;
+  }
+  std::optional<std::string> damaged;
+  try {
+    damaged = Damaged(words[1], text);
+  } catch (const json::exception&) {
+    error = "the save is not JSON, so it has no member to give a wrong type";
+    return false;
+  }
+  if (!damaged) {
+    error = QuotedWord(words[1]) + " is not truncated, empty, garbage or wrongType";
+    return false;
+  }
+  if (auto problem = engine::AtomicFile::Write(file, *damaged)) {
+    error = *problem;
+    return false;
+  }
+  manager->KeepOffDisk();
+  return true;
 }
 
 }  // namespace
@@ -51,7 +99,12 @@ void PersistenceModule::ReportState(engine::Engine&, nlohmann::json& state) cons
   state["save"] = {{"exists", manager->saveExists()},
                    {"lastSaveGameTime", last ? json(*last) : json(nullptr)},
                    {"backups", manager->backupCount()},
-                   {"notice", manager->notice().empty() ? json(nullptr) : json(manager->notice())}};
+                   {"notice", manager->notice().empty() ? json(nullptr) : json(manager->notice())},
+                   {"keptAside", manager->keptAside()}};
+}
+
+void PersistenceModule::AddCommands(RunnerCommands& commands) {
+  commands["corruptSave"] = {"corruptSave truncated|empty|garbage|wrongType", 1, 1, CorruptSave};
 }
 
 int PersistenceModule::RunSaveCommand(std::string_view action, const std::filesystem::path& file,

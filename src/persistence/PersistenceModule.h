@@ -19,6 +19,10 @@ class PersistenceModule : public FeatureModule {
   // and the settings window published before it.
   void Build(SceneBuild& build) override;
   void ReportState(engine::Engine& engine, nlohmann::json& state) const override;
+  // `corruptSave truncated|empty|garbage|wrongType`: damages save.sav as a
+  // cut write, a failing disk or a wrong edit would, and writes nothing more
+  // this launch.
+  void AddCommands(RunnerCommands& commands) override;
 
   // `grovewarden save export|import FILE`: copies the save of `dataDir` to
   // FILE, or puts FILE in its place keeping the old one as a backup, each

@@ -263,6 +263,24 @@ std::string WithoutExceptionTag(const std::string& message) {
              : message;
 }
 
+// The parser quotes what it last read, which in a damaged file may be any
+// bytes; the message must stay printable text.
+std::string Printable(const std::string& text) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kDigits[byte >> 4];
+      out += kDigits[byte & 0xf];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string SaveFormat::Write(const SaveFile& save) {
@@ -302,7 +320,7 @@ SaveFile SaveFormat::Read(const std::string& text) {
   try {
     document = json::parse(text);
   } catch (const json::exception& e) {
-    throw SaveFormatError("not a readable save (" + WithoutExceptionTag(e.what()) + ")");
+    throw SaveFormatError("not a readable save (" + Printable(WithoutExceptionTag(e.what())) + ")");
   }
   const Node root = Node(document, "").Object();
   const Node version = root.Member("formatVersion");

@@ -1,6 +1,8 @@
 #include "persistence/SaveManager.h"
 
+#include <algorithm>
 #include <exception>
+#include <system_error>
 
 #include "core/Scenes.h"
 #include "core/SharedInstance.h"
@@ -179,6 +181,19 @@ bool SaveManager::saveExists() const {
 int SaveManager::backupCount() const {
   const SaveStore probe(engine().dataDir());
   return static_cast<int>(probe.Backups().size());
+}
+
+std::vector<std::string> SaveManager::keptAside() const {
+  std::vector<std::string> names;
+  const std::string prefix = std::string(SaveStore::kFileName) + ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(engine().dataDir(), error), end;
+       !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(prefix) && !name.ends_with(".tmp")) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void SaveManager::ShowNotice(const std::string& text) {

@@ -59,8 +59,13 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
   // tells the player why not when it is refused.
   void ImportSave();
 
+  // Writes nothing more this launch, as a process ended now would not.
+  void KeepOffDisk() { keepOffDisk_ = true; }
+
   bool saveExists() const;
   int backupCount() const;
+  // The names of the saves kept aside in the data folder, sorted.
+  std::vector<std::string> keptAside() const;
   // Game time of the last save of this launch; nothing before the first.
   std::optional<double> lastSaveGameTime() const { return lastSaveGameTime_; }
   // What the notice pop-up said last; empty when it never opened.

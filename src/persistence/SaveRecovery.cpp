@@ -89,7 +89,7 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
     std::string problem;
     if (const auto aside = store.MoveAside(tag, now, problem)) {
       keptAs = aside->string();
-      log.Error("the save file that cannot be loaded is kept as " + Quoted(*aside));
+      log.Warning("the save file that cannot be loaded is kept as " + Quoted(*aside));
     } else {
       result.keepOffDisk = true;
       keptAs = store.file().string();
@@ -111,8 +111,8 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
     return result;
   }
   Candidate& chosen = backups.front();
-  log.Error("restored the save of " + chosen.save.savedAt + " from backup " +
-            Quoted(chosen.file));
+  log.Warning("restored the save of " + chosen.save.savedAt + " from backup " +
+              Quoted(chosen.file));
   if (!result.keepOffDisk) {
     if (auto problem = engine::AtomicFile::Write(store.file(), chosen.text))
       log.Error("cannot put the restored backup in place of the save: " + *problem);
