@@ -5,98 +5,35 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "battle/BattleManager.h"
-#include "items/ArtifactManager.h"
 #include "persistence/SaveMoment.h"
+#include "persistence/SaveRanges.h"
+#include "persistence/SaveWriter.h"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
-using Ordered = nlohmann::ordered_json;
 using engine::LargeNumber;
-
-// ---- writing
-
-Ordered Large(const LargeNumber& number) {
-  return Ordered{{"mantissa", number.mantissa()}, {"exponent", number.exponent()}};
-}
-
-template <class Record, class Encode>
-Ordered List(const std::vector<Record>& records, Encode encode) {
-  Ordered list = Ordered::array();
-  for (const Record& record : records) list.push_back(encode(record));
-  return list;
-}
-
-Ordered Encode(const UpgradeSaveData& r) {
-  return {{"myUpgradeLevel", Large(r.myUpgradeLevel)},
-          {"myUpgradeCost", Large(r.myUpgradeCost)},
-          {"myUpgradeCostIncrease", Large(r.myUpgradeCostIncrease)},
-          {"myIncomeAmount", Large(r.myIncomeAmount)},
-          {"myUnlockCost", Large(r.myUnlockCost)},
-          {"myRitualTime", r.myRitualTime},
-          {"isUnlocked", r.isUnlocked}};
-}
-
-Ordered Encode(const InventorySaveData& r) {
-  return {{"myItemUID", r.myItemUID},
-          {"myStack", r.myStack},
-          {"myIntegerLevel", r.myIntegerLevel},
-          {"myTempLevel", Large(r.myTempLevel)},
-          {"myPermaLevel", Large(r.myPermaLevel)},
-          {"myTempUpgradeCost", Large(r.myTempUpgradeCost)},
-          {"myPermaUpgradeCost", Large(r.myPermaUpgradeCost)}};
-}
-
-Ordered Encode(const EquippedSaveData& r) {
-  return {{"myItemUID", r.myItemUID},
-          {"myItemLevel", Large(r.myItemLevel)},
-          {"myPermaLevel", Large(r.myPermaLevel)},
-          {"myTempUpgradeCost", Large(r.myTempUpgradeCost)},
-          {"myPermaUpgradeCost", Large(r.myPermaUpgradeCost)}};
-}
-
-Ordered Encode(const ShopSaveData& r) {
-  return {{"myItemUID", r.myItemUID}};
-}
-
-Ordered Encode(const ArtifactSaveData& r) {
-  return {{"myUID", r.myUID},
-          {"myLevel", r.myLevel},
-          {"myMaxArtifacts", r.myMaxArtifacts},
-          {"myUpgradeCost", Large(r.myUpgradeCost)}};
-}
-
-Ordered Encode(const AchievementsSaveData& r) {
-  return {{"myAchievementID", r.myAchievementID},
-          {"myAchievementIndex", r.myAchievementIndex},
-          {"myCompleted", r.myCompleted},
-          {"myCollected", r.myCollected}};
-}
-
-template <class Record>
-Ordered EncodeList(const std::vector<Record>& records) {
-  return List(records, [](const Record& r) { return Encode(r); });
-}
 
 // ---- reading
 
-// One object of the file being read, with the path that names it in messages.
+// One value of the file being read. It names itself in messages by the
+// path from the root, which is put together only for a message: a save has
+// thousands of members.
 class Node {
  public:
-  Node(const json& value, std::string path) : value_(value), path_(std::move(path)) {}
+  explicit Node(const json& value) : value_(value) {}
 
   [[noreturn]] void Fail(const std::string& problem) const {
-    throw SaveFormatError((path_.empty() ? std::string("the save") : path_) + ": " + problem);
+    const std::string path = Path();
+    throw SaveFormatError((path.empty() ? std::string("the save") : path) + ": " + problem);
   }
 
   // The member `name`, which must be there.
   Node Member(const char* name) const {
     const auto found = value_.find(name);
-    const std::string path = path_.empty() ? std::string(name) : path_ + "." + name;
-    if (found == value_.end()) Node(value_, path).Fail("is missing");
-    return Node(*found, path);
+    if (found == value_.end()) Node(value_, this, name).Fail("is missing");
+    return Node(*found, this, name);
   }
 
   Node Object() const {
@@ -111,7 +48,7 @@ class Node {
     std::vector<decltype(decode(*this))> records;
     records.reserve(value_.size());
     for (std::size_t i = 0; i < value_.size(); ++i)
-      records.push_back(decode(Node(value_[i], path_ + "[" + std::to_string(i) + "]").Object()));
+      records.push_back(decode(Node(value_[i], this, nullptr, i).Object()));
     return records;
   }
 
@@ -120,28 +57,25 @@ class Node {
     return value_.get<bool>();
   }
 
-  std::string Text(bool mayBeEmpty = false) const {
+  std::string Text() const {
     if (!value_.is_string()) Fail(Kind() + " instead of a text");
-    std::string text = value_.get<std::string>();
-    if (text.empty() && !mayBeEmpty) Fail("is empty");
-    return text;
+    return value_.get<std::string>();
   }
 
-  int Integer(long long least, long long most) const {
-    const long long number = Whole(least, most);
-    return static_cast<int>(number);
-  }
+  // A 32-bit integer; its range is SaveRanges'.
+  int Integer() const { return static_cast<int>(Whole(INT_MIN, INT_MAX)); }
 
-  float Float(double least, double most) const {
+  // A single-precision number; its range is SaveRanges'.
+  float Float() const {
     if (!value_.is_number()) Fail(Kind() + " instead of a number");
     const double number = value_.get<double>();
-    if (!std::isfinite(number) || number < least || number > most)
-      Fail(value_.dump() + " is outside " + Range(least, most));
+    if (!std::isfinite(number) || std::fabs(number) > FLT_MAX)
+      Fail(value_.dump() + " is beyond a single-precision number");
     return static_cast<float>(number);
   }
 
-  // A large number of at least 0; `whole` asks for one without a fraction.
-  LargeNumber Large(bool whole = false) const {
+  // A large number; its range is SaveRanges'.
+  LargeNumber Large() const {
     Object();
     const Node mantissa = Member("mantissa");
     if (!mantissa.value_.is_number()) mantissa.Fail(mantissa.Kind() + " instead of a number");
@@ -149,10 +83,7 @@ class Node {
     if (!std::isfinite(m)) mantissa.Fail("is not a finite number");
     const long long e =
         Member("exponent").Whole(-LargeNumber::kMaxExponent, LargeNumber::kMaxExponent);
-    const LargeNumber number = LargeNumber::FromComponents(m, e);
-    if (number < 0) Fail(number.ToString() + " is below 0");
-    if (whole && number.Floor() != number) Fail(number.ToString() + " is not a whole number");
-    return number;
+    return LargeNumber::FromComponents(m, e);
   }
 
  private:
@@ -185,64 +116,70 @@ class Node {
     return value.dump();
   }
 
-  const json& value_;
-  std::string path_;
-};
+  Node(const json& value, const Node* parent, const char* name, std::size_t index = 0)
+      : value_(value), parent_(parent), name_(name), index_(index) {}
 
-constexpr long long kMostInt = INT_MAX;
+  std::string Path() const {
+    if (parent_ == nullptr) return {};
+    std::string path = parent_->Path();
+    if (name_ == nullptr) {
+      path += '[';
+      path += std::to_string(index_);
+      path += ']';
+    } else {
+      if (!path.empty()) path += '.';
+      path += name_;
+    }
+    return path;
+  }
+
+  const json& value_;
+  const Node* parent_ = nullptr;  // null for the root
+  const char* name_ = nullptr;    // null for a list entry
+  std::size_t index_ = 0;
+};
 
 CurrencySaveData DecodeCurrency(const Node& n) {
   return {n.Member("mySeeds").Large(), n.Member("myIngots").Large(), n.Member("mySouls").Large()};
 }
 
 UpgradeSaveData DecodeRitual(const Node& n) {
-  return {n.Member("myUpgradeLevel").Large(true),
-          n.Member("myUpgradeCost").Large(),
-          n.Member("myUpgradeCostIncrease").Large(),
-          n.Member("myIncomeAmount").Large(),
-          n.Member("myUnlockCost").Large(),
-          n.Member("myRitualTime").Integer(0, kMostInt),
+  return {n.Member("myUpgradeLevel").Large(),        n.Member("myUpgradeCost").Large(),
+          n.Member("myUpgradeCostIncrease").Large(), n.Member("myIncomeAmount").Large(),
+          n.Member("myUnlockCost").Large(),          n.Member("myRitualTime").Integer(),
           n.Member("isUnlocked").Flag()};
 }
 
 InventorySaveData DecodeInventory(const Node& n) {
-  return {n.Member("myItemUID").Text(),
-          n.Member("myStack").Integer(0, kMostInt),
-          n.Member("myIntegerLevel").Integer(0, kMostInt),
-          n.Member("myTempLevel").Large(true),
-          n.Member("myPermaLevel").Large(true),
-          n.Member("myTempUpgradeCost").Large(),
+  return {n.Member("myItemUID").Text(),         n.Member("myStack").Integer(),
+          n.Member("myIntegerLevel").Integer(), n.Member("myTempLevel").Large(),
+          n.Member("myPermaLevel").Large(),     n.Member("myTempUpgradeCost").Large(),
           n.Member("myPermaUpgradeCost").Large()};
 }
 
 EquippedSaveData DecodeEquipped(const Node& n) {
-  return {n.Member("myItemUID").Text(), n.Member("myItemLevel").Large(true),
-          n.Member("myPermaLevel").Large(true), n.Member("myTempUpgradeCost").Large(),
+  return {n.Member("myItemUID").Text(), n.Member("myItemLevel").Large(),
+          n.Member("myPermaLevel").Large(), n.Member("myTempUpgradeCost").Large(),
           n.Member("myPermaUpgradeCost").Large()};
 }
 
 ProgressSaveData DecodeProgress(const Node& n) {
-  return {n.Member("myStageNumber").Integer(0, BattleManager::kLastStage),
-          n.Member("myHighestStageReached").Integer(0, BattleManager::kLastStage),
-          n.Member("myOfflineWaveMarch").Integer(0, kMostInt),
-          n.Member("myKills").Integer(0, kMostInt)};
+  return {n.Member("myStageNumber").Integer(), n.Member("myHighestStageReached").Integer(),
+          n.Member("myOfflineWaveMarch").Integer(), n.Member("myKills").Integer()};
 }
 
 ShopSaveData DecodeShop(const Node& n) {
   return {n.Member("myItemUID").Text()};
 }
 
-// The boost lasts minutes; the speeds the game knows are 1, 2 and 10, and
-// a speed below 1 would stall the rituals' real-time count.
 GameSpeedData DecodeGameSpeed(const Node& n) {
-  return {n.Member("myDuration").Float(0, FLT_MAX), n.Member("myGameSpeed").Float(1, 100),
+  return {n.Member("myDuration").Float(), n.Member("myGameSpeed").Float(),
           n.Member("myGameSpeedActive").Flag()};
 }
 
 ArtifactSaveData DecodeArtifact(const Node& n) {
-  return {n.Member("myUID").Text(), n.Member("myLevel").Integer(0, kMostInt),
-          n.Member("myMaxArtifacts").Integer(0, ArtifactManager::kRows),
-          n.Member("myUpgradeCost").Large()};
+  return {n.Member("myUID").Text(), n.Member("myLevel").Integer(),
+          n.Member("myMaxArtifacts").Integer(), n.Member("myUpgradeCost").Large()};
 }
 
 SettingsSaveData DecodeSettings(const Node& n) {
@@ -250,8 +187,7 @@ SettingsSaveData DecodeSettings(const Node& n) {
 }
 
 AchievementsSaveData DecodeAchievement(const Node& n) {
-  return {n.Member("myAchievementID").Text(),
-          n.Member("myAchievementIndex").Integer(INT_MIN, kMostInt),
+  return {n.Member("myAchievementID").Text(), n.Member("myAchievementIndex").Integer(),
           n.Member("myCompleted").Flag(), n.Member("myCollected").Flag()};
 }
 
@@ -284,33 +220,11 @@ std::string Printable(const std::string& text) {
 }  // namespace
 
 std::string SaveFormat::Write(const SaveFile& save) {
-  const SaveData& d = save.data;
-  const CurrencySaveData& c = d.currencySaveData;
-  const ProgressSaveData& p = d.progressSaveData;
-  const GameSpeedData& g = d.gameSpeedData;
-  Ordered document = {
-      {"formatVersion", kFormatVersion},
-      {"savedAt", save.savedAt},
-      {"currencySaveData",
-       {{"mySeeds", Large(c.mySeeds)}, {"myIngots", Large(c.myIngots)}, {"mySouls", Large(c.mySouls)}}},
-      {"ritualSaveDataList", EncodeList(d.ritualSaveDataList)},
-      {"inventorySaveDataList", EncodeList(d.inventorySaveDataList)},
-      {"equippedSaveDataList", EncodeList(d.equippedSaveDataList)},
-      {"progressSaveData",
-       {{"myStageNumber", p.myStageNumber},
-        {"myHighestStageReached", p.myHighestStageReached},
-        {"myOfflineWaveMarch", p.myOfflineWaveMarch},
-        {"myKills", p.myKills}}},
-      {"shopSaveData", EncodeList(d.shopSaveData)},
-      {"gameSpeedData",
-       {{"myDuration", g.myDuration},
-        {"myGameSpeed", g.myGameSpeed},
-        {"myGameSpeedActive", g.myGameSpeedActive}}},
-      {"artifactSaveData", EncodeList(d.artifactSaveData)},
-      {"settingsSaveData",
-       {{"myMusic", d.settingsSaveData.myMusic}, {"mySfx", d.settingsSaveData.mySfx}}},
-      {"achievementsSaveData", EncodeList(d.achievementsSaveData)}};
-  return document.dump() + "\n";
+  if (!SaveMoment::Parse(save.savedAt))
+    throw SaveFormatError("savedAt: '" + save.savedAt + "' is not a local time of the form " +
+                          "YYYY-MM-DDTHH:MM:SS.mmm");
+  SaveRanges::Check(save.data);
+  return SaveWriter::Write(save);
 }
 
 SaveFile SaveFormat::Read(const std::string& text) {
@@ -322,9 +236,11 @@ SaveFile SaveFormat::Read(const std::string& text) {
   } catch (const json::exception& e) {
     throw SaveFormatError("not a readable save (" + Printable(WithoutExceptionTag(e.what())) + ")");
   }
-  const Node root = Node(document, "").Object();
+  const Node whole(document);
+  const Node root = whole.Object();
   const Node version = root.Member("formatVersion");
-  const int number = version.Integer(1, kMostInt);
+  const int number = version.Integer();
+  if (number < 1) version.Fail(std::to_string(number) + " is not a format version");
   if (number > kFormatVersion)
     throw NewerSaveError("written by a newer version of the game (format " +
                          std::to_string(number) + "; this one reads up to " +
@@ -345,6 +261,7 @@ SaveFile SaveFormat::Read(const std::string& text) {
   d.artifactSaveData = root.Member("artifactSaveData").List(DecodeArtifact);
   d.settingsSaveData = DecodeSettings(root.Member("settingsSaveData").Object());
   d.achievementsSaveData = root.Member("achievementsSaveData").List(DecodeAchievement);
+  SaveRanges::Check(d);
   return save;
 }
 

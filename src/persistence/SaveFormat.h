@@ -41,6 +41,8 @@ class SaveFormat {
   // A larger save is taken as damaged without being read.
   static constexpr std::uintmax_t kMaxBytes = 16 * 1024 * 1024;
 
+  // Throws SaveFormatError, naming the member, for a save that Read would
+  // refuse (a value outside SaveRanges, a savedAt of another form).
   static std::string Write(const SaveFile& save);
   // Reads and checks every member's presence, type and range before it
   // returns anything. Throws NewerSaveError for a format version above

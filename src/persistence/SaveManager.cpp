@@ -45,9 +45,9 @@ std::optional<std::string> SaveManager::SaveText(std::string& savedAt) {
     SaveFile file{SaveSteps::SaveGameData(Live()), SaveMoment::Format(now)};
     engine().preferences().SetString(OfflineManager::kOfflineProgressKey,
                                      engine::StoredMoment::Write(now, engine().clock()));
+    // Refuses a state the next start could not load, which must not
+    // replace a good save.
     std::string text = SaveFormat::Write(file);
-    // A state the next start could not load must not replace a good save.
-    SaveFormat::Read(text);
     savedAt = file.savedAt;
     return text;
   } catch (const std::exception& e) {

@@ -142,7 +142,7 @@ TEST(SaveFormat, ABadTextIsRefusedNamingTheMemberAndWhatIsWrong) {
       {Without("/equippedSaveDataList/0/myPermaLevel"),
        "equippedSaveDataList[0].myPermaLevel: is missing"},
       {Without("/achievementsSaveData"), "achievementsSaveData: is missing"},
-      {With("/formatVersion", 0), "formatVersion: 0 is outside"},
+      {With("/formatVersion", 0), "formatVersion: 0 is not a format version"},
   };
   for (const Case& c : cases) {
     try {
