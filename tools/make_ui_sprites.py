@@ -24,8 +24,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sprites as ms  # noqa: E402  (the shared drawing kit)
 from make_sprites import (  # noqa: E402
     ADD, BARK, DEEP, GOLD, LEAF, MOSS, NIGHT, PARCHMENT, SOUL, WHITE, Canvas, almond, box,
-    circle, ellipse, fill, glow, linear, lit, mix, mote, outline_of, polyline, smooth_union,
-    subtract, union, with_alpha)
+    circle, ellipse, fill, glow, intersect, linear, lit, mix, mote, outline_of, polyline,
+    smooth_union, subtract, union, with_alpha)
 
 SHELL = {}
 
@@ -149,14 +149,37 @@ def draw_button(c, rng):
              with_alpha(mix(BARK, DEEP, 0.5), a))
 
 
-@shell_sprite("switch_box", 56, 56)
-def draw_switch_box(c, rng):
-    shape = box(5, 5, 51, 51, 9)
-    fill(c, shape, outline_of(MOSS))
-    inner = shape.grown(-2.2)
-    # Sunk in: dark at the top left, where the lit frame throws its shadow.
-    fill(c, inner, linear(10, 10, 46, 46, [(0.0, mix(NIGHT, DEEP, 0.6)), (1.0, mix(NIGHT, MOSS, 0.4))]))
-    fill(c, subtract(shape, shape.grown(-1.0)), with_alpha(SOUL, 0.25), mode=ADD)
+@shell_sprite("switch_track", 96, 48)
+def draw_switch_track(c, rng):
+    # Light grey, so that the game tints it: one colour for on, another for off.
+    shape = box(3, 4, 93, 44, 20)
+    fill(c, shape, (0.55, 0.55, 0.55, 1.0))
+    inner = shape.grown(-2.0)
+    # Sunk in: darker along the top, where the rim throws its shadow.
+    fill(c, inner, linear(0, 6, 0, 42, [(0.0, (0.72, 0.72, 0.72, 1.0)), (1.0, (0.95, 0.95, 0.95, 1.0))]))
+
+
+@shell_sprite("switch_knob", 48, 48)
+def draw_switch_knob(c, rng):
+    fill(c, ellipse(24, 41, 15, 3.5), with_alpha(DEEP, 0.45))
+    knob = circle(24, 23, 17)
+    fill(c, knob.grown(1.4), outline_of(PARCHMENT))
+    fill(c, knob, lit(knob, PARCHMENT, depth=8.0, light=WHITE, dark=mix(PARCHMENT, MOSS, 0.35),
+                      gloss=0.25))
+
+
+@shell_sprite("empty_slot", 64, 64)
+def draw_empty_slot(c, rng):
+    # A socket waiting for a relic: a sunk rounded well with a faint gem's outline in it.
+    well = box(4, 4, 60, 60, 10)
+    fill(c, well, outline_of(MOSS))
+    inner = well.grown(-2.0)
+    fill(c, inner, linear(8, 8, 56, 56, [(0.0, mix(NIGHT, DEEP, 0.6)), (1.0, mix(NIGHT, MOSS, 0.35))]))
+    fill(c, subtract(well, well.grown(-1.0)), with_alpha(SOUL, 0.22), mode=ADD)
+    gem = union(box(22, 18, 42, 26, 2.0),
+                intersect(box(18, 24, 46, 50, 0.0),
+                          smooth_union(circle(32, 30, 14), circle(32, 36, 10), 2.0)))
+    fill(c, subtract(gem, gem.grown(-1.4)), with_alpha(SOUL, 0.35))
 
 
 # ---------------------------------------------------------------------------------------------

@@ -17,6 +17,17 @@ std::optional<engine::TimeSpan> ParseUtcOffset(const std::string& text) {
   return engine::TimeSpan::FromSeconds(sign * (*hours * 3600.0 + *minutes * 60.0));
 }
 
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
+  constexpr int kLargest = 16384;
+  const std::size_t cross = text.find('x');
+  if (cross == std::string::npos) return std::nullopt;
+  const auto width = ParseInteger(text.substr(0, cross));
+  const auto height = ParseInteger(text.substr(cross + 1));
+  if (!width || !height || *width < 1 || *height < 1 || *width > kLargest || *height > kLargest)
+    return std::nullopt;
+  return std::pair{static_cast<int>(*width), static_cast<int>(*height)};
+}
+
 Invocation ParseCommandLine(int argc, char** argv) {
   Invocation result;
   std::string dataDir;
@@ -40,6 +51,10 @@ Invocation ParseCommandLine(int argc, char** argv) {
                  "Write a PNG of the window to this file, then quit");
   cli.add_option("--after", result.screenshotAfter, "Seconds of real time before the screenshot");
   cli.add_option("--script", result.windowScript, "A runner script to drive the window with");
+  std::string windowSize;
+  cli.add_option("--window", windowSize,
+                 "Open the window at WIDTHxHEIGHT screen points (a screenshot then shows "
+                 "that window, letterbox included)");
 
   CLI::App* script = cli.add_subcommand("script", "Run the game without a window, from a script");
   script->add_option("FILE", result.scriptFile, "The script; - reads standard input")->required();
@@ -72,6 +87,12 @@ Invocation ParseCommandLine(int argc, char** argv) {
     result.exitStatus = 2;
     return result;
   };
+  if (!windowSize.empty()) {
+    const auto size = ParseWindowSize(windowSize);
+    if (!size) return fail("--window '" + windowSize + "' is not of the form WIDTHxHEIGHT");
+    result.windowWidth = size->first;
+    result.windowHeight = size->second;
+  }
   result.dataDir = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
   if (save->parsed()) {
     result.mode = Invocation::Mode::Save;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/DateTime.h"
 #include "platform/TimeSpan.h"
@@ -30,10 +31,17 @@ struct Invocation {
   std::string screenshotFile;
   double screenshotAfter = 0;
   std::string windowScript;
+  // The window's size in screen points, as given; 0 x 0 lets the window
+  // choose from the display.
+  int windowWidth = 0;
+  int windowHeight = 0;
 };
 
 // Reads argv; prints help, the version or what is wrong with an option.
 Invocation ParseCommandLine(int argc, char** argv);
+
+// "WIDTHxHEIGHT", both whole numbers from 1 to 16384 ("540x960").
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
 
 // "+HH:MM" or "-HH:MM".
 std::optional<engine::TimeSpan> ParseUtcOffset(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app/Expectation.h"
 #include "app/ScriptLine.h"
@@ -10,6 +11,7 @@
 #include "platform/DateTime.h"
 #include "platform/ScrollView.h"
 #include "core/QuotedWord.h"
+#include "platform/Slider.h"
 
 namespace app {
 namespace {
@@ -52,6 +54,13 @@ std::optional<float> FrameLength(const std::string& word, std::string& error) {
   return static_cast<float>(*seconds);
 }
 
+// A float as a script would write it: 0, 1, 0.5.
+std::string Plain(float value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::ostream& out,
@@ -60,13 +69,13 @@ ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::
       clock_(clock),
       out_(out),
       errors_(errors),
-      commands_{{"frame", &ScriptRunner::Frame},       {"frames", &ScriptRunner::Frames},
-                {"run", &ScriptRunner::RunFor},        {"tap", &ScriptRunner::Tap},
-                {"clock", &ScriptRunner::Clock},       {"pref", &ScriptRunner::Pref},
-                {"quit", &ScriptRunner::QuitGame},
-                {"launch", &ScriptRunner::LaunchGame}, {"state", &ScriptRunner::State},
-                {"print", &ScriptRunner::Print},       {"dump", &ScriptRunner::Dump},
-                {"scroll", &ScriptRunner::Scroll},     {"expect", &ScriptRunner::Expect}},
+      commands_{{"frame", &ScriptRunner::Frame},   {"frames", &ScriptRunner::Frames},
+                {"run", &ScriptRunner::RunFor},    {"tap", &ScriptRunner::Tap},
+                {"clock", &ScriptRunner::Clock},   {"pref", &ScriptRunner::Pref},
+                {"quit", &ScriptRunner::QuitGame}, {"launch", &ScriptRunner::LaunchGame},
+                {"state", &ScriptRunner::State},   {"print", &ScriptRunner::Print},
+                {"dump", &ScriptRunner::Dump},     {"scroll", &ScriptRunner::Scroll},
+                {"slide", &ScriptRunner::Slide},   {"expect", &ScriptRunner::Expect}},
       moduleCommands_(session.modules().Commands()) {}
 
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
@@ -327,6 +336,31 @@ bool ScriptRunner::Scroll(const Words& words, std::string& error) {
     return false;
   }
   view->verticalPosition = static_cast<float>(*position);
+  return true;
+}
+
+bool ScriptRunner::Slide(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 2, 2, "slide OBJECT VALUE", error) || !NeedsRunning(error))
+    return false;
+  engine::GameObject* object = Resolve(words[1]);
+  if (object == nullptr) {
+    error = "no object '" + words[1] + "' in the scene";
+    return false;
+  }
+  auto* slider = object->GetComponent<engine::Slider>();
+  if (slider == nullptr || !slider->interactable) {
+    error = "'" + words[1] + "' is not a slider the player can set";
+    return false;
+  }
+  const std::optional<double> value = ParseDouble(words[2]);
+  if (!value || *value < slider->minValue || *value > slider->maxValue) {
+    error = "'" + words[2] + "' is not a value of the slider (" + Plain(slider->minValue) + " to " +
+            Plain(slider->maxValue) + ")";
+    return false;
+  }
+  // As a finger would: only a slider the player can reach now moves.
+  if (slider->isActiveAndEnabled() && engine::Engine::AcceptsTouch(*object))
+    slider->Slide(static_cast<float>(*value));
   return true;
 }
 

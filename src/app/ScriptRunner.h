@@ -55,6 +55,7 @@ class ScriptRunner {
   bool Print(const Words& words, std::string& error);
   bool Dump(const Words& words, std::string& error);
   bool Scroll(const Words& words, std::string& error);
+  bool Slide(const Words& words, std::string& error);
 
   // A command a module carries out, once the count of words and the
   // running game are checked.

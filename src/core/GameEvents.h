@@ -39,9 +39,10 @@ struct PerformReseedEvent : HubEvent<> {};
 struct AutoUpgradeEvent : HubEvent<> {};
 struct ChangeTreeImageEvent : HubEvent<int /*highestStageReached*/> {};
 struct AchievementCompleteEvent : HubEvent<const std::string& /*id*/> {};
+struct NotationChangedEvent : HubEvent<> {};
 
-// The process-wide hub of the thirteen events. Adding an event is one
-// payload type above and one line here.
+// The process-wide hub of the events. Adding an event is one payload type
+// above and one line here.
 class GameEvents {
  public:
   static inline UpgradeCompleteEvent upgradeComplete;
@@ -57,6 +58,9 @@ class GameEvents {
   static inline AutoUpgradeEvent autoUpgradeEvent;
   static inline ChangeTreeImageEvent changeTreeImageEvent;
   static inline AchievementCompleteEvent achievementCompleteEvent;
+  // The player chose another notation (Notations::style): texts that hold
+  // amounts are written again.
+  static inline NotationChangedEvent notationChanged;
 
   // Drops every listener of every hub event: the hub as a freshly started
   // process has it.

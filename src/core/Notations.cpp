@@ -1,8 +1,10 @@
 #include "core/Notations.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace game {
 namespace {
@@ -68,14 +70,76 @@ std::string Format(const LargeNumber& x, std::string_view mantissa_format) {
   return (x / LargeNumber::Pow(10, power)).ToString(mantissa_format) + "e" + power.ToString();
 }
 
+// x as its mantissa and "e" and a power of ten that is a multiple of `step` (1 for
+// scientific, 3 for engineering), the mantissa below 10^step once rounded.
+std::string FormatWithExponent(const LargeNumber& x, int64_t step,
+                               std::string_view mantissa_format) {
+  if (x <= PlainUpTo()) return x.ToString("F0");
+  const double digits = FloorLog10(x);
+  if (digits >= kIntegerLogLimit) {
+    const LargeNumber power = (LargeNumber(digits) / step).Floor() * step;
+    return (x / LargeNumber::Pow(10, power)).ToString(mantissa_format) + "e" + power.ToString();
+  }
+  int64_t power = static_cast<int64_t>(digits) / step * step;
+  std::string mantissa = (x / LargeNumber::FromComponents(1, power)).ToString(mantissa_format);
+  // A mantissa that rounds up to 10^step (9.999 to "10.00") moves on to the next power.
+  const std::size_t whole = std::min(mantissa.find('.'), mantissa.size());
+  if (static_cast<int64_t>(whole) > step) {
+    power += step;
+    mantissa = (x / LargeNumber::FromComponents(1, power)).ToString(mantissa_format);
+  }
+  char exponent[24];
+  const char* end = std::to_chars(exponent, exponent + sizeof exponent, power).ptr;
+  mantissa += 'e';
+  mantissa.append(exponent, static_cast<std::size_t>(end - exponent));
+  return mantissa;
+}
+
+std::string FormatIn(const LargeNumber& x, NotationStyle style, std::string_view mantissa_format) {
+  switch (style) {
+    case NotationStyle::Scientific:
+      return FormatWithExponent(x, 1, mantissa_format);
+    case NotationStyle::Engineering:
+      return FormatWithExponent(x, 3, mantissa_format);
+    case NotationStyle::Letters:
+      break;
+  }
+  return Format(x, mantissa_format);
+}
+
+constexpr std::pair<NotationStyle, std::string_view> kStyleNames[] = {
+    {NotationStyle::Letters, "letters"},
+    {NotationStyle::Scientific, "scientific"},
+    {NotationStyle::Engineering, "engineering"}};
+
 }  // namespace
 
 std::string Notations::Notation(const LargeNumber& x) {
-  return Format(x, "F2");
+  return FormatIn(x, style_, "F2");
 }
 
 std::string Notations::SmallNotation(const LargeNumber& x) {
-  return Format(x, "F0");
+  return FormatIn(x, style_, "F0");
+}
+
+std::string Notations::Notation(const LargeNumber& x, NotationStyle style) {
+  return FormatIn(x, style, "F2");
+}
+
+std::string Notations::SmallNotation(const LargeNumber& x, NotationStyle style) {
+  return FormatIn(x, style, "F0");
+}
+
+std::string_view Notations::NameOf(NotationStyle style) {
+  for (const auto& [known, name] : kStyleNames)
+    if (known == style) return name;
+  return kStyleNames[0].second;
+}
+
+std::optional<NotationStyle> Notations::StyleNamed(std::string_view name) {
+  for (const auto& [style, known] : kStyleNames)
+    if (known == name) return style;
+  return std::nullopt;
 }
 
 const std::map<int, std::string>& Notations::prefixes() {

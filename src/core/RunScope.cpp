@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameEvents.h"
+#include "core/Notations.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,7 @@ std::vector<std::function<void()>>& EndActions() {
 
 RunScope::~RunScope() {
   GameEvents::Reset();
+  Notations::SetStyle(NotationStyle::Letters);
   std::vector<std::function<void()>> actions = std::exchange(EndActions(), {});
   for (auto action = actions.rbegin(); action != actions.rend(); ++action) (*action)();
 }

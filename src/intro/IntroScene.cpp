@@ -62,6 +62,10 @@ void BuildIntroScene(engine::Scene& scene, const IntroContent& content) {
     script.textMessages.push_back(
         &ui::AddText(field, "", 25, palette::kParchment, engine::TextAlignment::TopLeft));
   }
+  engine::GameObject& hint = ui::Place(intro, "tapHint", 40, 872, 460, 44);
+  ui::AddLabel(hint, "Tap to continue", 24,
+               engine::Color{palette::kGold.r, palette::kGold.g, palette::kGold.b, 0.85f});
+  script.tapHint = &hint;
   engine::GameObject& tapArea = ui::Fill(intro, "screenTapArea");
   ui::AddImage(tapArea, "", engine::Color::Black(0));
   tapArea.AddComponent<engine::Button>().AddListener([&script] { script.ScreenTapped(); });

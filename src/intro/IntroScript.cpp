@@ -29,7 +29,13 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
 }
 
 void IntroScript::Start() {
+  SetTapAvailable(tapAvailable);
   StartRoutine(BeginMessages());
+}
+
+void IntroScript::SetTapAvailable(bool available) {
+  tapAvailable = available;
+  if (tapHint != nullptr && tapHint->activeSelf() != available) tapHint->SetActive(available);
 }
 
 engine::Routine IntroScript::BeginMessages() {
@@ -47,19 +53,19 @@ engine::Routine IntroScript::DisplayMessage() {
     co_await engine::WaitSeconds{kCharacterInterval};
   }
   co_await engine::WaitSeconds{kPauseAfterMessage};
-  tapAvailable = true;
+  SetTapAvailable(true);
 }
 
 engine::Routine IntroScript::PlaySeedAnimation(int clip) {
   if (seedAnim != nullptr && clip < static_cast<int>(animClips.size()))
     seedAnim->Play(animClips[static_cast<std::size_t>(clip)]);
   co_await engine::WaitSeconds{kSeedAnimationPause};
-  tapAvailable = true;
+  SetTapAvailable(true);
 }
 
 void IntroScript::ScreenTapped() {
   if (!tapAvailable) return;
-  tapAvailable = false;
+  SetTapAvailable(false);
   if (messageIndex < static_cast<int>(messages.size()) - 1) {
     ++messageIndex;
     if (messageIndex == kMessageThatShowsTheSeed) {
@@ -82,6 +88,7 @@ void IntroScript::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(particle);
   map.Remap(seedAnim);
   map.Remap(progressSceneLoader);
+  map.Remap(tapHint);
   for (engine::Text*& field : textMessages) map.Remap(field);
 }
 

@@ -14,6 +14,7 @@ namespace game {
 // The typed intro: messages appear one character at a time and move on at
 // each tap; the seed shows from the fourth message, two more taps play its
 // animations, and a last tap records the intro as watched and loads the game.
+// While it waits for a tap, the tap hint says so.
 class IntroScript : public engine::ComponentOf<IntroScript> {
  public:
   static constexpr std::string_view kTypeName = "IntroScript";
@@ -25,6 +26,7 @@ class IntroScript : public engine::ComponentOf<IntroScript> {
   std::vector<std::string> messages;
   std::vector<engine::Text*> textMessages;  // message i is typed into field i
   ProgressSceneLoader* progressSceneLoader = nullptr;
+  engine::GameObject* tapHint = nullptr;  // shown exactly while tapAvailable
   int messageIndex = 0;
   int seedTapIndex = 0;
   bool tapAvailable = false;
@@ -32,6 +34,7 @@ class IntroScript : public engine::ComponentOf<IntroScript> {
   // A tap anywhere on the intro screen.
   void ScreenTapped();
 
+  // Hides the tap hint and begins the messages.
   void Start() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
 
@@ -45,6 +48,7 @@ class IntroScript : public engine::ComponentOf<IntroScript> {
   engine::Routine BeginMessages();
   engine::Routine DisplayMessage();
   engine::Routine PlaySeedAnimation(int clip);
+  void SetTapAvailable(bool available);
 };
 
 // Splits UTF-8 text into its characters, so typing never shows half of one.

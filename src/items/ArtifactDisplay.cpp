@@ -15,11 +15,15 @@ void ArtifactDisplay::ShowEmptySlot() {
   Write(artifactDescription, "");
   Write(upgradeCost, "");
   Write(artifactLevel, "Lv.0");
-  if (image != nullptr) image->sprite.clear();
+  if (image != nullptr) image->sprite = emptySlotSprite;
 }
 
 void ArtifactDisplay::Start() {
   if (artifact == nullptr) ShowEmptySlot();
+}
+
+void ArtifactDisplay::Update() {
+  if (upgradeButton != nullptr) upgradeButton->interactable = artifact != nullptr;
 }
 
 void ArtifactDisplay::RemapReferences(const engine::ReferenceMap& map) {
@@ -29,6 +33,7 @@ void ArtifactDisplay::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(artifactLevel);
   map.Remap(image);
   map.Remap(sound);
+  map.Remap(upgradeButton);
 }
 
 }  // namespace game

@@ -109,6 +109,7 @@ void ArtifactManager::GetMaxArtifacts(int stageNumber) {
 void ArtifactManager::Awake() {
   // The newest wins: a scene that replaces another wakes before the old one goes.
   SharedInstance<ArtifactManager>::Claim(instance, *this);
+  notation_ = GameEvents::notationChanged.Subscribe([this] { UpdateArtifactUI(); });
   artifactDisplays.fill(nullptr);
   if (artifactDisplayParent == nullptr) return;
   std::size_t next = 0;
@@ -119,6 +120,7 @@ void ArtifactManager::Awake() {
 }
 
 void ArtifactManager::OnDestroy() {
+  notation_.Reset();
   SharedInstance<ArtifactManager>::Release(instance, *this);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameEvent.h"
 #include "items/Artifact.h"
 #include "items/ArtifactDisplay.h"
 #include "platform/Component.h"
@@ -53,11 +54,15 @@ class ArtifactManager : public engine::ComponentOf<ArtifactManager> {
 
   // Becomes the shared manager and takes as rows the children of
   // artifactDisplayParent that carry an ArtifactDisplay, in child order; set
-  // the parent before the object wakes.
+  // the parent before the object wakes. Rewrites the rows when the notation
+  // changes.
   void Awake() override;
   // Gives up the shared place.
   void OnDestroy() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
+
+ private:
+  Subscription notation_;
 };
 
 }  // namespace game

@@ -21,9 +21,16 @@ void EquipmentDisplay::Awake() {
 }
 
 void EquipmentDisplay::Update() {
+  if (equipment == nullptr) return;
+  const bool levellable = equipment->tier != ItemTier::DEFAULT;
+  if (upgradeButton != nullptr) upgradeButton->interactable = levellable;
+  if (upgradeNote != nullptr)
+    upgradeNote->text = levellable ? std::string() : std::string(kStartingGearNote);
   const GameManager* manager = GameManager::instance;
-  if (unlockPanel == nullptr || equipment == nullptr || manager == nullptr) return;
-  const bool fallsShort = manager->playerInfo.souls < equipment->currentTempUpgradeCost;
+  if (unlockPanel == nullptr || manager == nullptr) return;
+  // The disabled button speaks for starting gear; the overlay only for a price.
+  const bool fallsShort =
+      levellable && manager->playerInfo.souls < equipment->currentTempUpgradeCost;
   if (unlockPanel->activeSelf() != fallsShort) unlockPanel->SetActive(fallsShort);
 }
 
@@ -45,6 +52,8 @@ void EquipmentDisplay::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(newItemNotification);
   map.Remap(unlockPanel);
   map.Remap(upgradeSound);
+  map.Remap(upgradeButton);
+  map.Remap(upgradeNote);
 }
 
 engine::Text*& EquipmentDisplay::StatText(HeroStat stat) {

@@ -6,6 +6,7 @@
 #include "core/GameEvent.h"
 #include "items/Equipment.h"
 #include "platform/AudioSource.h"
+#include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -16,11 +17,14 @@ namespace game {
 
 // One row of the equipment panel: the worn item of one slot, its levels, its
 // five stat contributions and the price of its next purchase. The equipment
-// manager writes the texts; the row itself keeps its overlay and its
-// new-item marker up to date.
+// manager writes the texts; the row itself keeps its overlay, its new-item
+// marker and its purchase button up to date. Starting gear cannot be
+// levelled: its button is disabled and the note says why.
 class EquipmentDisplay : public engine::ComponentOf<EquipmentDisplay> {
  public:
   static constexpr std::string_view kTypeName = "EquipmentDisplay";
+  // What the note under the purchase button says of starting gear.
+  static constexpr std::string_view kStartingGearNote = "Starting gear";
 
   std::shared_ptr<Equipment> equipment;   // the item shown; null until the gear is on
   engine::Text* equipmentName = nullptr;  // the slot's name
@@ -39,6 +43,8 @@ class EquipmentDisplay : public engine::ComponentOf<EquipmentDisplay> {
       nullptr;                                  // shown once a new item for the slot is bought
   engine::GameObject* unlockPanel = nullptr;    // shown while the souls fall short of the price
   engine::AudioSource* upgradeSound = nullptr;  // its clip plays on a purchase
+  engine::Button* upgradeButton = nullptr;      // disabled while the item cannot be levelled
+  engine::Text* upgradeNote = nullptr;          // why it cannot; empty while it can
 
   // Shows the new-item marker when `eq` belongs in this row's slot.
   void NewEquipmentNotification(Equipment* eq);
@@ -47,7 +53,8 @@ class EquipmentDisplay : public engine::ComponentOf<EquipmentDisplay> {
 
   // Listens for new items from the moment the row exists.
   void Awake() override;
-  // The overlay follows the souls balance.
+  // The button and its note follow the item; the overlay follows the souls
+  // balance while the item can be levelled.
   void Update() override;
   void OnDestroy() override;
   void RemapReferences(const engine::ReferenceMap& map) override;

@@ -164,7 +164,10 @@ void EquipmentManager::UpdateEquipmentDisplayUI() {
     EquipmentDisplay* row = equipmentDisplays[slot];
     if (eq == nullptr || row == nullptr) continue;
     row->equipment = eq;
-    Write(row->upgradeCost, Notations::Notation(eq->currentTempUpgradeCost));
+    // Starting gear has no price to show: it cannot be levelled.
+    Write(row->upgradeCost, eq->tier != ItemTier::DEFAULT
+                                ? Notations::Notation(eq->currentTempUpgradeCost)
+                                : std::string());
     Write(row->equipmentLevel, "Lv." + Notations::Notation(eq->tempLevel));
     Write(row->equipmentPermaLevel, "Lv." + Notations::Notation(eq->permaLevel));
     Write(row->equipmentName, eq->GetSlotName());
@@ -234,6 +237,7 @@ void EquipmentManager::Awake() {
       [this](Equipment* eq) { ActivateEquipmentPanel(eq); });
   loadedEquipment_ = GameEvents::loadEquipmentEvent.Subscribe(
       [this](Equipment* eq) { ActivateEquipmentPanel(eq); });
+  notation_ = GameEvents::notationChanged.Subscribe([this] { UpdateEquipmentDisplayUI(); });
 }
 
 void EquipmentManager::OnApplicationQuit() {
@@ -245,6 +249,7 @@ void EquipmentManager::OnDestroy() {
   artifactUpgraded_.Reset();
   newEquipment_.Reset();
   loadedEquipment_.Reset();
+  notation_.Reset();
   SharedInstance<EquipmentManager>::Release(instance, *this);
 }
 

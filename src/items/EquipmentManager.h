@@ -103,7 +103,7 @@ class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
   void ResetData();
 
   // Becomes the shared manager, gathers its rows, and listens for the
-  // reseed and for new and restored items.
+  // reseed, for new and restored items and for a change of notation.
   void Awake() override;
   // The purchase amount returns to one, so that single prices are kept.
   void OnApplicationQuit() override;
@@ -116,6 +116,7 @@ class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
   Subscription artifactUpgraded_;
   Subscription newEquipment_;
   Subscription loadedEquipment_;
+  Subscription notation_;
 };
 
 }  // namespace game

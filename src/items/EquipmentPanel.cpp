@@ -37,10 +37,7 @@ constexpr float kRowsHeight = kRowPitch * kEquipmentSlotCount;
 engine::Text& Field(GameObject& parent, const char* name, float x, float y, float width,
                     float height, float size, Color color,
                     TextAlignment alignment = TextAlignment::Left) {
-  engine::Text& text =
-      ui::AddText(ui::Place(parent, name, x, y, width, height), "", size, color, alignment);
-  text.wrap = false;
-  return text;
+  return ui::AddLabel(ui::Place(parent, name, x, y, width, height), "", size, color, alignment);
 }
 
 void Picture(GameObject& parent, const char* name, const std::string& sprite, float x, float y,
@@ -88,16 +85,20 @@ void AddRow(GameObject& rows, int slot) {
 
   GameObject& button = ui::Place(row, "upgradeButton", 414, 18, 84, 64);
   ui::AddImage(button, kButton, Color::White());
-  ui::AddText(ui::Place(button, "upgradeLabel", 0, 4, 84, 24), "Level", 16, palette::kParchment)
-      .wrap = false;
+  ui::AddLabel(ui::Place(button, "upgradeLabel", 0, 4, 84, 24), "Level", 16, palette::kParchment);
   Picture(button, "costIcon", kSoulsIcon, 8, 34, 20);
   display.upgradeCost = &Field(button, "upgradeCost", 30, 30, 50, 28, 17, palette::kGold);
   GameObject& overlay = ui::Fill(button, "unlockPanel");
   ui::AddImage(overlay, "", Color::Black(0.55f)).raycastTarget = false;
   display.unlockPanel = &overlay;
 
+  display.upgradeNote = &Field(row, "upgradeNote", 404, 82, 104, 18, 13,
+                               Color{palette::kSoul.r, palette::kSoul.g, palette::kSoul.b, 0.85f},
+                               TextAlignment::Center);
+
   auto& handler = button.AddComponent<EquipmentUpgradeButtonHandler>();
-  button.AddComponent<engine::Button>().AddListener([&handler, &display] {
+  display.upgradeButton = &button.AddComponent<engine::Button>();
+  display.upgradeButton->AddListener([&handler, &display] {
     display.DeactivateNotification();
     handler.AttemptUpgradeProgress(display);
   });
@@ -167,14 +168,16 @@ void BuildAmountButtons(GameObject& strip) {
   constexpr float kWidth = 118;
   constexpr float kGap = (kPanelWidth - 4 * kWidth) / 5;
   for (int i = 0; i < 4; ++i) {
-    const std::string label = "x" + std::to_string(kAmounts[i]);
+    // Appended, not "x" + ...: GCC 12 warns falsely (-Wrestrict) on a short
+    // literal put before a temporary string.
+    std::string label = "x";
+    label += std::to_string(kAmounts[i]);
     GameObject& button = ui::Place(strip, "amount" + label,
                                    kGap + (kWidth + kGap) * static_cast<float>(i), 2, kWidth, 48);
     ui::AddImage(button, i == 0 ? shell::kTabSelected : shell::kTabNormal, Color::White());
     engine::Text& text =
-        ui::AddText(ui::Fill(button, "amountLabel" + label), label, 22,
-                    i == 0 ? EquipmentMultiUpgradeHandler::kSelectedText : Color::White());
-    text.wrap = false;
+        ui::AddLabel(ui::Fill(button, "amountLabel" + label), label, 22,
+                     i == 0 ? EquipmentMultiUpgradeHandler::kSelectedText : Color::White());
     auto& handler = button.AddComponent<EquipmentMultiUpgradeHandler>();
     handler.equipmentButtonPanel = &strip;
     handler.numberOfUpgrades = kAmounts[i];

@@ -74,6 +74,9 @@ ItemParts AddItems(SceneBuild& build, const ItemContent& content,
     BuildRelicRows(*panel, content.artifactMilestones);
     AddRelicCompareButtons(*panel, windows.comparison);
   }
+  if (engine::GameObject* strip =
+          panels != nullptr ? ObjectOf(panels->artifactButtonsPanel) : nullptr)
+    BuildRelicHint(*strip);
   // Wired asleep: the manager gathers its rows when it wakes.
   engine::GameObject& holder = scene.CreateObject("ArtifactManager");
   holder.SetActive(false);

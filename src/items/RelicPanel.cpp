@@ -15,6 +15,7 @@ namespace game {
 namespace {
 
 constexpr const char* kRelicUpgradeClip = "audio/relic_upgrade.wav";
+constexpr const char* kEmptySlot = "sprites/ui/shell/empty_slot.png";
 
 // One relic row under the relics panel; rows past the first three wait
 // hidden until more relics may be worn.
@@ -32,13 +33,12 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<Milestone>& 
   display.sound = &sound;
 
   engine::GameObject& image = ui::Place(row, "image", 7, 7, 60, 60);
-  display.image = &ui::AddImage(image, "", engine::Color::White());
+  display.image = &ui::AddImage(image, kEmptySlot, engine::Color::White());
   display.image->raycastTarget = false;
+  display.emptySlotSprite = kEmptySlot;
   const auto text = [&row](const char* name, float x, float y, float w, float h, float size,
                            engine::Color color, TextAlignment alignment) -> engine::Text& {
-    engine::Text& field = ui::AddText(ui::Place(row, name, x, y, w, h), "", size, color, alignment);
-    field.wrap = false;
-    return field;
+    return ui::AddLabel(ui::Place(row, name, x, y, w, h), "", size, color, alignment);
   };
   display.artifactName =
       &text("artifactName", 76, 4, 240, 28, 22, palette::kParchment, TextAlignment::Left);
@@ -53,10 +53,13 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<Milestone>& 
   ui::AddImage(button, shell::kButton, engine::Color::White());
   auto& handler = button.AddComponent<ArtifactUpgradeButtonHandler>();
   handler.milestones = milestones;
-  engine::GameObject& cost = ui::Fill(button, "upgradeCost");
-  display.upgradeCost = &ui::AddText(cost, "", 20, palette::kGold);
-  display.upgradeCost->wrap = false;
-  button.AddComponent<engine::Button>().AddListener(
+  ui::AddLabel(ui::Place(button, "upgradeLabel", 0, 3, 84, 22), "Level", 16, palette::kParchment);
+  ui::AddImage(ui::Place(button, "costIcon", 8, 28, 20, 20), shell::kSeedsIcon, engine::Color::White())
+      .raycastTarget = false;
+  display.upgradeCost = &ui::AddLabel(ui::Place(button, "upgradeCost", 30, 25, 50, 26), "", 17,
+                                      palette::kGold, TextAlignment::Left);
+  display.upgradeButton = &button.AddComponent<engine::Button>();
+  display.upgradeButton->AddListener(
       [&handler, &display] { handler.AttemptUpgradeProgress(display); });
   if (index >= 3) row.SetActive(false);
 }
@@ -86,6 +89,11 @@ void AddRelicCompareButtons(engine::GameObject& panel, EquipmentItemPopupWindow&
       comparison.DisplayArtifactUI(*display);
     });
   }
+}
+
+void BuildRelicHint(engine::GameObject& strip) {
+  ui::AddLabel(ui::Fill(strip, "relicHint"), kRelicHint, 17,
+               engine::Color{palette::kSoul.r, palette::kSoul.g, palette::kSoul.b, 0.85f});
 }
 
 }  // namespace game

@@ -20,4 +20,10 @@ void BuildRelicRows(engine::GameObject& panel, const std::vector<Milestone>& mil
 // exchange for the row's relic (or into the empty row).
 void AddRelicCompareButtons(engine::GameObject& panel, EquipmentItemPopupWindow& comparison);
 
+// What the relics' buttons strip tells the player: how relics are found.
+inline constexpr const char* kRelicHint =
+    "Relics are bought in the shop with seeds, then worn from the inventory.";
+// Puts that line into `strip` (the relics panel's buttons strip).
+void BuildRelicHint(engine::GameObject& strip);
+
 }  // namespace game

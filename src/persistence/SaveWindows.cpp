@@ -56,13 +56,12 @@ void BuildSaveNotice(engine::Scene& scene, SaveManager& manager) {
 
 void AddSaveButtons(const SettingsWindowParts& window, SaveManager& manager) {
   engine::AudioSource& effects = window.effects;
-  Line(window.extras, "saveButtonsLabel", 0, 8, 360, 40, "Your save", 26);
-  Button(window.extras, "exportSaveButton", 0, 60, 170, 60, "Export save")
+  Button(window.extras, "exportSaveButton", 0, 0, 170, 56, "Export save")
       .AddListener([&manager, &effects] {
         Settings::PlayEffect(effects, shell::kClickClip);
         manager.ExportSave();
       });
-  Button(window.extras, "importSaveButton", 190, 60, 170, 60, "Import save")
+  Button(window.extras, "importSaveButton", 190, 0, 170, 56, "Import save")
       .AddListener([&manager, &effects] {
         Settings::PlayEffect(effects, shell::kClickClip);
         manager.ImportSave();

@@ -14,14 +14,19 @@ class AudioSource : public ComponentOf<AudioSource> {
   static constexpr std::string_view kTypeName = "AudioSource";
 
   std::string clip;
-  float volume = 1;
+  float volume = 1;  // authored: how loud the source is at full volume
   bool loop = false;
   bool playOnAwake = false;
 
-  // Plays `clip`.
+  // Plays `clip` at volume times the volume scale.
   void Play();
-  // Plays another clip once, over whatever this source plays.
-  void PlayOneShot(const std::string& otherClip);
+  // Plays another clip once, over whatever this source plays, at volume
+  // times the volume scale times `loudness`.
+  void PlayOneShot(const std::string& otherClip, float loudness = 1);
+  // A share of the authored volume, 0 to 1 (the player's volume setting);
+  // a looping play going on follows at once.
+  void SetVolumeScale(float scale);
+  float volumeScale() const { return volumeScale_; }
   void Stop();
   // A looping play is going on.
   bool isPlaying() const { return playing_; }
@@ -32,6 +37,7 @@ class AudioSource : public ComponentOf<AudioSource> {
 
  private:
   bool playing_ = false;
+  float volumeScale_ = 1;
 };
 
 }  // namespace engine

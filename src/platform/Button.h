@@ -10,7 +10,10 @@ namespace engine {
 
 // A control that calls its handlers when tapped. Handlers are added and
 // removed while the game runs; a copy of a button starts with none, since
-// handlers belong to the objects that added them.
+// handlers belong to the objects that added them. A button that is not
+// interactable cannot act now: a tap on it calls nothing (it still takes
+// the tap, which does not reach what lies behind), and the window draws it
+// and everything in it greyed out.
 class Button : public ComponentOf<Button> {
  public:
   static constexpr std::string_view kTypeName = "Button";

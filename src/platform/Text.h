@@ -10,9 +10,11 @@ namespace engine {
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 // A text field. The text keeps its colour markup ("<color=red>..</color>")
-// as given; the window renders it. On an object without a RectTransform the
-// text stands in the world, centred on its object (a damage number), its
-// size still in screen units.
+// as given; the window renders it. Sizes are logical screen units: the
+// window lays a text out (its lines, and its size when it fits itself) in
+// those units and only then scales it, so every window size shows the same
+// lines. On an object without a RectTransform the text stands in the world,
+// centred on its object (a damage number), its size still in screen units.
 class Text : public ComponentOf<Text> {
  public:
   static constexpr std::string_view kTypeName = "Text";
@@ -23,6 +25,10 @@ class Text : public ComponentOf<Text> {
   TextAlignment alignment = TextAlignment::Center;
   bool wrap = true;
   bool bold = false;
+  // Best fit: a text too large for its rectangle is drawn smaller, as large
+  // as fits but not below minFontSize; one that fits keeps fontSize.
+  bool bestFit = false;
+  float minFontSize = 10;
 };
 
 }  // namespace engine

@@ -56,7 +56,9 @@ std::string TimeSpan::FormatMinutesSeconds() const {
   const int minutes = std::abs(Minutes());
   const int seconds = std::abs(Seconds());
   const bool negative = ticks_ < 0 && (minutes != 0 || seconds != 0);
-  char text[16];
+  // Room for any two ints, though they stay below 60: GCC cannot see that
+  // and warns of truncation in unoptimised builds.
+  char text[32];
   std::snprintf(text, sizeof text, "%s%02d:%02d", negative ? "-" : "", minutes, seconds);
   return text;
 }

@@ -9,8 +9,9 @@
 
 namespace game {
 
-// A yellow outline that pulses once around the tree when a reseed becomes
-// possible: it rises over `total` seconds of game time and falls again.
+// A yellow glow that pulses once around the tree when a reseed becomes
+// possible: it rises over `total` seconds of game time and falls again (the
+// window draws the outline as a soft halo of the tree's shape).
 // It also scatters seeds over authored points when asked to.
 class TreeGlow : public engine::ComponentOf<TreeGlow> {
  public:

@@ -1,15 +1,41 @@
 #include "ui/FloatingText.h"
 
-#include "ui/GameAssets.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "core/Notations.h"
+#include "ui/GameAssets.h"
 
 namespace game {
 
+engine::Vector3 FloatingText::ClearPlace(engine::Engine& engine, engine::Vector3 position) {
+  int crowd = 0;
+  float highest = 0;
+  for (const FloatingText* other : engine.FindObjectsOfType<FloatingText>()) {
+    if (other->age >= kCrowdSeconds || std::abs(other->origin.x - position.x) > kCrowdWidth ||
+        std::abs(other->origin.y - position.y) > kCrowdHeight)
+      continue;
+    const float y = other->transform().position.y;
+    highest = crowd == 0 ? y : std::max(highest, y);
+    ++crowd;
+  }
+  if (crowd == 0) return position;
+  // Left and right by turns, so that a column of numbers reads as a column.
+  const float side = crowd % 2 == 1 ? kSideStep : -kSideStep;
+  return {position.x + side, std::max(position.y, highest + kLineHeight), position.z};
+}
+
 FloatingText& FloatingText::Spawn(engine::Engine& engine, engine::Vector3 position) {
+  const engine::Vector3 place = ClearPlace(engine, position);
   engine::GameObject& copy = engine.Instantiate(*GameAssets::i().damageFloatingText);
-  copy.transform.position = position;
+  copy.transform.position = place;
   copy.transform.rotation = 0;
-  return *copy.GetComponent<FloatingText>();
+  auto& text = *copy.GetComponent<FloatingText>();
+  text.origin = position;
+  text.age = 0;
+  return text;
 }
 
 FloatingText& FloatingText::Create(engine::Engine& engine, engine::Vector3 position,
@@ -22,7 +48,13 @@ FloatingText& FloatingText::Create(engine::Engine& engine, engine::Vector3 posit
 FloatingText& FloatingText::Create(engine::Engine& engine, engine::Vector3 position,
                                    const engine::LargeNumber& amount, engine::Color color) {
   FloatingText& text = Spawn(engine, position);
-  if (text.textMesh != nullptr) text.textMesh->text = "+" + Notations::SmallNotation(amount);
+  if (text.textMesh != nullptr) {
+    // Built up in a fresh string: GCC 12 warns falsely (-Wrestrict) when a
+    // short literal is put before a temporary, or assigned over a string.
+    std::string shown(1, '+');
+    shown += Notations::SmallNotation(amount);
+    text.textMesh->text = std::move(shown);
+  }
   text.disappearTimer = 1;
   text.textColor = color;
   return text;
@@ -40,6 +72,7 @@ void FloatingText::Awake() {
 
 void FloatingText::Update() {
   const float dt = engine().time().deltaTime();
+  age += dt;
   moveSpeed = kRiseSpeed;
   transform().position.y += moveSpeed * dt;
   disappearTimer -= dt;

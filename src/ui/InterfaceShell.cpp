@@ -12,10 +12,10 @@
 #include "ui/BottomButtonsPanel.h"
 #include "ui/Palette.h"
 #include "ui/PanelsManager.h"
-#include "ui/PopupWindow.h"
 #include "ui/ScreenContainer.h"
 #include "ui/SelectionHighlight.h"
 #include "ui/Settings.h"
+#include "ui/SettingsWindow.h"
 #include "ui/UI.h"
 #include "ui/UiFactory.h"
 
@@ -30,7 +30,6 @@ using engine::TextAlignment;
 constexpr const char* kHeaderBar = "sprites/ui/shell/header_bar.png";
 constexpr const char* kBottomBar = "sprites/ui/shell/bottom_bar.png";
 constexpr const char* kContentFrame = "sprites/ui/shell/content_frame.png";
-constexpr const char* kSwitchBox = "sprites/ui/shell/switch_box.png";
 constexpr const char* kSettingsIcon = "sprites/ui/shell/icon_settings.png";
 
 // The bands of the 540 x 960 screen; the battlefield lies between the header
@@ -47,10 +46,8 @@ const Color kLabel = Color{palette::kSoul.r, palette::kSoul.g, palette::kSoul.b,
 engine::Text& Label(GameObject& parent, std::string name, float x, float y, float width,
                     float height, const std::string& text, float size, Color color,
                     TextAlignment alignment = TextAlignment::Center) {
-  engine::Text& field = ui::AddText(ui::Place(parent, std::move(name), x, y, width, height), text,
-                                    size, color, alignment);
-  field.wrap = false;
-  return field;
+  return ui::AddLabel(ui::Place(parent, std::move(name), x, y, width, height), text, size, color,
+                      alignment);
 }
 
 // A picture that takes no touches: decoration must not swallow taps meant
@@ -164,8 +161,8 @@ GameObject& Tab(GameObject& bar, const char* name, const char* label, int index)
   // The highlight marks the rituals tab before the first frame.
   ui::AddImage(tab, shell::kTabNormal, Color::White());
   tab.AddComponent<engine::Button>();
-  ui::AddText(ui::Fill(tab, std::string(name) + "Label"), label, 22, SelectionHighlight::kPlainText)
-      .wrap = false;
+  ui::AddLabel(ui::Fill(tab, std::string(name) + "Label"), label, 22,
+               SelectionHighlight::kPlainText);
   return tab;
 }
 
@@ -211,64 +208,9 @@ void BuildTabBar(GameObject& canvas, const PanelsManager& panels, engine::AudioS
   // outside the bar so that the bar's four quarters hold the four tabs.
   GameObject& waves = ui::Place(canvas, "wavesTab", 0, kBarTop, kScreenWidth / 4, kBarHeight);
   Decoration(waves, shell::kTabNormal);
-  ui::AddText(ui::Fill(waves, "wavesTabLabel"), "Waves", 22, SelectionHighlight::kPlainText);
+  ui::AddLabel(ui::Fill(waves, "wavesTabLabel"), "Waves", 22, SelectionHighlight::kPlainText);
   waves.SetActive(false);
   highlight.wavesTab = &waves;
-}
-
-GameObject& SwitchRow(GameObject& frame, const char* label, const char* button, const char* text,
-                      float y) {
-  Label(frame, std::string(button) + "Label", 50, y, 220, 56, label, 28, palette::kParchment,
-        TextAlignment::Left);
-  GameObject& box = ui::Place(frame, button, 290, y, 56, 56);
-  ui::AddImage(box, kSwitchBox, Color::White());
-  box.AddComponent<engine::Button>();
-  ui::AddText(ui::Fill(box, text), std::string(Settings::kOnMark), 34, palette::kEmber).bold = true;
-  return box;
-}
-
-SettingsWindowParts BuildSettingsWindow(GameObject& canvas, Settings& settings,
-                                        GameObject& settingsButton, engine::AudioSource& effects) {
-  GameObject& window = ui::Fill(canvas, "settingsWindow");
-  // The dimmed screen behind the window takes the taps meant for what lies below.
-  ui::AddImage(window, "", Color::Black(0.6f));
-  auto& popup = window.AddComponent<PopupWindow>();
-
-  GameObject& frame = ui::Place(window, "settingsFrame", 70, 230, 400, 500);
-  ui::AddImage(frame, shell::kWindowFrame, Color::White());
-  Label(frame, "settingsTitle", 0, 24, 400, 50, "Settings", 34, palette::kParchment).bold = true;
-
-  GameObject& music = SwitchRow(frame, "Music", "musicButton", "musicText", 104);
-  GameObject& sfx = SwitchRow(frame, "Sound effects", "sfxButton", "sfxText", 184);
-  settings.musicText = music.FindChild("musicText")->GetComponent<engine::Text>();
-  settings.sfxText = sfx.FindChild("sfxText")->GetComponent<engine::Text>();
-
-  // Room for the controls other subsystems add to the window.
-  GameObject& extras = ui::Place(frame, "settingsExtras", 20, 264, 360, 136);
-
-  GameObject& close = ui::Place(frame, "closeButton", 120, 416, 160, 56);
-  ui::AddImage(close, shell::kButton, Color::White());
-  ui::AddText(ui::Fill(close, "closeButtonLabel"), "Close", 26, palette::kParchment);
-
-  music.GetComponent<engine::Button>()->AddListener([&settings, &effects] {
-    settings.MusicToggle();
-    Settings::PlayEffect(effects, shell::kToggleClip);
-  });
-  // After the flip: switching effects on answers with a sound, switching them off is silent.
-  sfx.GetComponent<engine::Button>()->AddListener([&settings, &effects] {
-    settings.SfxToggle();
-    Settings::PlayEffect(effects, shell::kToggleClip);
-  });
-  close.AddComponent<engine::Button>().AddListener([&popup, &effects] {
-    Settings::PlayEffect(effects, shell::kClickClip);
-    popup.ClosePopupWindow();
-  });
-  settingsButton.GetComponent<engine::Button>()->AddListener([&popup, &effects] {
-    Settings::PlayEffect(effects, shell::kClickClip);
-    popup.DisplayPopupWindow();
-  });
-  window.SetActive(false);
-  return {extras, effects};
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "ui/SettingsWindow.h"
 
 namespace game {
 
@@ -22,14 +22,6 @@ inline constexpr const char* kMusicClip = "audio/music_night.wav";
 inline constexpr const char* kClickClip = "audio/ui_click.wav";
 inline constexpr const char* kToggleClip = "audio/ui_toggle.wav";
 }  // namespace shell
-
-// The settings window as the other subsystems see it.
-struct SettingsWindowParts {
-  // An empty area of the window, 360 x 136, for their controls.
-  engine::GameObject& extras;
-  // The interface's speaker of sound effects.
-  engine::AudioSource& effects;
-};
 
 // Authors the game scene's interface in `scene`: the header with balances,
 // wave, kills, tree level and boost time; the content area (button strips

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/NotationStyle.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/ReferenceMap.h"
+#include "platform/Slider.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 
 namespace engine {
 class Engine;
@@ -14,22 +19,46 @@ class Engine;
 
 namespace game {
 
-// The player's two sound switches, the background music they control, and
-// the gate every sound effect of the game passes through.
+// The player's settings: the two sound switches and the background music
+// they control, the gate every sound effect of the game passes through, the
+// volumes of the music and of the effects, and the notation amounts are
+// written in. The volumes and the notation are kept in the preferences; the
+// switches go with the save.
 class Settings : public engine::ComponentOf<Settings> {
  public:
   static constexpr std::string_view kTypeName = "Settings";
-  // What a switch's text shows while it is on; off shows nothing.
-  static constexpr std::string_view kOnMark = "X";
+  // The preference keys: the notation's name (Notations::NameOf) and each
+  // volume in whole percent, 0 to 100. Written only when the player changes
+  // them.
+  static constexpr const char* kNotationKey = "notation";
+  static constexpr const char* kMusicVolumeKey = "musicVolume";
+  static constexpr const char* kEffectsVolumeKey = "effectsVolume";
   // The stored settings, empty until the first Instance call finds them;
   // read it through Instance.
   static Settings* instance;
 
+  // One control of the notation choice, drawn as selected while its style is chosen.
+  struct NotationButton {
+    NotationStyle style = NotationStyle::Letters;
+    engine::Image* background = nullptr;
+    engine::Text* label = nullptr;
+  };
+
   bool musicEnabled = true;
   bool sfxEnabled = true;
+  float musicVolume = 1;                    // 0 to 1: the share of the music's authored volume
+  float effectsVolume = 1;                  // 0 to 1: the same for every sound effect
   engine::GameObject* mainMusic = nullptr;  // plays the music while active
-  engine::Text* musicText = nullptr;
-  engine::Text* sfxText = nullptr;
+  engine::Toggle* musicSwitch = nullptr;    // shows musicEnabled, its word included
+  engine::Toggle* sfxSwitch = nullptr;
+  engine::Slider* musicVolumeSlider = nullptr;  // show the volumes, and set them
+  engine::Slider* effectsVolumeSlider = nullptr;
+  std::vector<NotationButton> notationButtons;
+  std::string selectedSprite;  // authored: a chosen notation's button and the others'
+  std::string normalSprite;
+  engine::Color selectedTextColor = engine::Color::White();
+  engine::Color normalTextColor = engine::Color::White();
+  engine::Text* notationExample = nullptr;  // an amount in the chosen notation
 
   // The scene's settings: the first active Settings of the loaded scenes,
   // looked up on the first call and kept until that component is destroyed.
@@ -37,20 +66,37 @@ class Settings : public engine::ComponentOf<Settings> {
   static Settings* Instance(engine::Engine& engine);
   // Sound effects may play now: there are settings and their sfx switch is on.
   static bool SfxAllowed(engine::Engine& engine);
-  // Plays `clip` once from `source` when SfxAllowed; the one way the game
-  // plays a sound effect.
+  // Plays `clip` once from `source` when SfxAllowed, at the effects volume;
+  // the one way the game plays a sound effect.
   static void PlayEffect(engine::AudioSource& source, const std::string& clip);
 
-  // Brings the music object and both marks in line with the two flags.
+  // Brings the music object, the switches, the sliders and the notation
+  // controls in line with the settings.
   void StartSettings();
-  // Flips the music object's active state and musicEnabled; the mark follows musicEnabled.
+  // Flips the music object's active state and musicEnabled; the switch follows musicEnabled.
   void MusicToggle();
-  // Flips sfxEnabled; the mark follows it.
+  // Flips sfxEnabled; the switch follows it.
   void SfxToggle();
+  // The music's volume, 0 to 1 (clamped); it applies at once and is kept.
+  void SetMusicVolume(float volume);
+  // The effects' volume, 0 to 1 (clamped), for the effects played from now on; kept.
+  void SetEffectsVolume(float volume);
+  // Every amount is written in `style` from now on; the choice is kept and
+  // announced (GameEvents::notationChanged) so that shown amounts are rewritten.
+  void ChooseNotation(NotationStyle style);
 
+  // Takes the notation and the volumes from the preferences; a value there
+  // that is not one is reported and the default used.
+  void Awake() override;
   // Empties the stored instance when it is this one.
   void OnDestroy() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
+
+ private:
+  void ShowNotation();
+  void ApplyMusicVolume();
+  float StoredVolume(const char* key);
+  void KeepVolume(const char* key, float volume);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "ui/UiFactory.h"
 
+#include <algorithm>
+
 namespace game::ui {
 
 engine::GameObject& Canvas(engine::Scene& scene, std::string name) {
@@ -47,6 +49,15 @@ engine::Text& AddText(engine::GameObject& object, const std::string& text, float
   field.fontSize = size;
   field.color = color;
   field.alignment = alignment;
+  return field;
+}
+
+engine::Text& AddLabel(engine::GameObject& object, const std::string& text, float size,
+                       engine::Color color, engine::TextAlignment alignment) {
+  engine::Text& field = AddText(object, text, size, color, alignment);
+  field.wrap = false;
+  field.bestFit = true;
+  field.minFontSize = std::min(size, kSmallestLabelSize);
   return field;
 }
 

@@ -26,5 +26,13 @@ engine::Image& AddImage(engine::GameObject& object, const std::string& sprite, e
 engine::Text& AddText(engine::GameObject& object, const std::string& text, float size,
                       engine::Color color,
                       engine::TextAlignment alignment = engine::TextAlignment::Center);
+// The smallest size a label shrinks to; below it a text is no longer read.
+inline constexpr float kSmallestLabelSize = 9;
+// A one-line text on `object` that shrinks to fit its rectangle, down to
+// kSmallestLabelSize: the label of every button, and every price and amount,
+// which grow longer than their boxes were drawn for.
+engine::Text& AddLabel(engine::GameObject& object, const std::string& text, float size,
+                       engine::Color color,
+                       engine::TextAlignment alignment = engine::TextAlignment::Center);
 
 }  // namespace game::ui

@@ -61,6 +61,8 @@ TEST(ScriptRunner, LinesItCannotCarryOutStopTheRunWithTheirNumber) {
       {"addItem", "test.script:2: usage: addItem UID"},
       {"scroll scrollRect 2", "test.script:2: '2' is not a scroll position"},
       {"scroll header 0.5", "test.script:2: 'header' is not a scroll view"},
+      {"slide musicVolume 2", "test.script:2: '2' is not a value of the slider (0 to 1)"},
+      {"slide header 0.5", "test.script:2: 'header' is not a slider the player can set"},
       {"state equipment.13", "test.script:2: the state has no key 'equipment.13'"},
       {"expect scene", "test.script:2: usage: expect KEY VALUE"},
       {"expect scene 0", "test.script:2: expected scene to be 0, but it is 2"},

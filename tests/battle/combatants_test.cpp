@@ -107,6 +107,37 @@ TEST_F(CombatantsTest, FloatingTextsRiseThenFadeAndGo) {
   EXPECT_FLOAT_EQ(gain.disappearTimer, 1.0f);
 }
 
+TEST_F(CombatantsTest, NumbersMadeTogetherAtOnePlaceStackApartAndALateOneDoesNot) {
+  const engine::Vector3 at{1, 2, 0};
+  std::vector<engine::Vector3> placed;  // where each came up
+  auto hit = [&](int amount) {
+    game::FloatingText& text =
+        game::FloatingText::Create(test.engine(), at, LargeNumber(amount), NPCType::ENEMY);
+    placed.push_back(text.transform().position);
+    return &text;
+  };
+  const game::FloatingText* first = hit(22);
+  hit(22);
+  hit(22);
+  test.engine().Frame(0.05f);
+  hit(77);
+  EXPECT_EQ(placed[0], at) << "the first keeps its place";
+  for (std::size_t i = 1; i < placed.size(); ++i) {
+    EXPECT_GE(placed[i].y - placed[i - 1].y, 0.44f) << "a line above the one before: " << i;
+    EXPECT_NE(placed[i].x, placed[i - 1].x) << "and to the other side";
+  }
+  const float size = first->textMesh->fontSize;
+  game::FloatingText& far =
+      game::FloatingText::Create(test.engine(), {4, 2, 0}, LargeNumber(5), NPCType::ENEMY);
+  EXPECT_EQ(far.transform().position, (engine::Vector3{4, 2, 0})) << "elsewhere: not crowded";
+
+  test.Frames(7, 0.1f);
+  game::FloatingText& late =
+      game::FloatingText::Create(test.engine(), at, LargeNumber(9), NPCType::ENEMY);
+  EXPECT_EQ(late.transform().position, at) << "the others are no longer young";
+  EXPECT_EQ(late.textMesh->fontSize, size) << "the same look";
+}
+
 TEST_F(CombatantsTest, GearRaisesTheHerosStatsByItsLevelsAndComesOffExactly) {
   test.engine().Frame(0.01f);
   const LargeNumber before = heroStats->currentHealth;

@@ -77,11 +77,11 @@ TEST_F(GameEventsTest, EndingASubscriptionOrCopyingItLeavesNoListener) {
 
 namespace {
 
-// Every event of the hub enrols itself, so the reset reaches all thirteen.
+// Every event of the hub enrols itself, so the reset reaches all fourteen.
 TEST(GameEventsHub, ResetDropsTheListenersOfEveryEvent) {
   using game::GameEvents;
   using game::Subscription;
-  EXPECT_EQ(GameEvents::EventCount(), 13u);
+  EXPECT_EQ(GameEvents::EventCount(), 14u);
   std::vector<Subscription> subscriptions;
   subscriptions.push_back(GameEvents::upgradeComplete.Subscribe([](const auto&) {}));
   subscriptions.push_back(GameEvents::soulCollected.Subscribe([] {}));
@@ -96,6 +96,7 @@ TEST(GameEventsHub, ResetDropsTheListenersOfEveryEvent) {
   subscriptions.push_back(GameEvents::autoUpgradeEvent.Subscribe([] {}));
   subscriptions.push_back(GameEvents::changeTreeImageEvent.Subscribe([](int) {}));
   subscriptions.push_back(GameEvents::achievementCompleteEvent.Subscribe([](const auto&) {}));
+  subscriptions.push_back(GameEvents::notationChanged.Subscribe([] {}));
   GameEvents::Reset();
   EXPECT_EQ(GameEvents::upgradeComplete.listenerCount() + GameEvents::soulCollected.listenerCount() +
                 GameEvents::enemyKilled.listenerCount() +
@@ -108,7 +109,8 @@ TEST(GameEventsHub, ResetDropsTheListenersOfEveryEvent) {
                 GameEvents::performReseedEvent.listenerCount() +
                 GameEvents::autoUpgradeEvent.listenerCount() +
                 GameEvents::changeTreeImageEvent.listenerCount() +
-                GameEvents::achievementCompleteEvent.listenerCount(),
+                GameEvents::achievementCompleteEvent.listenerCount() +
+                GameEvents::notationChanged.listenerCount(),
             0u);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ErrorHandler.h"
+#include "core/RunScope.h"
 
 namespace game {
 namespace {
@@ -92,6 +93,49 @@ TEST(NotationsTest, AgreesWithTheArithmeticStepsEverywhere) {
     const LargeNumber x = LargeNumber::FromComponents(m, exponent(random));
     ASSERT_EQ(Notations::Notation(x), ReferenceNotation(x)) << x.ToString();
   }
+}
+
+TEST(NotationsTest, EachStyleWritesTheSameAmounts) {
+  struct Case {
+    LargeNumber x;
+    const char* letters;
+    const char* scientific;
+    const char* engineering;
+  };
+  const Case cases[] = {
+      {-5, "-5", "-5", "-5"},
+      {999, "999", "999", "999"},
+      {1000, "1000", "1000", "1000"},
+      {1001, "1.00a", "1.00e3", "1.00e3"},
+      {12340, "12.34a", "1.23e4", "12.34e3"},
+      {999999, "1000.00a", "1.00e6", "1.00e6"},  // only letters keep the rounded-up mantissa
+      {1500000, "1.50b", "1.50e6", "1.50e6"},
+      {1.5e16, "15.00e", "1.50e16", "15.00e15"},
+      {9.99e44, "999.00n", "9.99e44", "999.00e42"},
+      {2.5e46, "25.00e45", "2.50e46", "25.00e45"},
+      {LargeNumber::FromComponents(4.5, 100000), "45.00e99999", "4.50e100000", "45.00e99999"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Notations::Notation(c.x, NotationStyle::Letters), c.letters) << c.x.ToString();
+    EXPECT_EQ(Notations::Notation(c.x, NotationStyle::Scientific), c.scientific) << c.x.ToString();
+    EXPECT_EQ(Notations::Notation(c.x, NotationStyle::Engineering), c.engineering)
+        << c.x.ToString();
+  }
+  EXPECT_EQ(Notations::SmallNotation(25000, NotationStyle::Engineering), "25e3");
+  EXPECT_EQ(Notations::SmallNotation(96000, NotationStyle::Scientific), "1e5") << "carried";
+}
+
+TEST(NotationsTest, TheChosenStyleWritesEveryAmountAndItsNameIsKept) {
+  EXPECT_EQ(Notations::style(), NotationStyle::Letters) << "until one is chosen";
+  Notations::SetStyle(NotationStyle::Engineering);
+  EXPECT_EQ(Notations::Notation(1.5e16), "15.00e15");
+  EXPECT_EQ(Notations::SmallNotation(2.5e7), "25e6");
+  for (NotationStyle style :
+       {NotationStyle::Letters, NotationStyle::Scientific, NotationStyle::Engineering})
+    EXPECT_EQ(Notations::StyleNamed(Notations::NameOf(style)), style);
+  EXPECT_EQ(Notations::StyleNamed("roman"), std::nullopt);
+  { RunScope run; }
+  EXPECT_EQ(Notations::style(), NotationStyle::Letters) << "the end of a run";
 }
 
 TEST(ErrorHandlerTest, LimitsFromBelow) {

@@ -118,6 +118,22 @@ TEST_F(IntroScriptTest, TheSeedAppearsWithTheFourthMessageAndTheEndLoadsTheGame)
   EXPECT_EQ(test.engine().activeScene()->number(), 2);
 }
 
+TEST_F(IntroScriptTest, TheTapHintShowsExactlyWhileATapIsAwaited) {
+  Open({"ab", "cd"});
+  ASSERT_NE(intro->tapHint, nullptr);
+  test.engine().Frame(kFrame);
+  EXPECT_FALSE(intro->tapHint->activeSelf()) << "hidden while the first message types";
+  // After each of the two messages and after the first seed clip.
+  for (int step = 0; step < 3; ++step) {
+    SecondsUntilTapAccepted();
+    EXPECT_TRUE(intro->tapHint->activeSelf()) << step;
+    Tap();
+    EXPECT_FALSE(intro->tapHint->activeSelf()) << step;
+  }
+  SecondsUntilTapAccepted();
+  EXPECT_TRUE(intro->tapHint->activeSelf()) << "and before the last tap";
+}
+
 TEST_F(IntroScriptTest, WithFewerThanFourMessagesTheSeedStaysHidden) {
   Open({"a", "b", "c"});
   for (int i = 0; i < 2; ++i) {

@@ -10,6 +10,7 @@
 #include "battle/PlayerStats.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "core/Notations.h"
 #include "items/ArtifactStats.h"
 #include "items/Equipment.h"
 #include "items/EquipmentDisplay.h"
@@ -18,6 +19,7 @@
 #include "items/EquipmentUpgradeButtonHandler.h"
 #include "items/Inventory.h"
 #include "items/ItemContent.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "support/TestEngine.h"
@@ -58,7 +60,7 @@ class EquipmentTest : public ::testing::Test {
     holder.SetActive(true);
     // The authored milestones: 10, 20, ... 100, then 200 ... 1000.
     for (int k = 0; k < 19; ++k)
-      manager->milestones.push_back({k < 10 ? 10 * (k + 1) : 100 * (k - 8), "m" + std::to_string(k)});
+      manager->milestones.push_back({k < 10 ? 10 * (k + 1) : 100 * (k - 8), std::string("m").append(std::to_string(k))});
     milestones_ = GameEvents::achievementCompleteEvent.Subscribe(
         [this](const std::string& id) { raised.push_back(id); });
   }
@@ -100,6 +102,8 @@ class EquipmentTest : public ::testing::Test {
     display.magicResist = text("magicResist");
     display.image = &row.CreateChild("image").AddComponent<engine::Image>();
     display.unlockPanel = &row.CreateChild("unlockPanel");
+    display.upgradeButton = &row.CreateChild("upgradeButton").AddComponent<engine::Button>();
+    display.upgradeNote = text("upgradeNote");
     display.newItemNotification = &row.CreateChild("newItemNotification");
     display.newItemNotification->SetActive(false);
     display.upgradeSound = &row.AddComponent<engine::AudioSource>();
@@ -418,6 +422,37 @@ TEST_F(EquipmentTest, TheOverlayShowsWhileTheSoulsFallShortOfTheNextPurchase) {
   manager->ChangeUpgradeAmount(2);
   test.engine().Frame(0.02f);
   EXPECT_TRUE(overlay.activeSelf()) << "two levels cost 250";
+}
+
+TEST_F(EquipmentTest, StartingGearShowsNoPriceAndADisabledButtonThatSaysWhy) {
+  manager->Equip(Gear("cap", EquipmentSlot::HELMET, ItemTier::DEFAULT));
+  manager->Equip(Gear("boots", EquipmentSlot::FEET));
+  Souls() = 0;
+  test.engine().Frame(0.02f);
+  const game::EquipmentDisplay& starting = Row(kHelmet);
+  EXPECT_FALSE(starting.upgradeButton->interactable);
+  EXPECT_EQ(starting.upgradeNote->text, "Starting gear");
+  EXPECT_EQ(starting.upgradeCost->text, "") << "no price for what cannot be bought";
+  EXPECT_FALSE(starting.unlockPanel->activeSelf()) << "the disabled look, not the overlay";
+  const game::EquipmentDisplay& bought = Row(kFeet);
+  EXPECT_TRUE(bought.upgradeButton->interactable);
+  EXPECT_EQ(bought.upgradeNote->text, "");
+  EXPECT_EQ(bought.upgradeCost->text, "100");
+  EXPECT_TRUE(bought.unlockPanel->activeSelf()) << "too few souls";
+
+  manager->Equip(Gear("crown", EquipmentSlot::HELMET));
+  test.engine().Frame(0.02f);
+  EXPECT_TRUE(starting.upgradeButton->interactable) << "shop gear replaced it";
+  EXPECT_EQ(starting.upgradeNote->text, "");
+}
+
+TEST_F(EquipmentTest, AChangeOfNotationRewritesThePricesOfTheRows) {
+  manager->Equip(Gear("helm", EquipmentSlot::HELMET, ItemTier::TIER_ONE, 12340));
+  manager->ChangeUpgradeAmount(1);
+  EXPECT_EQ(Row(kHelmet).upgradeCost->text, "12.34a");
+  game::Notations::SetStyle(game::NotationStyle::Engineering);
+  GameEvents::notationChanged.Raise();
+  EXPECT_EQ(Row(kHelmet).upgradeCost->text, "12.34e3");
 }
 
 TEST_F(EquipmentTest, ANewItemMarksAndRevealsTheRowOfItsSlotOnly) {

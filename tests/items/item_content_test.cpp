@@ -48,9 +48,9 @@ class ItemContentFiles : public ::testing::Test {
       gear["defaultEquipment"].push_back(std::string("start_") + slot);
     }
     for (int k = 0; k < 19; ++k) {
-      gear["milestones"].push_back({{"level", 10 * (k + 1)}, {"achievementID", "gear" + std::to_string(k)}});
+      gear["milestones"].push_back({{"level", 10 * (k + 1)}, {"achievementID", std::string("gear").append(std::to_string(k))}});
       gear["permanentMilestones"].push_back(
-          {{"level", 10 * (k + 1)}, {"achievementID", "perma" + std::to_string(k)}});
+          {{"level", 10 * (k + 1)}, {"achievementID", std::string("perma").append(std::to_string(k))}});
     }
     gear["equipment"].push_back({{"UID", "Sword"},
                                  {"name", "Sword"},
@@ -72,7 +72,7 @@ class ItemContentFiles : public ::testing::Test {
                  {"upgradeCost", 150},
                  {"soulGain", 0.25}}}}};
     for (int k = 0; k < 10; ++k)
-      relics["milestones"].push_back({{"level", 10 * (k + 1)}, {"achievementID", "relic" + std::to_string(k)}});
+      relics["milestones"].push_back({{"level", 10 * (k + 1)}, {"achievementID", std::string("relic").append(std::to_string(k))}});
   }
 
   ItemContent Load() {

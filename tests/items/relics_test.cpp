@@ -11,6 +11,7 @@
 #include "items/ArtifactStats.h"
 #include "items/ArtifactUpgradeButtonHandler.h"
 #include "items/Inventory.h"
+#include "platform/Button.h"
 #include "support/TestEngine.h"
 #include "ui/Settings.h"
 
@@ -49,6 +50,8 @@ class RelicTest : public ::testing::Test {
       display.upgradeCost = text("upgradeCost");
       display.artifactLevel = text("artifactLevel");
       display.image = &row.CreateChild("image").AddComponent<engine::Image>();
+      display.emptySlotSprite = "sprites/empty.png";
+      display.upgradeButton = &row.CreateChild("upgradeButton").AddComponent<engine::Button>();
       display.sound = &row.AddComponent<engine::AudioSource>();
       display.sound->clip = kUpgradeClip;
       if (i >= 3) row.SetActive(false);
@@ -60,7 +63,7 @@ class RelicTest : public ::testing::Test {
     manager->artifactDisplayParent = &panel;
     holder.SetActive(true);
     handler = &scene.CreateObject("handler").AddComponent<game::ArtifactUpgradeButtonHandler>();
-    for (int k = 0; k < 10; ++k) handler->milestones.push_back({10 * (k + 1), "m" + std::to_string(k)});
+    for (int k = 0; k < 10; ++k) handler->milestones.push_back({10 * (k + 1), std::string("m").append(std::to_string(k))});
     milestones_ = GameEvents::achievementCompleteEvent.Subscribe(
         [this](const std::string& id) { raised.push_back(id); });
     upgraded_ = GameEvents::artifactUpgraded.Subscribe([this] { ++upgradedEvents; });
@@ -212,9 +215,15 @@ TEST_F(RelicTest, ARelicTakenOffLeavesItsRowEmptyAndNoLongerSold) {
   auto a = Relic("a", 0.1f), b = Relic("b", 0.2f);
   manager->Equip(a, nullptr);
   manager->Equip(b, nullptr);
+  test.engine().Frame(0.02f);
+  EXPECT_TRUE(rows[1]->upgradeButton->interactable);
   manager->Unequip(a);
   EXPECT_EQ(Shown()[0], "b");
   EXPECT_EQ(Shown()[1], "Empty Relic Slot");
+  EXPECT_EQ(rows[1]->image->sprite, "sprites/empty.png") << "the empty-slot picture";
+  test.engine().Frame(0.02f);
+  EXPECT_FALSE(rows[1]->upgradeButton->interactable) << "nothing to level: disabled";
+  EXPECT_TRUE(rows[0]->upgradeButton->interactable);
   EXPECT_EQ(inventory->items.size(), 1u);
   EXPECT_FLOAT_EQ(stats->soulIncrease.GetFloatValue(), 0.2f);
 

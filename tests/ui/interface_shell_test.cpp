@@ -9,6 +9,7 @@
 #include "battle/BattleManager.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "core/Notations.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -16,12 +17,13 @@
 #include "platform/PanelGroup.h"
 #include "platform/RectTransform.h"
 #include "platform/ScrollView.h"
+#include "platform/Slider.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 #include "support/TestEngine.h"
 #include "ui/AudioManager.h"
 #include "ui/BottomButtonContentFitter.h"
 #include "ui/InterfaceShell.h"
-#include "ui/UI.h"
 #include "ui/PanelsManager.h"
 #include "ui/ScreenContainer.h"
 #include "ui/SelectionHighlight.h"
@@ -57,7 +59,12 @@ class InterfaceShellTest : public ::testing::Test {
   }
   ~InterfaceShellTest() override = default;
 
-  void Begin() { test.engine().Frame(kFrame); }
+  // A frame, then the settings display brought in line, as the save
+  // manager does at the start of the game scene.
+  void Begin() {
+    test.engine().Frame(kFrame);
+    game::Settings::Instance(test.engine())->StartSettings();
+  }
   GameObject& Object(const std::string& name) {
     GameObject* found = test.engine().FindIncludingInactive(name);
     if (found == nullptr) ADD_FAILURE() << "no object " << name;
@@ -207,7 +214,8 @@ TEST_F(InterfaceShellTest, TheMusicSwitchStopsAndRestartsTheLoopingMusic) {
   const auto expectMusic = [&](bool on) {
     EXPECT_EQ(settings.musicEnabled, on);
     EXPECT_EQ(music.activeSelf(), on);
-    EXPECT_EQ(TextOf("musicText").text, on ? "X" : "");
+    EXPECT_EQ(TextOf("musicText").text, on ? "On" : "Off");
+    EXPECT_EQ(Object("musicButton").GetComponent<engine::Toggle>()->isOn(), on);
     EXPECT_EQ(test.audio().IsLooping(track), on);
   };
   expectMusic(true);
@@ -236,7 +244,7 @@ TEST_F(InterfaceShellTest, WithEffectsOffATabPlaysNoClickButStillSwitches) {
   const int clicks = Clicks();
   Tap("sfxButton");
   EXPECT_FALSE(game::Settings::Instance(test.engine())->sfxEnabled);
-  EXPECT_EQ(TextOf("sfxText").text, "");
+  EXPECT_EQ(TextOf("sfxText").text, "Off");
   EXPECT_EQ(test.audio().CountOf(game::shell::kToggleClip), 0) << "switching off is silent";
   Tap("closeButton");
   Tap("equipmentTab");
@@ -245,11 +253,90 @@ TEST_F(InterfaceShellTest, WithEffectsOffATabPlaysNoClickButStillSwitches) {
 
   Tap("settingsButton");
   Tap("sfxButton");
-  EXPECT_EQ(TextOf("sfxText").text, "X");
+  EXPECT_EQ(TextOf("sfxText").text, "On");
   EXPECT_EQ(test.audio().CountOf(game::shell::kToggleClip), 1);
   Tap("closeButton");
   Tap("relicsTab");
   EXPECT_EQ(Clicks(), clicks + 2) << "the close button and the tab";
+}
+
+TEST_F(InterfaceShellTest, TheNotationChoiceRewritesTheHeaderAndIsKept) {
+  Begin();
+  manager->playerInfo.souls = 1.5e16;
+  manager->playerInfo.seeds = 999;
+  Begin();
+  EXPECT_EQ(TextOf("souls").text, "15.00e");
+  EXPECT_EQ(Object("notationLetters").GetComponent<engine::Image>()->sprite,
+            game::shell::kTabSelected);
+  Tap("settingsButton");
+  struct Case {
+    const char* control;
+    const char* souls;
+    const char* name;
+  };
+  for (const Case& c : {Case{"notationScientific", "1.50e16", "scientific"},
+                        Case{"notationEngineering", "15.00e15", "engineering"}}) {
+    Tap(c.control);
+    EXPECT_EQ(TextOf("souls").text, c.souls);
+    EXPECT_EQ(TextOf("seeds").text, "999") << "below 1000 as ever";
+    EXPECT_EQ(TextOf("notationExample").text, std::string("1.5E+16 reads ") + c.souls);
+    EXPECT_EQ(test.engine().preferences().GetString("notation"), c.name);
+    EXPECT_EQ(Object(c.control).GetComponent<engine::Image>()->sprite, game::shell::kTabSelected);
+    EXPECT_EQ(Object("notationLetters").GetComponent<engine::Image>()->sprite,
+              game::shell::kTabNormal);
+  }
+
+  test.engine().LoadScene(1);  // as the next start of the game
+  Begin();
+  EXPECT_EQ(game::Notations::style(), game::NotationStyle::Engineering);
+  EXPECT_EQ(Object("notationEngineering").GetComponent<engine::Image>()->sprite,
+            game::shell::kTabSelected);
+}
+
+TEST_F(InterfaceShellTest, TheVolumeSlidersSetTheMusicAndTheEffectsAndAreKept) {
+  Begin();
+  const auto& track = *Object("mainMusic").GetComponent<engine::AudioSource>();
+  const float authored = track.volume;
+  auto& music = *Object("musicVolume").GetComponent<engine::Slider>();
+  auto& effects = *Object("effectsVolume").GetComponent<engine::Slider>();
+  EXPECT_FLOAT_EQ(music.value(), 1);
+  EXPECT_FLOAT_EQ(test.audio().LoopVolume(track), authored);
+  EXPECT_FALSE(test.engine().preferences().HasKey("musicVolume")) << "written only when set";
+
+  music.Slide(0.25f);
+  effects.Slide(0.5f);
+  EXPECT_FLOAT_EQ(test.audio().LoopVolume(track), authored * 0.25f) << "the music follows at once";
+  EXPECT_EQ(test.engine().preferences().GetInt("musicVolume"), 25);
+  EXPECT_EQ(test.engine().preferences().GetInt("effectsVolume"), 50);
+  Tap("shopTab");
+  ASSERT_EQ(test.audio().plays().back().clip, game::shell::kClickClip);
+  EXPECT_FLOAT_EQ(test.audio().plays().back().volume, 0.5f);
+
+  test.engine().LoadScene(1);
+  Begin();
+  EXPECT_FLOAT_EQ(Object("musicVolume").GetComponent<engine::Slider>()->value(), 0.25f);
+  EXPECT_FLOAT_EQ(Object("effectsVolume").GetComponent<engine::Slider>()->value(), 0.5f);
+  const auto& again = *Object("mainMusic").GetComponent<engine::AudioSource>();
+  EXPECT_FLOAT_EQ(test.audio().LoopVolume(again), authored * 0.25f);
+}
+
+TEST_F(InterfaceShellTest, PreferencesThatHoldNoSettingAreReportedAndTheDefaultsUsed) {
+  engine::PreferenceStore& preferences = test.engine().preferences();
+  preferences.SetString("notation", "roman");
+  preferences.SetInt("musicVolume", 250);
+  preferences.SetString("effectsVolume", "loud");
+  test.engine().LoadScene(1);
+  Begin();
+  EXPECT_EQ(game::Notations::style(), game::NotationStyle::Letters);
+  EXPECT_FLOAT_EQ(Object("musicVolume").GetComponent<engine::Slider>()->value(), 1);
+  EXPECT_FLOAT_EQ(Object("effectsVolume").GetComponent<engine::Slider>()->value(), 1);
+  std::vector<std::string> warnings;
+  for (const auto& entry : test.engine().log().Entries())
+    if (entry.level == engine::LogLevel::Warning) warnings.push_back(entry.message);
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_NE(warnings[0].find("notation holds 'roman'"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("musicVolume is not a volume from 0 to 100"), std::string::npos);
+  EXPECT_NE(warnings[2].find("effectsVolume"), std::string::npos);
 }
 
 TEST_F(InterfaceShellTest, TheBarSplitsIntoFourButtonsOfAQuarterEach) {

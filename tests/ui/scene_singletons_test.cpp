@@ -63,8 +63,13 @@ TEST(Settings, StartSettingsFollowsTheRestoredFlags) {
   engine::GameObject& object = test.scene().CreateObject("settings");
   auto& settings = object.AddComponent<Settings>();
   settings.mainMusic = &music;
-  settings.musicText = &object.CreateChild("musicText").AddComponent<engine::Text>();
-  settings.sfxText = &object.CreateChild("sfxText").AddComponent<engine::Text>();
+  const auto switchWithWord = [&object](const char* name) {
+    auto& toggle = object.CreateChild(name).AddComponent<engine::Toggle>();
+    toggle.label = &toggle.gameObject().AddComponent<engine::Text>();
+    return &toggle;
+  };
+  settings.musicSwitch = switchWithWord("musicButton");
+  settings.sfxSwitch = switchWithWord("sfxButton");
   // As the save manager does at start-up: flags restored, then shown.
   settings.musicEnabled = false;
   settings.sfxEnabled = false;
@@ -72,14 +77,16 @@ TEST(Settings, StartSettingsFollowsTheRestoredFlags) {
   settings.StartSettings();
   EXPECT_FALSE(music.activeSelf());
   EXPECT_FALSE(test.audio().IsLooping(track));
-  EXPECT_EQ(settings.musicText->text, "");
-  EXPECT_EQ(settings.sfxText->text, "");
+  EXPECT_FALSE(settings.musicSwitch->isOn());
+  EXPECT_EQ(settings.musicSwitch->label->text, "Off");
+  EXPECT_EQ(settings.sfxSwitch->label->text, "Off");
 
   settings.musicEnabled = settings.sfxEnabled = true;
   settings.StartSettings();
   EXPECT_TRUE(test.audio().IsLooping(track));
-  EXPECT_EQ(settings.musicText->text, "X");
-  EXPECT_EQ(settings.sfxText->text, "X");
+  EXPECT_TRUE(settings.musicSwitch->isOn());
+  EXPECT_EQ(settings.musicSwitch->label->text, "On");
+  EXPECT_EQ(settings.sfxSwitch->label->text, "On");
 }
 
 }  // namespace

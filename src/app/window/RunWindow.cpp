@@ -61,6 +61,8 @@ int RunWindow(const Invocation& invocation) {
   engine::sdl::WindowOptions options;
   options.contentDir = GROVEWARDEN_CONTENT_DIR;
   options.fontFile = invocation.fontFile;
+  options.width = invocation.windowWidth;
+  options.height = invocation.windowHeight;
   std::string error;
   std::unique_ptr<engine::sdl::WindowFrontEnd> window =
       engine::sdl::WindowFrontEnd::Open(options, error);
@@ -100,7 +102,8 @@ int RunWindow(const Invocation& invocation) {
   if (!ended && !invocation.screenshotFile.empty()) {
     ended = true;  // the screenshot is the last thing the application does
     if (loop.RunUntil(start + invocation.screenshotAfter) == WindowLoop::Outcome::Running &&
-        !window->SaveScreenshot(loop.engine(), invocation.screenshotFile, error))
+        !window->SaveScreenshot(loop.engine(), invocation.screenshotFile, error,
+                                invocation.windowWidth > 0))
       status = Fail(error);
   }
   // A script that quit the game and did not launch it again ends the application.

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <deque>
 #include <map>
-#include <set>
 #include <string>
 
 #include "platform/AudioBackend.h"
@@ -21,10 +20,12 @@ class RecordingAudio : public AudioBackend {
     std::string source;  // the playing object's name
     std::string clip;
     bool loop;
+    float volume;
   };
 
   void Play(const AudioSource& source, const std::string& clip, float volume, bool loop) override;
   void Stop(const AudioSource& source) override;
+  void SetVolume(const AudioSource& source, float volume) override;
 
   // The last kKeptPlays plays at most, oldest first.
   const std::deque<struct Play>& plays() const { return plays_; }
@@ -33,11 +34,16 @@ class RecordingAudio : public AudioBackend {
   // The sources whose looping play goes on.
   bool IsLooping(const AudioSource& source) const { return looping_.count(&source) != 0; }
   std::size_t loopingCount() const { return looping_.size(); }
+  // The volume the looping play of `source` goes on at now; 0 when none.
+  float LoopVolume(const AudioSource& source) const {
+    const auto found = looping_.find(&source);
+    return found != looping_.end() ? found->second : 0;
+  }
 
  private:
   std::deque<struct Play> plays_;
   std::map<std::string, int> counts_;
-  std::set<const AudioSource*> looping_;
+  std::map<const AudioSource*, float> looping_;
 };
 
 }  // namespace engine

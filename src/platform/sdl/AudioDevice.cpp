@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/SoundLibraryQuiet.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -21,6 +23,7 @@ int MixerVolume(float volume) {
 
 AudioDevice::AudioDevice(std::filesystem::path contentDir, Log& log)
     : contentDir_(std::move(contentDir)), loopBusy_(kLoopChannels, false) {
+  QuietSoundLibrary();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log.Warning(std::string("no sound: the audio system does not start (") + SDL_GetError() +
                 "); the game plays silently");
@@ -88,6 +91,11 @@ void AudioDevice::StopLoop(int channel) {
   if (!open_ || channel < 0 || channel >= kLoopChannels) return;
   Mix_HaltChannel(channel);
   loopBusy_[static_cast<std::size_t>(channel)] = false;
+}
+
+void AudioDevice::SetLoopVolume(int channel, float volume) {
+  if (!open_ || channel < 0 || channel >= kLoopChannels) return;
+  Mix_Volume(channel, MixerVolume(volume));
 }
 
 bool AudioDevice::Playing(int channel) const {

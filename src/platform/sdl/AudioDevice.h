@@ -43,6 +43,8 @@ class AudioDevice {
   int StartLoop(const std::string& clip, float volume, const Warn& warn);
   // Ends the looping play on `channel`, which becomes free.
   void StopLoop(int channel);
+  // The loop on `channel` goes on at `volume` (0 to 1).
+  void SetLoopVolume(int channel, float volume);
   // Whether sound comes from `channel` now.
   bool Playing(int channel) const;
 

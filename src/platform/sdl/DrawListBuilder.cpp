@@ -8,6 +8,7 @@
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 #include "platform/sdl/UiElements.h"
 #include "platform/sdl/WorldObjects.h"
 #include "platform/sdl/WorldView.h"
@@ -17,8 +18,6 @@ namespace {
 
 // Texts standing in the world are laid out in a box this wide, in screen units.
 constexpr float kWorldTextWidth = 240;
-// How far, in screen units, a sprite's outline reaches beyond its shape.
-constexpr float kOutlineOffset = 2;
 
 Color Faded(Color color, float alpha) {
   return {color.r, color.g, color.b, color.a * alpha};
@@ -52,18 +51,15 @@ void AddWorld(const Engine& engine, DrawList& out) {
     command.flipX = sprite->flipX != (scale.x < 0);
     if (!Shows(command)) continue;
     if (command.kind == DrawKind::Sprite && sprite->outline.a > 0) {
-      // Eight solid copies around the sprite read as an outline of its shape.
-      for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-          if (dx == 0 && dy == 0) continue;
-          DrawCommand ring = command;
-          ring.rect.x += kOutlineOffset * static_cast<float>(dx);
-          ring.rect.y += kOutlineOffset * static_cast<float>(dy);
-          ring.color = Faded(sprite->outline, command.color.a);
-          ring.silhouette = true;
-          out.push_back(std::move(ring));
-        }
-      }
+      // The outline shows as a soft halo of the shape behind it, its
+      // strength easing in and out with the outline's alpha so that a pulse
+      // breathes rather than blinks.
+      const float a = std::clamp(sprite->outline.a, 0.0f, 1.0f);
+      DrawCommand halo = command;
+      halo.glow = true;
+      halo.color = Faded(sprite->outline, command.color.a);
+      halo.color.a = command.color.a * a * a * (3 - 2 * a);
+      out.push_back(std::move(halo));
     }
     out.push_back(std::move(command));
   }
@@ -104,6 +100,12 @@ void AddElement(const UiElement& element, DrawList& out) {
   auto add = [&](DrawCommand command) {
     command.clipped = element.clipped;
     command.clip = element.clip;
+    if (element.disabled) {
+      command.greyed = true;
+      command.color.a *= kDisabledOpacity;
+      // A plain rectangle is greyed here; pictures and texts when drawn.
+      if (command.kind == DrawKind::Fill) command.color = Greyed(command.color);
+    }
     if (Shows(command)) out.push_back(std::move(command));
   };
   if (const Image* image = object.GetComponent<Image>(); image && image->enabled()) {
@@ -116,15 +118,47 @@ void AddElement(const UiElement& element, DrawList& out) {
     add(std::move(command));
   }
   if (const Slider* slider = object.GetComponent<Slider>(); slider && slider->enabled()) {
+    const float share = std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+    Rect bar = element.rect;
+    if (slider->barHeight > 0 && slider->barHeight < bar.height) {
+      bar.y += (bar.height - slider->barHeight) / 2;
+      bar.height = slider->barHeight;
+    }
     DrawCommand background;
-    background.rect = element.rect;
+    background.rect = bar;
     background.color = Faded(slider->background, element.alpha);
     add(std::move(background));
     DrawCommand fill;
-    fill.rect = element.rect;
-    fill.rect.width *= std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+    fill.rect = bar;
+    fill.rect.width *= share;
     fill.color = Faded(slider->fill, element.alpha);
     add(std::move(fill));
+    if (!slider->knobSprite.empty()) {
+      const float side = element.rect.height;
+      DrawCommand knob;
+      knob.kind = DrawKind::Sprite;
+      knob.content = slider->knobSprite;
+      knob.rect = {bar.x + bar.width * share - side / 2, element.rect.y, side, side};
+      knob.color = Faded(slider->knobColor, element.alpha);
+      add(std::move(knob));
+    }
+  }
+  if (const Toggle* toggle = object.GetComponent<Toggle>(); toggle && toggle->enabled()) {
+    DrawCommand track;
+    track.kind = toggle->trackSprite.empty() ? DrawKind::Fill : DrawKind::Sprite;
+    track.content = toggle->trackSprite;
+    track.rect = element.rect;
+    track.color = Faded(toggle->isOn() ? toggle->onColor : toggle->offColor, element.alpha);
+    add(std::move(track));
+    // The knob, as tall as the track, at the end the state names.
+    const float side = element.rect.height;
+    DrawCommand knob;
+    knob.kind = toggle->knobSprite.empty() ? DrawKind::Fill : DrawKind::Sprite;
+    knob.content = toggle->knobSprite;
+    knob.rect = {toggle->isOn() ? element.rect.x + element.rect.width - side : element.rect.x,
+                 element.rect.y, side, side};
+    knob.color = Faded(toggle->knobColor, element.alpha);
+    add(std::move(knob));
   }
   if (const Text* text = object.GetComponent<Text>(); text && text->enabled()) {
     DrawCommand command;
@@ -136,6 +170,8 @@ void AddElement(const UiElement& element, DrawList& out) {
     command.alignment = text->alignment;
     command.bold = text->bold;
     command.wrap = text->wrap;
+    command.bestFit = text->bestFit;
+    command.minFontSize = text->bestFit ? text->minFontSize : 0;
     add(std::move(command));
   }
 }

@@ -109,7 +109,12 @@ void DrawListRenderer::Fill(const DrawCommand& command, const Letterbox& letterb
 
 void DrawListRenderer::DrawSprite(const DrawCommand& command, const Letterbox& letterbox,
                                   Log& log) {
+  if (command.glow) {
+    DrawGlow(command, letterbox, log);
+    return;
+  }
   SDL_Texture* texture = command.silhouette ? sprites_.GetSilhouette(command.content, log)
+                         : command.greyed   ? sprites_.GetGreyed(command.content, log)
                                             : sprites_.Get(command.content, log);
   if (texture == nullptr) {
     Fill(command, letterbox,
@@ -126,18 +131,47 @@ void DrawListRenderer::DrawSprite(const DrawCommand& command, const Letterbox& l
   Copy(texture, letterbox.ToOutput(area), command, command.color);
 }
 
+void DrawListRenderer::DrawGlow(const DrawCommand& command, const Letterbox& letterbox, Log& log) {
+  SDL_Texture* halo = sprites_.GetGlow(command.content, log);
+  SDL_Texture* sprite = sprites_.Get(command.content, log);
+  if (halo == nullptr || sprite == nullptr) return;
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(sprite, nullptr, nullptr, &width, &height);
+  if (width <= 0 || height <= 0) return;
+  // The halo's canvas is the sprite's grown by the reach, in the sprite's pixels.
+  const float reachX = command.rect.width * SpriteCache::kGlowReach / static_cast<float>(width);
+  const float reachY = command.rect.height * SpriteCache::kGlowReach / static_cast<float>(height);
+  const Rect area{command.rect.x - reachX, command.rect.y - reachY, command.rect.width + 2 * reachX,
+                  command.rect.height + 2 * reachY};
+  Copy(halo, letterbox.ToOutput(area), command, command.color);
+}
+
 void DrawListRenderer::DrawText(const DrawCommand& command, const Letterbox& letterbox,
                                 double now) {
   const TextTexture& text = texts_.Get(command, letterbox.scale(), now);
   if (!text.texture) return;
   const float scale = letterbox.scale();
-  const Rect block = PlaceBlock(command.rect, static_cast<float>(text.width) / scale,
-                                static_cast<float>(text.height) / scale, command.alignment);
-  const Rect output = letterbox.ToOutput(block);
+  float width = static_cast<float>(text.width) / scale;
+  float height = static_cast<float>(text.height) / scale;
+  // The layout fitted the text in logical units; drawn at a small size its
+  // glyphs may come out a pixel or two wider, which must not leave the box.
+  float shrink = 1;
+  if (command.bestFit && width > 0 && height > 0)
+    shrink = std::min({1.0f, command.rect.width / width, command.rect.height / height});
+  width *= shrink;
+  height *= shrink;
+  const Rect output =
+      letterbox.ToOutput(PlaceBlock(command.rect, width, height, command.alignment));
+  SDL_SetTextureAlphaMod(text.texture.get(), Byte(command.color.a));
+  if (shrink < 1) {
+    const SDL_FRect target{output.x, output.y, output.width, output.height};
+    SDL_RenderCopyF(renderer_, text.texture.get(), nullptr, &target);
+    return;
+  }
   // Whole pixels, one texel each: glyphs stay sharp.
   const SDL_Rect target{static_cast<int>(std::lround(output.x)),
                         static_cast<int>(std::lround(output.y)), text.width, text.height};
-  SDL_SetTextureAlphaMod(text.texture.get(), Byte(command.color.a));
   SDL_RenderCopy(renderer_, text.texture.get(), nullptr, &target);
 }
 

@@ -27,6 +27,7 @@ class DrawListRenderer {
  private:
   void Fill(const DrawCommand& command, const Letterbox& letterbox, Color color);
   void DrawSprite(const DrawCommand& command, const Letterbox& letterbox, Log& log);
+  void DrawGlow(const DrawCommand& command, const Letterbox& letterbox, Log& log);
   void DrawText(const DrawCommand& command, const Letterbox& letterbox, double now);
   void Clip(const DrawCommand& command, const Letterbox& letterbox);
   void Copy(SDL_Texture* texture, const Rect& output, const DrawCommand& command, Color color);

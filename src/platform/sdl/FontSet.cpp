@@ -5,8 +5,6 @@
 namespace engine::sdl {
 namespace {
 
-constexpr int kSmallestSize = 1;
-constexpr int kLargestSize = 512;
 constexpr int kProbeSize = 16;
 
 }  // namespace

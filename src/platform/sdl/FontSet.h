@@ -15,6 +15,10 @@ namespace engine::sdl {
 // weight in use. Owns SDL_ttf's start and end.
 class FontSet {
  public:
+  // The pixel sizes Get opens fonts at.
+  static constexpr int kSmallestSize = 1;
+  static constexpr int kLargestSize = 512;
+
   // Starts SDL_ttf and checks that the files open as fonts; nullptr with
   // `error` naming the file when one does not.
   static std::unique_ptr<FontSet> Open(const FontFiles& files, std::string& error);

@@ -23,6 +23,11 @@ void MixerAudio::Stop(const AudioSource& source) {
   loops_.erase(found);
 }
 
+void MixerAudio::SetVolume(const AudioSource& source, float volume) {
+  const auto found = loops_.find(&source);
+  if (found != loops_.end()) device_.SetLoopVolume(found->second, volume);
+}
+
 bool MixerAudio::IsLooping(const AudioSource& source) const {
   const auto found = loops_.find(&source);
   return found != loops_.end() && device_.Playing(found->second);

@@ -22,6 +22,7 @@ class MixerAudio : public AudioBackend {
 
   void Play(const AudioSource& source, const std::string& clip, float volume, bool loop) override;
   void Stop(const AudioSource& source) override;
+  void SetVolume(const AudioSource& source, float volume) override;
 
   // Whether a looping play of `source` is sounding.
   bool IsLooping(const AudioSource& source) const;

@@ -16,7 +16,9 @@ namespace engine::sdl {
 // did. Over a scroll view the tap waits for the release, so that the press
 // can become a drag instead: once the pointer is kDragThreshold units from
 // where it went down, the view's content follows it and the release taps
-// nothing.
+// nothing. A press on an interactable slider (that takes touches) sets it
+// from where the pointer is along it, and so does every move until the
+// release; it taps nothing and scrolls nothing.
 class PointerGesture {
  public:
   static constexpr float kDragThreshold = 8;
@@ -30,20 +32,24 @@ class PointerGesture {
   // The pointer came up. Returns the object under the press when it never
   // became a drag and is still there, else null.
   GameObject* Release();
-  // Whether a press over a scroll view is held.
+  // Whether a press over a scroll view, or on a slider, is held.
   bool held() const { return held_; }
 
  private:
   ScrollView* View() const;
+  // Sets the held slider from the pointer's x; false when it is gone.
+  bool SlideTo(Vector2 point) const;
 
   bool held_ = false;
   bool dragging_ = false;
+  bool sliding_ = false;
   Vector2 start_;
   float lastY_ = 0;
   // Handles, not pointers: frames run between the press and the release,
   // and they may remove either object.
   ObjectHandle view_;
   ObjectHandle target_;
+  ObjectHandle slider_;
 };
 
 }  // namespace engine::sdl

@@ -160,6 +160,16 @@ std::vector<TextLine> LayOutText(const std::vector<TextRun>& runs, float wrapWid
   return builder.Finish();
 }
 
+float BestFitSize(float largest, float smallest, Vector2 box,
+                  const std::function<Vector2(float)>& blockAt) {
+  if (largest <= smallest) return largest;
+  for (float size = largest; size > smallest; size -= 1) {
+    const Vector2 block = blockAt(size);
+    if (block.x <= box.x + kFitTolerance && block.y <= box.y + kFitTolerance) return size;
+  }
+  return smallest;
+}
+
 float HorizontalShare(TextAlignment alignment) {
   return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f;
 }

@@ -35,6 +35,14 @@ using MeasureText = std::function<float(std::string_view)>;
 std::vector<TextLine> LayOutText(const std::vector<TextRun>& runs, float wrapWidth,
                                  const MeasureText& measure);
 
+// The font size a best-fitting text takes: the largest from `largest` down
+// to `smallest`, in steps of one unit (the last step lands on `smallest`),
+// at which the block `blockAt(size)` (its width and height) fits within
+// `box`; `smallest` when none does, and `largest` when it is no larger than
+// `smallest`.
+float BestFitSize(float largest, float smallest, Vector2 box,
+                  const std::function<Vector2(float)>& blockAt);
+
 // Where along the free room an alignment puts things: 0 (left or top), 0.5
 // (centre) or 1 (right or bottom).
 float HorizontalShare(TextAlignment alignment);

@@ -5,11 +5,13 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/DrawCommand.h"
 #include "platform/sdl/ExpiringCache.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/TextLayout.h"
 
 namespace engine::sdl {
 
@@ -29,11 +31,19 @@ class TextRenderer {
 
   TextRenderer(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
 
+  // Line breaks and best fit are worked out with the font at this many
+  // pixels per logical unit, whatever the window's scale, so that they come
+  // out the same in every window; fine enough that a glyph's rounding to
+  // whole pixels hardly moves a width.
+  static constexpr float kLayoutScale = 4;
+
   // The texture of a text command at `scale` output pixels per logical unit:
   // its colour markup applied, its lines wrapped to the rectangle's width
-  // when it wraps and aligned to one another; the command's alpha is not in
-  // it (set it when drawing). Made once for each text, size, colour, width,
-  // weight, alignment and scale, and reused while used.
+  // when it wraps and aligned to one another, its size shrunk to fit the
+  // rectangle when it fits itself; the command's alpha is not in it (set it
+  // when drawing). The lines are those of the logical layout at every
+  // scale. Made once for each text, size, colour, box, weight, alignment
+  // and scale, and reused while used.
   const TextTexture& Get(const DrawCommand& text, float scale, double now);
   // Lets go of the textures not used for kKeepSeconds.
   void Evict(double now) { cache_.Evict(now); }
@@ -50,12 +60,23 @@ class TextRenderer {
     float fontSize;
     std::uint8_t r, g, b;
     float wrapWidth;  // 0 when the text does not wrap
+    float fitWidth;   // the box of a best-fitting text; 0 x 0 for any other
+    float fitHeight;
+    float minFontSize;
+    bool greyed;
     bool bold;
     TextAlignment alignment;
     float scale;
     auto operator<=>(const Key&) const = default;
   };
 
+  // The lines of `key`'s text in logical units, and the font size they take.
+  struct Layout {
+    float fontSize = 0;
+    std::vector<TextLine> lines;
+  };
+  Layout LayOut(const Key& key) const;
+  std::vector<TextLine> LinesAt(const Key& key, float fontSize, float& lineHeight) const;
   TextTexture Build(const Key& key) const;
 
   SDL_Renderer* renderer_;

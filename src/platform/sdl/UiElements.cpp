@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/PanelGroup.h"
 #include "platform/ScrollView.h"
+#include "platform/Slider.h"
 
 namespace engine::sdl {
 namespace {
@@ -15,6 +16,7 @@ struct Inherited {
   Rect parentRect{0, 0, RectTransform::kScreenWidth, RectTransform::kScreenHeight};
   float alpha = 1;
   bool passesTouches = false;
+  bool disabled = false;
   bool clipped = false;
   Rect clip;
   ScrollView* scrollView = nullptr;
@@ -30,6 +32,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 bool TakesTaps(const GameObject& object) {
   if (const Button* button = object.GetComponent<Button>(); button && button->enabled())
+    return true;
+  if (const Slider* slider = object.GetComponent<Slider>();
+      slider && slider->enabled() && slider->interactable)
     return true;
   const Image* image = object.GetComponent<Image>();
   return image != nullptr && image->enabled() && image->raycastTarget;
@@ -60,12 +65,15 @@ void Walk(GameObject& object, Inherited inherited, std::vector<OpenView>& open,
     inherited.alpha *= group->alpha;
     inherited.passesTouches = inherited.passesTouches || !group->blocksTouches;
   }
+  if (const Button* button = object.GetComponent<Button>();
+      button && button->enabled() && !button->interactable)
+    inherited.disabled = true;
   bool opensView = false;
   if (const RectTransform* transform = object.GetComponent<RectTransform>()) {
     Rect rect = transform->ComputeRect(inherited.parentRect);
     rect.y -= ScrollShift(object, rect, open);
     out.push_back({&object, rect, inherited.alpha, inherited.passesTouches, TakesTaps(object),
-                   inherited.clipped, inherited.clip, inherited.scrollView});
+                   inherited.disabled, inherited.clipped, inherited.clip, inherited.scrollView});
     inherited.parentRect = rect;
     if (ScrollView* scroll = object.GetComponent<ScrollView>(); scroll && scroll->enabled()) {
       inherited.clip = inherited.clipped ? Intersect(inherited.clip, rect) : rect;

@@ -20,8 +20,10 @@ struct UiElement {
   float alpha = 1;
   // A panel group on it or above it lets touches through.
   bool passesTouches = false;
-  // It has a button, or an image that takes touches.
+  // It has a button, an interactable slider, or an image that takes touches.
   bool takesTaps = false;
+  // It is, or lies in, a button that is not interactable: drawn greyed out.
+  bool disabled = false;
   // Inside a scroll view: only the part within `clip` shows and takes taps.
   bool clipped = false;
   Rect clip;

@@ -26,16 +26,12 @@
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TapRouter.h"
 #include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/WindowSize.h"
 
 namespace engine::sdl {
 namespace {
 
 constexpr Uint32 kVideo = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-// Of the display's usable height, at most this much goes to the window.
-constexpr float kLargestShareOfDisplay = 0.9f;
-// A quarter of the logical screen: smaller, and texts cannot be read.
-constexpr int kSmallestWidth = 135;
-constexpr int kSmallestHeight = 240;
 // How far one notch of a mouse wheel scrolls, in logical units: about a
 // line of text and a half.
 constexpr float kWheelStep = 60;
@@ -52,15 +48,13 @@ struct VideoSystem {
   }
 };
 
-// The requested size, shrunk (shape kept) to fit the display's usable area.
-void FitToDisplay(int& width, int& height) {
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
-  const float largest = static_cast<float>(usable.h) * kLargestShareOfDisplay;
-  if (static_cast<float>(height) <= largest) return;
-  const float shrink = largest / static_cast<float>(height);
-  width = std::max(1, static_cast<int>(static_cast<float>(width) * shrink));
-  height = std::max(1, static_cast<int>(largest));
+// The size the window opens at when none is asked for.
+void SizeForDisplay(int& width, int& height) {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+  const WindowSize size = WindowSizeForDisplay(usable.w, usable.h);
+  width = size.width;
+  height = size.height;
 }
 
 // What `engine` shows; nothing when there is no engine.
@@ -217,7 +211,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowOptions& option
 
   int width = options.width;
   int height = options.height;
-  FitToDisplay(width, height);
+  if (width <= 0 || height <= 0) SizeForDisplay(width, height);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   parts->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -226,7 +220,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowOptions& option
     error = std::string("no window can be opened: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(parts->window.get(), kSmallestWidth, kSmallestHeight);
+  SDL_SetWindowMinimumSize(parts->window.get(), kSmallestWindow.width, kSmallestWindow.height);
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, options.vsync ? "1" : "0");
   parts->renderer.reset(SDL_CreateRenderer(parts->window.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
@@ -418,12 +412,19 @@ void WindowFrontEnd::Invalidate() {
 }
 
 bool WindowFrontEnd::SaveScreenshot(Engine* engine, const std::filesystem::path& file,
-                                    std::string& error) {
+                                    std::string& error, bool asWindow) {
   Parts& p = *parts_;
   DrawList list;
   BuildFrame(engine, list);
-  const int width = static_cast<int>(RectTransform::kScreenWidth);
-  const int height = static_cast<int>(RectTransform::kScreenHeight);
+  int width = static_cast<int>(RectTransform::kScreenWidth);
+  int height = static_cast<int>(RectTransform::kScreenHeight);
+  Letterbox letterbox = Letterbox::Exact();
+  if (asWindow) {
+    letterbox = p.CurrentLetterbox();
+    SDL_GetRendererOutputSize(p.renderer.get(), &width, &height);
+  }
+  // Drawn into a texture of its own, not read from the window: parts of a
+  // window off the screen or under another hold nothing to read.
   TextureHandle target(SDL_CreateTexture(p.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_TARGET, width, height));
   SurfaceHandle image(
@@ -432,7 +433,7 @@ bool WindowFrontEnd::SaveScreenshot(Engine* engine, const std::filesystem::path&
     error = std::string("the screenshot cannot be drawn: ") + SDL_GetError();
     return false;
   }
-  p.drawer->Draw(list, Letterbox::Exact(), Now(), engine != nullptr ? engine->log() : p.log);
+  p.drawer->Draw(list, letterbox, Now(), engine != nullptr ? engine->log() : p.log);
   const int read = SDL_RenderReadPixels(p.renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
                                         image->pixels, image->pitch);
   SDL_SetRenderTarget(p.renderer.get(), nullptr);

@@ -19,9 +19,11 @@ namespace engine::sdl {
 
 struct WindowOptions {
   std::string title = "Grovewarden";
-  // The window's first size in screen points; shrunk to fit a smaller display.
-  int width = 405;
-  int height = 720;
+  // The window's first size in screen points, taken as it is. Left at 0 x 0,
+  // the window is as tall as the display comfortably allows (about nine
+  // tenths of its usable height) in the logical screen's upright shape.
+  int width = 0;
+  int height = 0;
   // Where sprite and sound paths start.
   std::filesystem::path contentDir;
   // A font file for every text; empty for DejaVu Sans found on the system.
@@ -93,9 +95,12 @@ class WindowFrontEnd {
   bool Draw(Engine* engine);
   // The next Draw draws whatever it holds.
   void Invalidate();
-  // Writes what `engine` shows now (black when null) to a PNG file of the
-  // logical screen's 540 x 960 pixels; false with `error` when that fails.
-  bool SaveScreenshot(Engine* engine, const std::filesystem::path& file, std::string& error);
+  // Writes what `engine` shows now (black when null) to a PNG file; false
+  // with `error` when that fails. The picture is the logical screen's
+  // 540 x 960 pixels, or with `asWindow` the window's own drawing area,
+  // scaled and letterboxed as the player sees it.
+  bool SaveScreenshot(Engine* engine, const std::filesystem::path& file, std::string& error,
+                      bool asWindow = false);
 
   // Starts a frame: the real time since the previous one, at most 0.25 s.
   float BeginFrame();

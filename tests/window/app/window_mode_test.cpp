@@ -151,4 +151,18 @@ TEST_F(WindowMode, WithoutASoundDeviceTheGamePlaysSilently) {
   EXPECT_TRUE(std::filesystem::exists(File("shot.png")));
 }
 
+TEST_F(WindowMode, TheSoundLibraryKeepsQuietAndAMissingCardIsOneLine) {
+  // ALSA itself, as on a desktop without a card; with one, the sound opens.
+  ChildProcess game(folder.path(), Args({"--screenshot", File("shot.png"), "--after", "0.3"}),
+                    {"SDL_AUDIODRIVER=alsa"});
+  ASSERT_EQ(game.Wait(), 0) << game.err();
+  EXPECT_EQ(game.err().find("ALSA lib"), std::string::npos) << game.err();
+  std::istringstream lines(game.err());
+  int aboutSound = 0;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("sound") != std::string::npos || line.find("audio") != std::string::npos)
+      ++aboutSound;
+  EXPECT_LE(aboutSound, 1) << game.err();
+}
+
 }  // namespace

@@ -78,17 +78,20 @@ class FrontEnd : public ::testing::Test {
     engine::sdl::WindowOptions options;
     options.contentDir = content.path();
     options.hidden = true;
+    options.width = 405;  // three quarters of the logical screen
+    options.height = 720;
     std::string error;
     window = WindowFrontEnd::Open(options, error);
     ASSERT_TRUE(window) << error;
     window->log().SetSink({});
   }
 
-  ImagePixels Screenshot() {
+  // The logical 540 x 960 picture, or the 405 x 720 window's own.
+  ImagePixels Screenshot(bool asWindow = false) {
     window->Draw(&test.engine());
     const auto file = content.path() / "shot.png";
     std::string error;
-    EXPECT_TRUE(window->SaveScreenshot(&test.engine(), file, error)) << error;
+    EXPECT_TRUE(window->SaveScreenshot(&test.engine(), file, error, asWindow)) << error;
     auto image = engine::sdl::ReadImageFile(file, error);
     EXPECT_TRUE(image) << error;
     return image ? *image : ImagePixels{};
@@ -187,6 +190,30 @@ TEST_F(FrontEnd, DrawsTextsWithTheirColoursAlignmentAndWrapping) {
   EXPECT_LT(unwrapped.bottom - unwrapped.top, 40);
 }
 
+TEST_F(FrontEnd, ABestFitTextShrinksIntoItsBoxInTheWindowAndAPlainOneSpills) {
+  // Two price boxes of a small button, 60 x 30 units: the window draws
+  // them at three quarters, where glyphs round the most.
+  for (const bool fits : {true, false}) {
+    engine::Text& price = AddText("1000.00a", {100, fits ? 100.0f : 300.0f, 60, 30});
+    price.fontSize = 20;
+    price.alignment = engine::TextAlignment::Center;
+    price.wrap = false;
+    price.bestFit = fits;
+    price.minFontSize = 6;
+  }
+  const ImagePixels image = Screenshot(true);
+  ASSERT_EQ(image.width, 405);
+  const Ink fitted = InkIn(image, {0, 60, 405, 100});
+  const Ink spilled = InkIn(image, {0, 210, 405, 100});
+  ASSERT_GT(fitted.count, 20);
+  EXPECT_GE(fitted.left, 75) << "inside the box's 75 to 120";
+  EXPECT_LE(fitted.right, 120);
+  EXPECT_GE(fitted.top, 75);
+  EXPECT_LE(fitted.bottom, 98);
+  EXPECT_GT(fitted.right - fitted.left, 30) << "shrunk no more than it had to";
+  EXPECT_TRUE(spilled.left < 75 && spilled.right > 120) << "the same price without best fit";
+}
+
 TEST_F(FrontEnd, DrawsOnlyWhenThePictureChangesAndReusesTextTextures) {
   AddText("Souls: 10", {20, 20, 500, 60});
   auto& bar = AddElement(canvas, "bar", {0, 900, 540, 20}).AddComponent<engine::Slider>();
@@ -230,6 +257,34 @@ TEST_F(FrontEnd, ClicksAndTouchesTapTheElementUnderThemAndEscapeCallsItsHandler)
   window->SimulateEscape();
   window->PollEvents(&test.engine());
   EXPECT_EQ(escapes, 1);
+}
+
+TEST_F(FrontEnd, ADisabledButtonIsDrawnGreyAndAClickOnItReachesNothing) {
+  // An orange button over another that covers the screen; both count their taps.
+  GameObject& behind = AddElement(canvas, "behind", {0, 0, 540, 960});
+  int behindTaps = 0;
+  behind.AddComponent<engine::Button>().AddListener([&] { ++behindTaps; });
+  GameObject& button = AddElement(canvas, "button", {100, 100, 200, 100});
+  button.AddComponent<engine::Image>().color = Color::FromBytes(255, 127, 80);
+  auto& control = button.AddComponent<engine::Button>();
+  int taps = 0;
+  control.AddListener([&] { ++taps; });
+  auto& label = AddText("Level", {100, 100, 200, 100});
+  label.color = Color::FromBytes(255, 127, 80);
+
+  const Rgb active = ChannelsOf(Screenshot().At(120, 120));
+  EXPECT_GT(active.r - active.b, 100) << "orange while it can act";
+  control.interactable = false;
+  const Rgb disabled = ChannelsOf(Screenshot().At(120, 120));
+  EXPECT_LT(std::abs(disabled.r - disabled.b), 8) << "grey once it cannot";
+  EXPECT_LT(disabled.r, active.r);
+
+  window->SimulateClick({150 * 0.75f, 150 * 0.75f});
+  window->SimulateClick({400 * 0.75f, 400 * 0.75f});
+  EXPECT_TRUE(window->PollEvents(&test.engine()));
+  test.engine().Frame(0.016f);
+  EXPECT_EQ(taps, 0) << "the disabled button ignores the click";
+  EXPECT_EQ(behindTaps, 1) << "and keeps it from what lies behind; elsewhere taps go on";
 }
 
 TEST_F(FrontEnd, AWheelOrADragOverAViewScrollsItAndADragTapsNothing) {

@@ -35,6 +35,8 @@ class IngotClick : public ::testing::Test {
     engine::sdl::WindowOptions options;
     options.contentDir = GROVEWARDEN_CONTENT_DIR;
     options.hidden = true;
+    options.width = 405;  // three quarters of the logical screen
+    options.height = 720;
     std::string error;
     window = engine::sdl::WindowFrontEnd::Open(options, error);
     ASSERT_TRUE(window) << error;

@@ -28,6 +28,8 @@ class ShopClicks : public ::testing::Test {
     engine::sdl::WindowOptions options;
     options.contentDir = app::GameModules::DefaultContentFolder();
     options.hidden = true;
+    options.width = 405;  // three quarters of the logical screen, as the clicks assume
+    options.height = 720;
     std::string error;
     window = engine::sdl::WindowFrontEnd::Open(options, error);
     ASSERT_TRUE(window) << error;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "helpers/SceneBuilding.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/PanelGroup.h"
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 #include "platform/sdl/DrawListBuilder.h"
 #include "platform/sdl/DrawListDiffer.h"
 #include "support/TestEngine.h"
@@ -155,6 +157,74 @@ TEST_F(DrawListOf, SlidersDrawTheirFillAcrossTheirValue) {
   EXPECT_EQ(list[1].color, slider.fill);
   slider.SetValue(10);
   EXPECT_EQ(Build().size(), 1u) << "an empty bar has no fill to draw";
+}
+
+TEST_F(DrawListOf, AVolumeSliderDrawsAThinBarAndAKnobAtItsValue) {
+  GameObject& canvas = AddCanvas(test.scene());
+  auto& slider = AddElement(canvas, "volume", {100, 50, 200, 30}).AddComponent<engine::Slider>();
+  slider.interactable = true;
+  slider.barHeight = 6;
+  slider.knobSprite = "knob.png";
+  slider.SetValue(0.25f);
+  const DrawList list = Build();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].rect, (Rect{100, 62, 200, 6})) << "the bar, centred in the rectangle";
+  EXPECT_EQ(list[1].rect, (Rect{100, 62, 50, 6}));
+  EXPECT_EQ(list[2].content, "knob.png");
+  EXPECT_EQ(list[2].rect, (Rect{150 - 15, 50, 30, 30})) << "a square centred on the value";
+}
+
+TEST_F(DrawListOf, ASwitchDrawsItsTrackInTheStateColourAndItsKnobAtThatEnd) {
+  GameObject& canvas = AddCanvas(test.scene());
+  auto& toggle = AddElement(canvas, "switch", {100, 50, 80, 40}).AddComponent<engine::Toggle>();
+  toggle.trackSprite = "track.png";
+  toggle.onColor = {0, 1, 0, 1};
+  toggle.offColor = {0.3f, 0.3f, 0.3f, 1};
+  toggle.label = &AddElement(canvas, "word", {0, 50, 90, 40}).AddComponent<engine::Text>();
+  toggle.SetIsOn(false);
+  DrawList list = Build();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].content, "track.png");
+  EXPECT_EQ(list[0].color, toggle.offColor);
+  EXPECT_EQ(list[1].rect, (Rect{100, 50, 40, 40})) << "off: the knob on the left";
+  EXPECT_EQ(list[2].content, "Off");
+  toggle.SetIsOn(true);
+  list = Build();
+  EXPECT_EQ(list[0].color, toggle.onColor);
+  EXPECT_EQ(list[1].rect, (Rect{140, 50, 40, 40})) << "on: on the right";
+  EXPECT_EQ(list[2].content, "On");
+}
+
+TEST_F(DrawListOf, ADisabledButtonAndWhatIsInItAreGreyedAndFainter) {
+  GameObject& canvas = AddCanvas(test.scene());
+  GameObject& button = AddElement(canvas, "button", {0, 0, 100, 50});
+  button.AddComponent<engine::Image>().color = {1, 0.5f, 0, 1};
+  auto& control = button.AddComponent<engine::Button>();
+  AddElement(button, "label", {0, 0, 100, 50}).AddComponent<engine::Text>().text = "Level";
+  AddElement(canvas, "beside", {0, 60, 100, 50}).AddComponent<engine::Image>();
+  EXPECT_FALSE(Build()[0].greyed);
+  control.interactable = false;
+  const DrawList list = Build();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_TRUE(list[0].greyed && list[1].greyed) << "the button and its label";
+  EXPECT_NEAR(list[0].color.r, list[0].color.b, 1e-6f) << "a fill turns grey at once";
+  EXPECT_FLOAT_EQ(list[0].color.a, engine::sdl::kDisabledOpacity);
+  EXPECT_FALSE(list[2].greyed) << "what lies beside it is left alone";
+}
+
+TEST_F(DrawListOf, AnOutlinedSpriteHasASoftHaloBehindItThatEasesWithTheAlpha) {
+  AddCamera(test.scene(), {0, 0}, 5);
+  auto& tree = AddSprite("tree", {0, 0, 0});
+  tree.outline = {1, 1, 0, 0.5f};
+  DrawList list = Build();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_TRUE(list[0].glow) << "the halo first, the sprite over it";
+  EXPECT_EQ(list[0].rect, list[1].rect);
+  EXPECT_FLOAT_EQ(list[0].color.a, 0.5f);
+  tree.outline.a = 0.25f;
+  EXPECT_LT(Build()[0].color.a, 0.25f) << "eased: fainter than the alpha near the ends";
+  tree.outline.a = 0;
+  EXPECT_EQ(Build().size(), 1u);
 }
 
 TEST_F(DrawListOf, ScrollViewsClipWhatIsInsideThem) {

@@ -88,4 +88,25 @@ TEST(TextLayout, PlacesABlockByEachOfTheNineAlignments) {
   EXPECT_EQ(PlaceBlock(area, 500, 20, TextAlignment::Center), (Rect{0, 240, 500, 20}));
 }
 
+TEST(TextLayout, BestFitTakesTheLargestSizeWhoseBlockFitsDownToTheSmallest) {
+  // A block of six characters, each 0.6 of the size wide, one line 1.2 high.
+  const auto price = [](float size) { return engine::Vector2{6 * 0.6f * size, 1.2f * size}; };
+  struct Case {
+    float largest;
+    float smallest;
+    engine::Vector2 box;
+    float size;
+  };
+  const std::vector<Case> cases = {
+      {17, 10, {80, 30}, 17},   // fits as it is
+      {17, 10, {50, 30}, 13},   // 13 x 3.6 = 46.8 fits, 14 x 3.6 = 50.4 does not
+      {17, 10, {500, 18}, 15},  // the height decides: 15 x 1.2 = 18
+      {17, 10, {20, 30}, 10},   // nothing fits: the smallest
+      {17, 12.5f, {20, 30}, 12.5f}, {8, 10, {20, 30}, 8},  // already below the smallest
+  };
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(BestFitSize(c.largest, c.smallest, c.box, price), c.size)
+        << c.largest << " in " << c.box.x << " x " << c.box.y;
+}
+
 }  // namespace
