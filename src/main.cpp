@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "ads/AdsModule.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
@@ -32,6 +33,8 @@ int RunScript(const app::Invocation& invocation) {
   engine::FakeClock clock(invocation.clockStart, invocation.utcOffset);
   app::GameSession session({invocation.dataDir, invocation.seed, invocation.scene}, clock,
                            [] { return std::make_unique<engine::RecordingAudio>(); });
+  // The script decides how each reward break ends.
+  if (invocation.ads) session.UseAds([] { return game::AdsModule::MakeRewardBreak(true); });
   app::ScriptRunner runner(session, clock, std::cout, std::cerr);
   const std::string name = invocation.scriptFile == "-" ? "<stdin>" : invocation.scriptFile;
   return runner.Run(*script, name);

@@ -33,6 +33,7 @@ Invocation ParseCommandLine(int argc, char** argv) {
   std::string dataDir;
   std::string clock = "2026-01-01T12:00:00";
   std::string offset = "+00:00";
+  std::string ads = "on";
 
   CLI::App cli{"Grovewarden: a tree grows from a seed, and its guardian fights for it.",
                "grovewarden"};
@@ -43,6 +44,10 @@ Invocation ParseCommandLine(int argc, char** argv) {
     app.add_option("--seed", result.seed, "Seed of the random generator")->capture_default_str();
     app.add_option("--scene", result.scene, "The scene to start in: 0 title, 1 intro, 2 game")
         ->check(CLI::Range(0, 2))
+        ->capture_default_str();
+    app.add_option("--ads", ads,
+                   "on: rewarded ads are the game's own reward break; off: no ad is ever ready")
+        ->check(CLI::IsMember({"on", "off"}))
         ->capture_default_str();
   };
   addShared(cli);
@@ -94,6 +99,7 @@ Invocation ParseCommandLine(int argc, char** argv) {
     result.windowHeight = size->second;
   }
   result.dataDir = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
+  result.ads = ads == "on";
   if (save->parsed()) {
     result.mode = Invocation::Mode::Save;
     return result;

@@ -19,6 +19,8 @@ struct Invocation {
   std::filesystem::path dataDir;
   uint64_t seed = 1;
   int scene = 0;
+  // The desktop's reward break serves the rewarded ads; off, no ad is ever ready.
+  bool ads = true;
   // The scripted runner:
   std::string scriptFile;  // "-" reads standard input
   engine::DateTime clockStart;

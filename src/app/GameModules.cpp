@@ -18,6 +18,9 @@ constexpr SceneEntry kScenes[] = {
 
 GameModules::GameModules(const std::filesystem::path& contentDir) : modules_(MakeModules()) {
   for (const auto& module : modules_) module->LoadContent(contentDir);
+  game::AchievementSources sources;
+  for (const auto& module : modules_) module->ListAchievementSources(sources);
+  for (const auto& module : modules_) module->CheckAchievementSources(sources);
 }
 
 std::filesystem::path GameModules::DefaultContentFolder() {

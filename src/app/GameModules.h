@@ -18,8 +18,9 @@ namespace app {
 // session starts, the runner reports on and the tests build scenes from.
 class GameModules {
  public:
-  // Loads and checks every module's content, in module order; throws
-  // game::ContentError naming the file, entry and field at fault.
+  // Loads and checks every module's content, in module order, then the
+  // achievement ids across modules; throws game::ContentError naming the
+  // file, entry and field at fault.
   explicit GameModules(const std::filesystem::path& contentDir = DefaultContentFolder());
   GameModules(const GameModules&) = delete;
   GameModules& operator=(const GameModules&) = delete;

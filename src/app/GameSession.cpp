@@ -21,6 +21,7 @@ void GameSession::Launch() {
   setup.dataDir = options_.dataDir;
   setup.clock = std::make_unique<ClockView>(clock_);
   setup.audio = audio_();
+  if (ads_) setup.ads = ads_();
   setup.seed = options_.seed;
   run_.emplace();
   engine_ = std::make_unique<engine::Engine>(std::move(setup));

@@ -8,6 +8,7 @@
 
 #include "app/GameModules.h"
 #include "core/RunScope.h"
+#include "platform/AdService.h"
 #include "platform/AudioBackend.h"
 #include "platform/Engine.h"
 #include "platform/WallClock.h"
@@ -26,12 +27,17 @@ struct SessionOptions {
 class GameSession {
  public:
   using AudioFactory = std::function<std::unique_ptr<engine::AudioBackend>()>;
+  using AdFactory = std::function<std::unique_ptr<engine::AdService>()>;
 
   // `clock` must outlive the session. Reads the content of this build, or
   // of `contentDir`; throws game::ContentError when it is broken.
   GameSession(SessionOptions options, const engine::WallClock& clock, AudioFactory audio,
               const std::filesystem::path& contentDir = GameModules::DefaultContentFolder());
   ~GameSession();
+
+  // Every launch from now on makes its ad service with `ads`; without one
+  // (as at first) no ad is ever ready.
+  void UseAds(AdFactory ads) { ads_ = std::move(ads); }
 
   // Starts the application at the start scene; quits a running one first.
   void Launch();
@@ -50,6 +56,7 @@ class GameSession {
   GameModules modules_;
   const engine::WallClock& clock_;
   AudioFactory audio_;
+  AdFactory ads_;
   // What the game keeps in statics lives as long as one launch.
   std::optional<game::RunScope> run_;
   std::unique_ptr<engine::Engine> engine_;

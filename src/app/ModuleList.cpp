@@ -1,11 +1,14 @@
 #include "app/ModuleList.h"
 
+#include "achievements/AchievementsModule.h"
+#include "ads/AdsModule.h"
 #include "battle/BattleModule.h"
 #include "core/CoreModule.h"
 #include "intro/IntroModule.h"
 #include "items/ItemsModule.h"
 #include "offline/OfflineModule.h"
 #include "persistence/PersistenceModule.h"
+#include "progress/ProgressModule.h"
 #include "rituals/RitualsModule.h"
 #include "shop/ShopModule.h"
 #include "souls/SoulsModule.h"
@@ -24,9 +27,15 @@ std::vector<std::unique_ptr<game::FeatureModule>> MakeModules() {
   modules.push_back(std::make_unique<game::ShopModule>());
   modules.push_back(std::make_unique<game::SoulsModule>());
   modules.push_back(std::make_unique<game::BattleModule>());
+  modules.push_back(std::make_unique<game::AchievementsModule>());
+  modules.push_back(std::make_unique<game::ProgressModule>());
   modules.push_back(std::make_unique<game::OfflineModule>());
-  // Last: it saves every subsystem above, and starts them in order.
+  // After every subsystem whose state it saves: it starts them in order.
   modules.push_back(std::make_unique<game::PersistenceModule>());
+  // Last: its reward break covers everything the modules before it author.
+  // The offline window and the save's notice reach its messages when the
+  // game starts, not while it is built.
+  modules.push_back(std::make_unique<game::AdsModule>());
   return modules;
 }
 

@@ -91,6 +91,11 @@ void BattleModule::LoadContent(const std::filesystem::path& contentDir) {
   templates_ = std::make_unique<BattleTemplates>(content_);
 }
 
+void BattleModule::ListAchievementSources(AchievementSources& sources) const {
+  sources.push_back(
+      {content_.waveAchievementID, "content/battle/stages.json: waveAchievement.achievementID"});
+}
+
 void BattleModule::OnLaunch(engine::Engine&) {
   GameAssets::SetLoader([this] { return BattleTemplates::MakeGameAssets(content_); });
 }

@@ -15,6 +15,8 @@ class BattleModule : public FeatureModule {
  public:
   std::string_view name() const override { return "battle"; }
   void LoadContent(const std::filesystem::path& contentDir) override;
+  // The goal of reaching the wave stage.
+  void ListAchievementSources(AchievementSources& sources) const override;
   // The shared display templates of the run are made from this content.
   void OnLaunch(engine::Engine& engine) override;
   void Build(SceneBuild& build) override;

@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
+#include "core/AchievementSource.h"
 #include "core/RunnerCommand.h"
 #include "core/SceneParts.h"
 #include "core/Scenes.h"
@@ -41,6 +42,13 @@ class FeatureModule {
   // application starts. Throws ContentError naming the file, entry and
   // field at fault.
   virtual void LoadContent(const std::filesystem::path& contentDir) { (void)contentDir; }
+  // Achievement ids cross subsystems: many raise them, one defines them.
+  // Once every module has loaded its content, each adds the ids it raises
+  // to `sources`; then each checks its own content against the whole list
+  // (the achievements, that every raised id names one), throwing
+  // ContentError naming the file and entry at fault.
+  virtual void ListAchievementSources(AchievementSources& sources) const { (void)sources; }
+  virtual void CheckAchievementSources(const AchievementSources& sources) { (void)sources; }
   // A new engine starts a run, before its first scene loads. The module
   // may keep `engine` until OnTearDown.
   virtual void OnLaunch(engine::Engine& engine) { (void)engine; }

@@ -208,6 +208,20 @@ void ItemsModule::LoadContent(const std::filesystem::path& contentDir) {
   itemSlotTemplate_ = BuildItemSlotTemplate();
 }
 
+void ItemsModule::ListAchievementSources(AchievementSources& sources) const {
+  const auto list = [&sources](const std::vector<Milestone>& milestones, const std::string& file) {
+    for (std::size_t k = 0; k < milestones.size(); ++k)
+      sources.push_back({milestones[k].achievementID,
+                         file + ": milestones[" + std::to_string(k) + "].achievementID"});
+  };
+  list(content_.equipmentMilestones, "content/items/equipment.json");
+  list(content_.artifactMilestones, "content/items/relics.json");
+  const std::vector<Milestone>& permanent = content_.permanentMilestones;
+  for (std::size_t k = 0; k < permanent.size(); ++k)
+    sources.push_back({permanent[k].achievementID, "content/items/equipment.json: permanentMilestones[" +
+                                                       std::to_string(k) + "].achievementID"});
+}
+
 void ItemsModule::Build(SceneBuild& build) {
   if (!build.Is(kGameScene, BuildStep::Features)) return;
   parts_.reset();

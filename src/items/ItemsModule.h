@@ -28,6 +28,8 @@ class ItemsModule : public FeatureModule {
  public:
   std::string_view name() const override { return "items"; }
   void LoadContent(const std::filesystem::path& contentDir) override;
+  // The milestones of temporary equipment levels and of relic levels.
+  void ListAchievementSources(AchievementSources& sources) const override;
   // Needs the GameManager and the PanelsManager published before it.
   void Build(SceneBuild& build) override;
   void ReportState(engine::Engine& engine, nlohmann::json& state) const override;

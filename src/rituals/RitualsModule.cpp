@@ -45,6 +45,12 @@ void RitualsModule::LoadContent(const std::filesystem::path& contentDir) {
   content_ = RitualContent::Load(contentDir);
 }
 
+void RitualsModule::ListAchievementSources(AchievementSources& sources) const {
+  for (std::size_t p = 0; p < content_.achievementID.size(); ++p)
+    sources.push_back({content_.achievementID[p],
+                       "content/rituals/rituals.json: achievementID[" + std::to_string(p) + "]"});
+}
+
 void RitualsModule::Build(SceneBuild& build) {
   if (!build.Is(kGameScene, BuildStep::Features)) return;
   const PanelsManager* panels = build.parts.Find<PanelsManager>();

@@ -12,6 +12,8 @@ class RitualsModule : public FeatureModule {
  public:
   std::string_view name() const override { return "rituals"; }
   void LoadContent(const std::filesystem::path& contentDir) override;
+  // The unlock achievement of each ritual position.
+  void ListAchievementSources(AchievementSources& sources) const override;
   // Needs the PanelsManager published before it; the relic stats are read
   // when the rows are priced.
   void Build(SceneBuild& build) override;

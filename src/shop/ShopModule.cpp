@@ -6,6 +6,7 @@
 #include "items/InventoryDatabase.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopPanel.h"
+#include "shop/ShopPurchaseButtonHandler.h"
 #include "ui/PanelsManager.h"
 
 namespace game {
@@ -59,6 +60,11 @@ std::vector<const Artifact*> Purchasable(const ShopContent& content, const GameM
 }
 
 }  // namespace
+
+void ShopModule::ListAchievementSources(AchievementSources& sources) const {
+  for (const char* id : ShopPurchaseButtonHandler::kRelicAchievements)
+    sources.push_back({id, "ShopPurchaseButtonHandler::CheckRelicAchievement"});
+}
 
 void ShopModule::LoadContent(const std::filesystem::path& contentDir) {
   content_ = ShopContent::Load(contentDir, InventoryDatabase::Load(contentDir));

@@ -15,6 +15,8 @@ class ShopModule : public FeatureModule {
   std::string_view name() const override { return "shop"; }
   // Checks the purchasable relics against the item database as well.
   void LoadContent(const std::filesystem::path& contentDir) override;
+  // The three relic-purchase ids.
+  void ListAchievementSources(AchievementSources& sources) const override;
   // Needs the GameManager, with the items' database, and the PanelsManager
   // published before it. Publishes the ShopManager.
   void Build(SceneBuild& build) override;

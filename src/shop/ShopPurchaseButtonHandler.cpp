@@ -15,9 +15,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kRelicAchievements[] = {"PurchaseFirstRelic", "PurchaseSecondRelic",
-                                              "PurchaseThirdRelic"};
-
 void PlayPurchase(const ShopDisplay& offer) {
   if (offer.sound != nullptr) Settings::PlayEffect(*offer.sound, offer.sound->clip);
 }
@@ -101,7 +98,7 @@ void ShopPurchaseButtonHandler::CheckRelicAchievement() {
   const ArtifactManager* relics = ArtifactManager::Instance();
   const int owned = relics != nullptr ? relics->ArtifactsOwned() : 0;
   if (owned >= 1 && owned <= 3)
-    GameEvents::achievementCompleteEvent.Raise(kRelicAchievements[owned - 1]);
+    GameEvents::achievementCompleteEvent.Raise(kRelicAchievements[static_cast<std::size_t>(owned - 1)]);
 }
 
 }  // namespace game

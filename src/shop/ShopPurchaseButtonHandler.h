@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <string_view>
 
 #include "platform/Component.h"
@@ -14,6 +16,9 @@ namespace game {
 class ShopPurchaseButtonHandler : public engine::ComponentOf<ShopPurchaseButtonHandler> {
  public:
   static constexpr std::string_view kTypeName = "ShopPurchaseButtonHandler";
+  // Raised when the first, second and third relic is owned.
+  static constexpr std::array<const char*, 3> kRelicAchievements = {
+      "PurchaseFirstRelic", "PurchaseSecondRelic", "PurchaseThirdRelic"};
 
   // TIER_ONE for ingots, TIER_TWO for seeds: the offer goes, and a copy of
   // its item is worn when the slot holds starting gear, else it joins the

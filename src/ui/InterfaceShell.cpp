@@ -242,9 +242,10 @@ InterfaceShellParts BuildInterfaceShell(engine::Scene& scene) {
   const Header header = BuildHeader(canvas);
   BuildContent(canvas, panels);
   BuildTabBar(canvas, panels, effects);
+  GameObject& controls = ui::Fill(canvas, "featureControls");
   const SettingsWindowParts window =
       BuildSettingsWindow(canvas, settings, header.settingsButton, effects);
-  return {canvas, panels, header.view, window};
+  return {canvas, panels, header.view, window, {controls}};
 }
 
 }  // namespace game

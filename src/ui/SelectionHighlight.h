@@ -26,16 +26,12 @@ class SelectionHighlight : public engine::ComponentOf<SelectionHighlight> {
   std::string notSelected;  // every other tab's background sprite
 
   // Every direct child of this object gets the plain look, then `selection`
-  // (if not null) the selected look. A tab's background is its Image; its
-  // label is the first Text in the tab or beneath it.
+  // (if not null) the selected look (see MarkChoice).
   void SelectTab(engine::GameObject* selection);
 
   // Selects ritualsTab.
   void Start() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
-
- private:
-  void Paint(engine::GameObject& tab, const std::string& sprite, engine::Color text) const;
 };
 
 }  // namespace game

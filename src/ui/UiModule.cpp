@@ -35,6 +35,9 @@ void UiModule::Build(SceneBuild& build) {
     // Published by value: the parts list keeps a pointer, and `shell` ends here.
     settingsWindow_.emplace(shell.settings);
     build.parts.Publish(*settingsWindow_);
+    controls_.reset();
+    controls_.emplace(shell.controls);
+    build.parts.Publish(*controls_);
   } else if (build.Is(kGameScene, BuildStep::Features)) {
     AddBoostIndicator(build.scene, build.parts.Find<GameManager>());
   }

@@ -22,6 +22,7 @@ class UiModule : public FeatureModule {
  private:
   // Lives as long as the scene it was published for.
   std::optional<SettingsWindowParts> settingsWindow_;
+  std::optional<ControlLayer> controls_;
 };
 
 }  // namespace game

@@ -35,10 +35,11 @@ class TempFolder {
 };
 
 // An engine on a fake clock and recorded audio, with one empty scene (0)
-// loaded, unless the test registers its own scenes first.
+// loaded, unless the test registers its own scenes first. Its ad service is
+// `ads`, or one never ready.
 class TestEngine {
  public:
-  TestEngine() {
+  explicit TestEngine(std::unique_ptr<engine::AdService> ads = nullptr) {
     auto clock = std::make_unique<engine::FakeClock>(
         *engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
         engine::TimeSpan::Zero());
@@ -49,6 +50,7 @@ class TestEngine {
     setup.dataDir = folder_.path();
     setup.clock = std::move(clock);
     setup.audio = std::move(audio);
+    setup.ads = std::move(ads);
     engine_ = std::make_unique<engine::Engine>(std::move(setup));
     engine_->log().SetSink({});
     engine_->RegisterScene(0, {"empty", {}});

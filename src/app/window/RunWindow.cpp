@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "ads/AdsModule.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "app/window/WindowLoop.h"
@@ -82,6 +83,9 @@ int RunWindow(const Invocation& invocation) {
                           if (session.running()) session.engine().log().Warning(message);
                         });
                       });
+  // The player watches each reward break's countdown; a script may still
+  // choose a break's result with `ads next`.
+  if (invocation.ads) session.UseAds([] { return game::AdsModule::MakeRewardBreak(false); });
   WindowLoop loop(*window, session);
   // The back key closes the pop-up on top; with none open it does nothing.
   window->SetEscapeHandler([&session] {

@@ -1,0 +1,108 @@
+#include "progress/ReseedWindow.h"
+
+#include "platform/Button.h"
+#include "ui/InterfaceShell.h"
+#include "ui/Palette.h"
+#include "ui/PopupFactory.h"
+#include "ui/UiFactory.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::TextAlignment;
+
+constexpr float kFrameWidth = 460;
+constexpr const char* kPicture = "sprites/rewards/reseed.png";
+constexpr const char* kExplanation =
+    "The grove falls back to a fifth of its waves. Souls, rituals and gear levels begin "
+    "again; ingots, seeds, relics and permanent levels stay.";
+
+const Color kLabel = Color{palette::kSoul.r, palette::kSoul.g, palette::kSoul.b, 0.85f};
+
+struct AmountRow {
+  engine::Text* count;
+  engine::Text* ingots;
+};
+
+// A label, the figure it counts and what that pays, across the frame.
+AmountRow AddAmountRow(GameObject& frame, const char* label, const char* countName,
+                       const char* ingotsName, float y) {
+  ui::AddLine(frame, std::string(countName) + "Label", 30, y, 140, 40, label, 22, kLabel,
+              TextAlignment::Left);
+  engine::Text& count = ui::AddLine(frame, countName, 176, y, 80, 40, "", 24, palette::kParchment,
+                                    TextAlignment::Left);
+  engine::Text& ingots =
+      ui::AddLine(frame, ingotsName, 240, y, 190, 40, "", 20, palette::kGold, TextAlignment::Right);
+  return {&count, &ingots};
+}
+
+// The control over the sky of the battlefield, clear of the header and of
+// the hero's band.
+GameObject& AddOpenControl(GameObject& layer, ReseedManager& manager) {
+  GameObject& holder = ui::Place(layer, "reseedControl", 170, 124, 200, 52);
+  auto& effects = holder.AddComponent<engine::AudioSource>();
+  GameObject& control =
+      ui::AddLabelledButton(holder, "reseedButton", 0, 0, 200, 52, "Reseed", effects,
+                            [&manager] { manager.PromptReseedWindow(); });
+  control.GetComponentInChildren<engine::Text>()->color = palette::kGold;
+  control.SetActive(false);
+  return control;
+}
+
+}  // namespace
+
+ReseedManager& BuildReseed(engine::Scene& scene, GameObject* controls) {
+  auto& manager = scene.CreateObject("ReseedManager").AddComponent<ReseedManager>();
+  manager.openControl = &AddOpenControl(
+      controls != nullptr ? *controls : ui::Canvas(scene, "reseedControls"), manager);
+  GameObject& canvas = ui::Canvas(scene, "reseed");
+  const ui::PopupParts window =
+      ui::AddPopup(canvas, "reseedWindow", 40, 190, kFrameWidth, 580, "Reseed the Grove");
+  manager.reseedWindow = &window.window;
+  manager.reseedFadePanel = window.window.GetComponent<engine::Image>();
+
+  GameObject& frame = window.frame;
+  GameObject& picture = ui::Place(frame, "reseedImage", kFrameWidth / 2 - 32, 66, 64, 64);
+  manager.reseedImage = &ui::AddImage(picture, kPicture, Color::White());
+  manager.reseedImage->raycastTarget = false;
+  ui::AddLine(frame, "reseedExplanation", 30, 138, kFrameWidth - 60, 84, kExplanation, 19,
+              palette::kParchment, TextAlignment::Center, true);
+
+  const AmountRow stage = AddAmountRow(frame, "Wave", "stageNumberText", "stageIngotsText", 240);
+  const AmountRow kills = AddAmountRow(frame, "Kills", "killsNumberText", "killsIngotsText", 290);
+  const AmountRow relic =
+      AddAmountRow(frame, "Relic bonus", "artifactIncreaseText", "artifactIngotsText", 340);
+  manager.stageNumberText = stage.count;
+  manager.stageIngotsText = stage.ingots;
+  manager.killsNumberText = kills.count;
+  manager.killsIngotsText = kills.ingots;
+  manager.artifactIncreaseText = relic.count;
+  manager.artifactIngotsText = relic.ingots;
+
+  ui::AddImage(ui::Place(frame, "reseedRule", 30, 396, kFrameWidth - 60, 2), "", kLabel)
+      .raycastTarget = false;
+  manager.finalText = &ui::AddLine(frame, "finalText", 30, 414, 200, 48, "", 26,
+                                   palette::kParchment, TextAlignment::Left);
+  manager.finalText->bold = true;
+  ui::AddImage(ui::Place(frame, "finalIngotsIcon", 236, 420, 36, 36), shell::kIngotsIcon,
+               Color::White())
+      .raycastTarget = false;
+  manager.finalIngotsText = &ui::AddLine(frame, "finalIngotsText", 276, 414, 154, 48, "", 30,
+                                         palette::kGold, TextAlignment::Right);
+  manager.finalIngotsText->bold = true;
+
+  PopupWindow& popup = window.popup;
+  manager.cancelButton =
+      &ui::AddLabelledButton(frame, "reseedCancel", 40, 494, 170, 56, "Not yet", window.effects,
+                             [&popup] { popup.ClosePopupWindow(); });
+  manager.reseedButton = &ui::AddLabelledButton(frame, "reseedConfirm", 250, 494, 170, 56, "Reseed",
+                                                window.effects, [&manager, &popup] {
+                                                  manager.InitializeReseed();
+                                                  popup.ClosePopupWindow();
+                                                });
+  return manager;
+}
+
+}  // namespace game
