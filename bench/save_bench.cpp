@@ -1,6 +1,6 @@
 // The save of a late game, headless: every ritual unlocked at a high level,
 // every slot wearing levelled gear, seven relics worn, a full inventory of
-// 100 items and a stocked shop.
+// 100 items, every achievement collected and a stocked shop.
 // - BM_SaveInMemory: what a save costs the frame before the disk: the graph
 //   taken from the live game, its ranges checked and written as text (the
 //   goal is under 1 ms);
@@ -14,6 +14,7 @@
 
 #include <filesystem>
 
+#include "achievements/AchievementManager.h"
 #include "app/GameSession.h"
 #include "core/GameManager.h"
 #include "items/Artifact.h"
@@ -88,6 +89,9 @@ struct LateGame {
       if (auto* eq = dynamic_cast<game::Equipment*>(copy.get())) eq->tempLevel = static_cast<int>(i);
       inventory.items.push_back(copy);
     }
+    for (game::Achievements& goal :
+         game::AchievementManager::Instance(session->engine())->achievementList)
+      goal.completed = goal.collected = true;
     for (std::size_t i = 0; i < 7; ++i) {
       auto relic = std::static_pointer_cast<game::Artifact>(relics[i]->Clone());
       relic->level = 90;

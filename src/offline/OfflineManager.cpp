@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ads/AdManager.h"
 #include "battle/BattleManager.h"
 #include "core/GameManager.h"
 #include "core/Notations.h"
@@ -49,6 +50,13 @@ void OfflineManager::StartOfflineManager() {
   if (!listening_) {
     engine().ads().AddListener(*this);
     listening_ = true;
+  }
+  if (AdManager* ads = AdManager::Instance(engine())) {
+    if (errorWindow == nullptr) {
+      errorWindow = ads->errorWindow;
+      errorText = ads->errorText;
+    }
+    ads->offlineWindow = offlineWindow;
   }
   unlockedRituals.clear();
   if (!engine().preferences().HasKey(kOfflineProgressKey)) return;
@@ -133,7 +141,7 @@ void OfflineManager::AdButtonClicked() {
     Open(offlineWindow, false);
     return;
   }
-  ShowMessage("There are no ads available\nat this time.\nBut you will still receive your reward");
+  ShowMessage(AdManager::kNoAdsMessage);
   Open(offlineWindow, false);
   engine().log().Info("Rewarded video is not ready at the moment! Please try again later!");
 }

@@ -45,10 +45,13 @@ class OfflineManager : public engine::ComponentOf<OfflineManager>, public engine
   engine::Text* soulsGainDoubleText = nullptr;
   engine::GameObject* ritualsParent = nullptr;  // its children are the ritual rows
   engine::GameObject* watchAdButton = nullptr;
-  engine::GameObject* errorWindow = nullptr;  // a PopupWindow with one message
-  engine::Text* errorText = nullptr;          // the message of errorWindow
+  // The message window it shares with the other ads (the AdManager's),
+  // taken at start-up when none is set; either may stay null.
+  engine::GameObject* errorWindow = nullptr;
+  engine::Text* errorText = nullptr;  // the message of errorWindow
 
-  // After a save has been loaded: listens to the ad service; with more than
+  // After a save has been loaded: listens to the ad service and shares the
+  // ads' message window (the AdManager hides this window for an ad); with more than
   // minTimeAway seconds since "offlineProgress" and a ritual at level 10 or
   // more, pays the souls, moves the stage and shows the window. No stored
   // moment, a short or negative absence, or no such ritual: nothing happens.

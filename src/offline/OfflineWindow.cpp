@@ -89,20 +89,6 @@ void BuildOfflineWindow(engine::Scene& scene, OfflineManager& manager) {
     Settings::PlayEffect(effects, shell::kClickClip);
     if (auto* popup = manager.offlineWindow->GetComponent<PopupWindow>()) popup->ClosePopupWindow();
   });
-
-  GameObject& message = Window(canvas, "offlineMessageWindow", 330, 300, "Offline reward");
-  manager.errorWindow = &WindowOf(message);
-  engine::Text& text = Line(message, "offlineMessageText", 30, 80, 400, 120, "", 24,
-                            palette::kParchment);
-  text.wrap = true;
-  manager.errorText = &text;
-  engine::Button& ok = Button(message, "offlineMessageClose", 140, 216, 180, 60);
-  Line(ok.gameObject(), "offlineMessageCloseLabel", 0, 0, 180, 60, "Close", 26,
-       palette::kParchment);
-  ok.AddListener([&manager, &effects] {
-    Settings::PlayEffect(effects, shell::kClickClip);
-    if (auto* popup = manager.errorWindow->GetComponent<PopupWindow>()) popup->ClosePopupWindow();
-  });
 }
 
 }  // namespace game

@@ -6,12 +6,10 @@ namespace game {
 
 class OfflineManager;
 
-// Authors the offline window ("offlineWindow": the time away, the waves
-// marched, the souls gained, the watch button "offlineWatch" with the
-// doubled souls, and "offlineClose") and the message window it shares with
-// the ad ("offlineMessageWindow" with "offlineMessageText" and
-// "offlineMessageClose"), both hidden, on a canvas of their own in `scene`,
-// and wires them to `manager`.
+// Authors the hidden offline window ("offlineWindow": the time away, the
+// waves marched, the souls gained, the watch button "offlineWatch" with the
+// doubled souls, and "offlineClose") on a canvas of its own in `scene`, and
+// wires it to `manager`. Its messages go to the ads' message window.
 void BuildOfflineWindow(engine::Scene& scene, OfflineManager& manager);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "persistence/LiveGame.h"
 
+#include "achievements/AchievementManager.h"
 #include "battle/BattleManager.h"
 #include "core/GameManager.h"
 #include "items/ArtifactManager.h"
@@ -24,6 +25,7 @@ LiveGame LiveGame::Find(engine::Engine& engine, std::vector<RitualDisplay*> ritu
   live.shop = ShopManager::Instance();
   live.settings = Settings::Instance(engine);
   live.offline = OfflineManager::instance;
+  live.achievements = AchievementManager::Instance(engine);
   return live;
 }
 
@@ -31,6 +33,7 @@ SaveCatalogue LiveGame::Catalogue() const {
   SaveCatalogue catalogue;
   catalogue.items = game != nullptr ? game->inventoryDatabase : nullptr;
   catalogue.ritualCount = rituals.size();
+  catalogue.achievementCount = achievements != nullptr ? achievements->achievementList.size() : 0;
   return catalogue;
 }
 

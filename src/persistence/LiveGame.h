@@ -10,6 +10,7 @@ class Engine;
 
 namespace game {
 
+class AchievementManager;
 class ArtifactManager;
 class BattleManager;
 class EquipmentManager;
@@ -35,6 +36,7 @@ struct LiveGame {
   ShopManager* shop = nullptr;
   Settings* settings = nullptr;
   OfflineManager* offline = nullptr;
+  AchievementManager* achievements = nullptr;
 
   // The shared managers of the running game, with `rituals`.
   static LiveGame Find(engine::Engine& engine, std::vector<RitualDisplay*> rituals);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "achievements/AchievementManager.h"
 #include "battle/BattleManager.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
@@ -179,8 +180,17 @@ void LoadSteps::LoadSettings(const SaveData& save, LiveGame& live) {
 }
 
 void LoadSteps::LoadAchievements(const SaveData& save, LiveGame& live) {
-  (void)save;
-  (void)live;
+  if (live.achievements == nullptr) return;
+  std::vector<Achievements>& goals = live.achievements->achievementList;
+  const std::size_t count = std::min(save.achievementsSaveData.size(), goals.size());
+  // Matched by place and checked by id: a record of another goal at this
+  // place is passed over, and that goal keeps its authored state.
+  for (std::size_t i = 0; i < count; ++i) {
+    const AchievementsSaveData& record = save.achievementsSaveData[i];
+    if (record.myAchievementID != goals[i].ID) continue;
+    goals[i].completed = record.myCompleted;
+    goals[i].collected = record.myCollected;
+  }
 }
 
 }  // namespace game

@@ -34,6 +34,8 @@ class LoadSteps {
   static void LoadShop(const SaveData& save, LiveGame& live);
   static void LoadGameSpeed(const SaveData& save, LiveGame& live);
   static void LoadSettings(const SaveData& save, LiveGame& live);
+  // Record i into goal i when their ids agree; otherwise the record is
+  // passed over.
   static void LoadAchievements(const SaveData& save, LiveGame& live);
 };
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "achievements/AchievementContent.h"
 #include "core/QuotedWord.h"
 #include "items/InventoryDatabase.h"
 #include "platform/AtomicFile.h"
@@ -115,6 +116,7 @@ int PersistenceModule::RunSaveCommand(std::string_view action, const std::filesy
   SaveCatalogue catalogue;
   catalogue.items = &items;
   catalogue.ritualCount = RitualContent::Load(contentDir).rituals.size();
+  catalogue.achievementCount = AchievementContent::Load(contentDir).achievements.size();
   if (action == "export") {
     if (auto problem = SaveTransfer::Export(dataDir, file, catalogue)) {
       errors << "grovewarden: nothing exported: " << *problem << "\n";

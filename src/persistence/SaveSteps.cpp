@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "achievements/AchievementManager.h"
 #include "battle/BattleManager.h"
 #include "core/GameManager.h"
 #include "items/Artifact.h"
@@ -102,8 +103,9 @@ void SaveSteps::SaveSettings(SaveData& save, const LiveGame& live) {
 }
 
 void SaveSteps::SaveAchievements(SaveData& save, const LiveGame& live) {
-  (void)save;
-  (void)live;
+  if (live.achievements == nullptr) return;
+  for (const Achievements& goal : live.achievements->achievementList)
+    save.achievementsSaveData.push_back({goal.ID, 0, goal.completed, goal.collected});
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "ads/AdManager.h"
 #include "battle/BattleManager.h"
 #include "core/GameManager.h"
 #include "core/Notations.h"
@@ -16,6 +17,7 @@
 #include "platform/StoredMoment.h"
 #include "platform/headless/RecordingAudio.h"
 #include "support/TestEngine.h"
+#include "ui/PopupWindow.h"
 
 namespace {
 
@@ -70,6 +72,13 @@ class OfflineTest : public ::testing::Test {
     manager_ = &scene.CreateObject("OfflineManager").AddComponent<game::OfflineManager>();
     manager_->ritualsParent = rows_;
     game::BuildOfflineWindow(scene, *manager_);
+    // The ads' message window, which the offline window shares.
+    ads_manager_ = &scene.CreateObject("AdManager").AddComponent<game::AdManager>();
+    engine::GameObject& message = scene.CreateObject("adErrorWindow");
+    message.AddComponent<game::PopupWindow>();
+    ads_manager_->errorWindow = &message;
+    ads_manager_->errorText = &message.CreateChild("adErrorText").AddComponent<engine::Text>();
+    message.SetActive(false);
   }
   ~OfflineTest() override {
     engine_.reset();
@@ -107,6 +116,7 @@ class OfflineTest : public ::testing::Test {
   game::BattleManager* battle_ = nullptr;
   engine::GameObject* rows_ = nullptr;
   game::OfflineManager* manager_ = nullptr;
+  game::AdManager* ads_manager_ = nullptr;
 };
 
 TEST_F(OfflineTest, TheAbsencePaysWholeRunsOfTheSelfRunningRitualsUpToFiveDays) {
@@ -206,6 +216,8 @@ TEST_F(OfflineTest, TheWindowShowsTheMarchAndTheAdPaysTheSameSoulsAgainOnlyWhenW
   AwayFor(600);
   manager_->StartOfflineManager();
   ASSERT_TRUE(manager_->shown());
+  EXPECT_EQ(manager_->errorWindow, ads_manager_->errorWindow) << "the ads' message window";
+  EXPECT_EQ(ads_manager_->offlineWindow, manager_->offlineWindow);
   EXPECT_EQ(Text(manager_->offlineMarchText), "30");
   EXPECT_EQ(battle_->stageNumber, 70);
   EXPECT_EQ(Souls(), LargeNumber(500));

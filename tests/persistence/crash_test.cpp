@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "SaveFixture.h"
+#include "achievements/AchievementContent.h"
 #include "app/GameModules.h"
 #include "items/InventoryDatabase.h"
 #include "persistence/SaveFormat.h"
@@ -76,6 +77,7 @@ TEST(SaveCrash, AKillAtAnyMomentLeavesTheLastCompletedSaveWhole) {
   game::SaveCatalogue catalogue;
   catalogue.items = &items;
   catalogue.ritualCount = game::RitualContent::Load(content).rituals.size();
+  catalogue.achievementCount = game::AchievementContent::Load(content).achievements.size();
   {
     // A game of speed 10 for a long while: its save is the one every run loads.
     engine::FakeClock clock(Start(0), engine::TimeSpan::Zero());

@@ -1,5 +1,6 @@
 #include "SaveFixture.h"
 
+#include "achievements/AchievementManager.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "items/Artifact.h"
@@ -144,11 +145,39 @@ TEST_F(GameSceneSave, OnlyRestoredGearAboveTheStartingTierAnnouncesItself) {
   EXPECT_EQ(announced, (std::vector<std::string>{"MossfeltHood"}));
 }
 
+TEST_F(GameSceneSave, AchievementRecordsAreMatchedByPlaceAndIdSoThoseOutOfOrderArePassedOver) {
+  Launch();
+  Frames(1, 0.02f);
+  std::vector<game::Achievements>& goals = game::AchievementManager::Instance(engine())->achievementList;
+  ASSERT_GE(goals.size(), 4u);
+  ASSERT_NE(goals[0].ID, goals[1].ID);
+  for (int i = 0; i < 4; ++i) goals[i].completed = true;
+  goals[3].collected = true;
+  session.Quit();
+
+  // The first two records change places, as another order of the goals would have them.
+  game::SaveFile save = game::SaveFormat::Read(ReadFile(SaveFile()));
+  std::swap(save.data.achievementsSaveData[0], save.data.achievementsSaveData[1]);
+  std::ofstream(SaveFile(), std::ios::trunc) << game::SaveFormat::Write(save);
+
+  Launch();
+  Frames(1, 0.02f);
+  const std::vector<game::Achievements>& loaded =
+      game::AchievementManager::Instance(engine())->achievementList;
+  EXPECT_FALSE(loaded[0].completed) << "its record was at another place";
+  EXPECT_FALSE(loaded[1].completed);
+  EXPECT_TRUE(loaded[2].completed);
+  EXPECT_FALSE(loaded[2].collected);
+  EXPECT_TRUE(loaded[3].completed);
+  EXPECT_TRUE(loaded[3].collected);
+  EXPECT_FALSE(loaded[4].completed);
+}
+
 // The parts of the state a save carries.
 json Kept(const json& state) {
   json kept;
   for (const char* key : {"souls", "seeds", "ingots", "inventory", "equipment", "relics",
-                          "settings", "gameSpeed"})
+                          "settings", "gameSpeed", "achievements"})
     kept[key] = state[key];
   kept["kills"] = state["battle"]["kills"];
   for (const json& row : state["rituals"])
@@ -180,8 +209,10 @@ TEST_F(GameSceneSave, AGameComesBackAsItWasQuit) {
   Ritual(0).isUnlocked = true;
   Ritual(0).currentRitualLevel = 3;
   game::Settings::Instance(engine())->SfxToggle();
+  game::GameEvents::achievementCompleteEvent.Raise("ritualUnlocked0");
   Frames(1, 0.02f);
   const json before = Kept(State());
+  EXPECT_TRUE(before["achievements"][0]["completed"]);
   const json battle = State()["battle"];
   session.Quit();
   const game::ProgressSaveData progress =
