@@ -51,10 +51,16 @@ std::optional<std::string> SaveManager::SaveText(std::string& savedAt) {
     savedAt = file.savedAt;
     return text;
   } catch (const std::exception& e) {
-    engine().log().Error("cannot save the game to '" + Store().file().string() +
-                         "': " + e.what() + "; the last good save is kept");
+    ReportFailure("cannot save the game to '" + Store().file().string() + "': " + e.what() +
+                  "; the last good save is kept");
     return std::nullopt;
   }
+}
+
+void SaveManager::ReportFailure(const std::string& message) {
+  if (message == lastFailure_) return;
+  lastFailure_ = message;
+  engine().log().Error(message);
 }
 
 bool SaveManager::Save() {
@@ -64,10 +70,11 @@ bool SaveManager::Save() {
   if (!text) return false;
   const SaveStore::WriteResult written = Store().Write(*text, savedAt);
   if (written.save) {
-    engine().log().Error("cannot save the game: " + *written.save);
+    ReportFailure("cannot save the game: " + *written.save);
     return false;
   }
   if (written.backup) engine().log().Error("cannot keep a backup of the save: " + *written.backup);
+  lastFailure_.clear();
   lastSaveGameTime_ = engine().time().time();
   return true;
 }

@@ -90,10 +90,14 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
   SaveStore& Store();
   void NewGame(LiveGame& live);
   std::optional<std::string> SaveText(std::string& savedAt);
+  // Logs a failed save, but the same failure only once in a row: a folder
+  // that refuses every write would otherwise fill the log every 3 seconds.
+  void ReportFailure(const std::string& message);
 
   std::optional<SaveStore> store_;
   std::optional<double> lastSaveGameTime_;
   std::string notice_;
+  std::string lastFailure_;  // since the last save that was written
   // Nothing may be written this launch: a save that could not be moved
   // aside, or an import on its way in.
   bool keepOffDisk_ = false;

@@ -98,10 +98,11 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
     }
   }
 
-  const std::string told = keptAs.empty()
-                               ? "Your save file was missing."
-                               : "Your save could not be read:\n" + reason + "\nIt is kept as\n" +
-                                     keptAs + ".";
+  const fs::path kept = keptAs;
+  const std::string told = keptAs.empty() ? "Your save file was missing."
+                                          : "Your save could not be read:\n" + reason +
+                                                "\nIt is kept as " + kept.filename().string() +
+                                                "\nin " + kept.parent_path().string() + ".";
   std::vector<Candidate> backups = GoodBackups(store, catalogue, log);
   if (backups.empty()) {
     result.kind = LoadedSave::Kind::Lost;

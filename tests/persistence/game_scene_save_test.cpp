@@ -237,8 +237,16 @@ TEST_F(GameSceneSave, AStateThatWouldNotLoadBackIsNotWrittenAndTheLastGoodSaveSt
   const std::string good = ReadFile(SaveFile());
   game::GameManager::instance->playerInfo.souls = -5;
   EXPECT_FALSE(saves.Save());
-  EXPECT_EQ(ReadFile(SaveFile()), good);
+  EXPECT_TRUE(ReadFile(SaveFile()) == good);
   EXPECT_TRUE(Logged("currencySaveData.mySouls: -5 is below 0; the last good save is kept"));
+  const int errors = engine().log().ErrorCount();
+  EXPECT_FALSE(saves.Save());
+  EXPECT_EQ(engine().log().ErrorCount(), errors) << "the same failure is told once";
+  EXPECT_TRUE(ReadFile(SaveFile()) == good);
+
+  game::GameManager::instance->playerInfo.souls = 5;
+  EXPECT_TRUE(saves.Save()) << "the game saves again once its state is sound";
+  EXPECT_FALSE(ReadFile(SaveFile()) == good);
 }
 
 TEST_F(GameSceneSave, TheSettingsWindowExportsTheSaveAndImportsAnotherInItsPlace) {
