@@ -9,6 +9,8 @@
 #include "core/ContentNode.h"
 #include "platform/FakeClock.h"
 #include "app/ScriptFile.h"
+#include "app/GameModules.h"
+#include "persistence/PersistenceModule.h"
 #include "platform/headless/RecordingAudio.h"
 
 #ifdef GROVEWARDEN_HAS_WINDOW
@@ -48,6 +50,10 @@ int Run(int argc, char** argv) {
     return 1;
   }
   if (invocation.mode == app::Invocation::Mode::Script) return RunScript(invocation);
+  if (invocation.mode == app::Invocation::Mode::Save)
+    return game::PersistenceModule::RunSaveCommand(
+        invocation.saveAction, invocation.saveFile, invocation.dataDir,
+        app::GameModules::DefaultContentFolder(), std::cout, std::cerr);
 #ifdef GROVEWARDEN_HAS_WINDOW
   return app::RunWindow(invocation);
 #else

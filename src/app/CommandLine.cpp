@@ -69,6 +69,15 @@ Invocation ParseCommandLine(int argc, char** argv) {
   script->add_option("--utc-offset", offset, "The local clock's offset from UTC, +HH:MM")
       ->capture_default_str();
 
+  CLI::App* save = cli.add_subcommand(
+      "save", "Copy the save out of the data folder, or a copy into it, checked first");
+  save->add_option("ACTION", result.saveAction, "export: the save to FILE; import: FILE as the save")
+      ->required()
+      ->check(CLI::IsMember({"export", "import"}));
+  save->add_option("FILE", result.saveFile, "The copy")->required();
+  save->add_option("--data-dir", dataDir,
+                   "The persistent data folder (default: " + DefaultDataFolder().string() + ")");
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -91,6 +100,10 @@ Invocation ParseCommandLine(int argc, char** argv) {
   }
   result.dataDir = dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(dataDir);
   result.ads = ads == "on";
+  if (save->parsed()) {
+    result.mode = Invocation::Mode::Save;
+    return result;
+  }
   if (script->parsed()) {
     result.mode = Invocation::Mode::Script;
     const auto start = engine::DateTime::ParseIso(clock, engine::DateTime::Kind::Local);

@@ -12,7 +12,7 @@ namespace app {
 
 // What the command line asks for.
 struct Invocation {
-  enum class Mode { Window, Script, Exit };
+  enum class Mode { Window, Script, Save, Exit };
   Mode mode = Mode::Window;
   int exitStatus = 0;  // for Exit: after --help, --version or a bad option
 
@@ -25,6 +25,9 @@ struct Invocation {
   std::string scriptFile;  // "-" reads standard input
   engine::DateTime clockStart;
   engine::TimeSpan utcOffset;
+  // `save export|import FILE`:
+  std::string saveAction;
+  std::string saveFile;
   // The window:
   std::string fontFile;
   std::string screenshotFile;

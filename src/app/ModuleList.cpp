@@ -6,6 +6,8 @@
 #include "core/CoreModule.h"
 #include "intro/IntroModule.h"
 #include "items/ItemsModule.h"
+#include "offline/OfflineModule.h"
+#include "persistence/PersistenceModule.h"
 #include "progress/ProgressModule.h"
 #include "rituals/RitualsModule.h"
 #include "shop/ShopModule.h"
@@ -28,7 +30,12 @@ std::vector<std::unique_ptr<game::FeatureModule>> MakeModules() {
   modules.push_back(std::make_unique<game::BattleModule>());
   modules.push_back(std::make_unique<game::AchievementsModule>());
   modules.push_back(std::make_unique<game::ProgressModule>());
-  // After the features whose windows its reward break covers.
+  modules.push_back(std::make_unique<game::OfflineModule>());
+  // After every subsystem whose state it saves: it starts them in order.
+  modules.push_back(std::make_unique<game::PersistenceModule>());
+  // After the features whose windows its reward break covers. The offline
+  // window and the save's notice reach its messages when the game starts,
+  // not while it is built.
   modules.push_back(std::make_unique<game::AdsModule>());
   modules.push_back(std::make_unique<game::TutorialModule>());
   return modules;

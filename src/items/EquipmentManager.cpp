@@ -240,12 +240,6 @@ void EquipmentManager::Awake() {
   notation_ = GameEvents::notationChanged.Subscribe([this] { UpdateEquipmentDisplayUI(); });
 }
 
-void EquipmentManager::Start() {
-  if (!equipDefaultGearOnStart) return;
-  EquipDefaultGear();
-  StartEquipmentManager();
-}
-
 void EquipmentManager::OnApplicationQuit() {
   ChangeUpgradeAmount(1);
 }

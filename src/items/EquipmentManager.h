@@ -44,9 +44,6 @@ class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
   GearWearer* wearer = nullptr;
   // The ids raised at temporary levels, each with its level.
   std::vector<Milestone> milestones;
-  // Set by a scene whose start-up no save manager runs: Start then puts on
-  // the starting gear and starts the manager, as a game with no save does.
-  bool equipDefaultGearOnStart = false;
 
   // The shared manager, or null while none is awake.
   static EquipmentManager* Instance();
@@ -108,10 +105,6 @@ class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
   // Becomes the shared manager, gathers its rows, and listens for the
   // reseed, for new and restored items and for a change of notation.
   void Awake() override;
-  // With equipDefaultGearOnStart: EquipDefaultGear, then StartEquipmentManager.
-  void Start() override;
-  // Starts before the hero, whose starting health includes its gear.
-  int ExecutionOrder() const override { return -1; }
   // The purchase amount returns to one, so that single prices are kept.
   void OnApplicationQuit() override;
   // Stops listening and gives up the shared place.

@@ -30,8 +30,8 @@ engine::GameObject* ObjectOf(engine::PanelGroup* group) {
   return group != nullptr ? &group->gameObject() : nullptr;
 }
 
-// The equipment rows and amount buttons, and the gear manager wearing the
-// starting gear: the start of a game with no save to restore.
+// The equipment rows and amount buttons, and the gear manager with the
+// starting gear it puts on in a game with no save to restore.
 EquipmentManager& AddEquipment(engine::Scene& scene, const ItemContent& content,
                                const PanelsManager* panels, const ItemWindows& windows) {
   engine::GameObject* panel = panels != nullptr ? ObjectOf(panels->equipmentPanel) : nullptr;
@@ -49,7 +49,6 @@ EquipmentManager& AddEquipment(engine::Scene& scene, const ItemContent& content,
     manager.defaultEquipment.push_back(
         dynamic_cast<const Equipment*>(content.database.FindItem(uid)));
   manager.milestones = content.equipmentMilestones;
-  manager.equipDefaultGearOnStart = true;
   holder.SetActive(true);
   return manager;
 }

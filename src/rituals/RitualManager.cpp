@@ -202,10 +202,6 @@ void RitualManager::Awake() {
   artifactUpgraded_ = GameEvents::artifactUpgraded.Subscribe([this] { ApplyArtifactStats(); });
 }
 
-void RitualManager::Start() {
-  if (startUpgradeManagerOnStart) StartUpgradeManager();
-}
-
 void RitualManager::OnApplicationQuit() {
   ChangeUpgradeAmount(1);
 }

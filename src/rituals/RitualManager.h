@@ -29,9 +29,6 @@ class RitualManager : public engine::ComponentOf<RitualManager> {
   std::vector<RitualDisplay*> ritualDisplays;
   // n: the levels one purchase buys.
   engine::LargeNumber numberOfUpgrades = 1;
-  // Set by a scene whose start-up no save manager runs: Start then calls
-  // StartUpgradeManager, as a game with no save does.
-  bool startUpgradeManagerOnStart = false;
 
   // Start-up, once a save (if any) is restored into the rows: prices every
   // row for one level from its level; a row at level 0 takes its fresh
@@ -61,11 +58,6 @@ class RitualManager : public engine::ComponentOf<RitualManager> {
   // Becomes the shared manager, gathers its rows, and listens for the
   // reseed and for relic changes.
   void Awake() override;
-  // With startUpgradeManagerOnStart: StartUpgradeManager.
-  void Start() override;
-  // After the equipment manager's start and before the settings display's,
-  // as a start-up without save orders them.
-  int ExecutionOrder() const override { return -1; }
   // Every row keeps its single-level price and increase.
   void OnApplicationQuit() override;
   // Stops listening and gives up the shared place.

@@ -64,7 +64,6 @@ void RitualsModule::Build(SceneBuild& build) {
   holder.SetActive(false);
   auto& manager = holder.AddComponent<RitualManager>();
   manager.ritualDisplayParent = rows;
-  manager.startUpgradeManagerOnStart = true;
   holder.SetActive(true);
   build.parts.Publish(manager);
 }

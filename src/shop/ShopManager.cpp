@@ -256,16 +256,6 @@ void ShopManager::Awake() {
   ReadClock();
 }
 
-void ShopManager::Start() {
-  if (!stockOnStart) return;
-  refreshAvailable = true;
-  RefreshShop();
-  StartShopManager();
-  // Relic offers come only when asked for; a new game asks at once, so that
-  // the first relics are there to be found.
-  AddArtifactsToShop();
-}
-
 void ShopManager::Update() {
   ReadClock();
 }

@@ -69,10 +69,6 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   // Where the offers play their purchase clip, since a bought offer goes
   // at once. May be null: purchases are then silent.
   engine::AudioSource* purchaseSpeaker = nullptr;
-  // Set by a scene whose start-up no save manager runs: Start then stocks
-  // the shop as a first start does (the free refresh due at once), starts
-  // the manager and lists the relic offers.
-  bool stockOnStart = false;
 
   // The shared manager, or null while none is awake.
   static ShopManager* Instance();
@@ -119,10 +115,6 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   // Becomes the shared manager, finds the countdown text and reads the
   // timer from "shopTime": without it a free refresh is due at once.
   void Awake() override;
-  // With stockOnStart: the start-up of a game without a save.
-  void Start() override;
-  // After the default-order starts: the relics are in place by then.
-  int ExecutionOrder() const override { return 1; }
   // Follows the wall clock: the time left, whether a free refresh is due,
   // and the countdown text.
   void Update() override;

@@ -127,7 +127,6 @@ ShopParts BuildShop(engine::Scene& scene, const ShopContent& content,
   shop.soulSprite = content.currencyIcons[static_cast<int>(CurrencyType::SOUL)];
   shop.ingotSprite = content.currencyIcons[static_cast<int>(CurrencyType::INGOT)];
   shop.seedSprite = content.currencyIcons[static_cast<int>(CurrencyType::SEED)];
-  shop.stockOnStart = true;
   if (panel != nullptr) shop.shopPanel = &OffersContainer(*panel, shop.scrollContent);
   GameObject* relicsButton = nullptr;
   if (strip != nullptr) {

@@ -271,9 +271,10 @@ InterfaceShellParts BuildInterfaceShell(engine::Scene& scene) {
   // Over the whole interface, the features' controls too, and under its
   // pop-up windows.
   header.parts.guidanceLayer = &ui::Fill(canvas, "guidance");
-  BuildSettingsWindow(canvas, settings, header.settingsButton, effects);
+  const SettingsWindowParts window =
+      BuildSettingsWindow(canvas, settings, header.settingsButton, effects);
   header.parts.settingsWindow = canvas.FindChild("settingsWindow");
-  return {canvas, panels, header.view, header.parts, {controls}};
+  return {canvas, panels, header.view, header.parts, window, {controls}};
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "ui/SettingsWindow.h"
 
 namespace game {
 
@@ -72,6 +73,7 @@ struct InterfaceShellParts {
   // The header; the battle hands it its progress.
   UI& header;
   ScreenParts screen;
+  SettingsWindowParts settings;
   // An empty layer that fills the screen, under the settings window.
   ControlLayer controls;
 };

@@ -139,12 +139,6 @@ void Settings::Awake() {
   effectsVolume = StoredVolume(kEffectsVolumeKey);
 }
 
-// Until the save manager restores the two flags and calls StartSettings
-// itself at start-up, the scene's own start does it with the authored flags.
-void Settings::Start() {
-  StartSettings();
-}
-
 void Settings::OnDestroy() {
   SharedInstance<Settings>::Release(instance, *this);
 }

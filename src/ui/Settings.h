@@ -88,8 +88,6 @@ class Settings : public engine::ComponentOf<Settings> {
   // Takes the notation and the volumes from the preferences; a value there
   // that is not one is reported and the default used.
   void Awake() override;
-  // Calls StartSettings, until the save manager does so at start-up.
-  void Start() override;
   // Empties the stored instance when it is this one.
   void OnDestroy() override;
   void RemapReferences(const engine::ReferenceMap& map) override;

@@ -21,7 +21,7 @@ constexpr const char* kSwitchTrack = "sprites/ui/shell/switch_track.png";
 constexpr const char* kSwitchKnob = "sprites/ui/shell/switch_knob.png";
 
 constexpr float kFrameWidth = 440;
-constexpr float kFrameHeight = 540;
+constexpr float kFrameHeight = 612;
 constexpr float kLeft = 40;
 constexpr float kInnerWidth = kFrameWidth - 2 * kLeft;
 
@@ -97,8 +97,8 @@ void NotationRow(GameObject& frame, Settings& settings, engine::AudioSource& eff
 
 }  // namespace
 
-void BuildSettingsWindow(GameObject& canvas, Settings& settings, GameObject& openButton,
-                         engine::AudioSource& effects) {
+SettingsWindowParts BuildSettingsWindow(GameObject& canvas, Settings& settings,
+                                        GameObject& openButton, engine::AudioSource& effects) {
   GameObject& window = ui::Fill(canvas, "settingsWindow");
   // The dimmed screen behind the window takes the taps meant for what lies below.
   ui::AddImage(window, "", Color::Black(0.6f));
@@ -118,7 +118,10 @@ void BuildSettingsWindow(GameObject& canvas, Settings& settings, GameObject& ope
   settings.effectsVolumeSlider = &VolumeRow(frame, "effectsVolume", 246);
   NotationRow(frame, settings, effects, 304);
 
-  GameObject& close = ui::Place(frame, "closeButton", (kFrameWidth - 160) / 2, 452, 160, 56);
+  // Room for the controls other subsystems add to the window.
+  GameObject& extras = ui::Place(frame, "settingsExtras", kLeft, 446, kInnerWidth, 56);
+
+  GameObject& close = ui::Place(frame, "closeButton", (kFrameWidth - 160) / 2, 524, 160, 56);
   ui::AddImage(close, shell::kButton, Color::White());
   ui::AddLabel(ui::Fill(close, "closeButtonLabel"), "Close", 26, palette::kParchment);
 
@@ -146,6 +149,7 @@ void BuildSettingsWindow(GameObject& canvas, Settings& settings, GameObject& ope
     popup.DisplayPopupWindow();
   });
   window.SetActive(false);
+  return {extras, effects};
 }
 
 }  // namespace game

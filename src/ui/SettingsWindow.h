@@ -6,14 +6,23 @@
 
 namespace game {
 
+// The settings window as the other subsystems see it.
+struct SettingsWindowParts {
+  // An empty row of the window, 360 x 56, for their controls.
+  engine::GameObject& extras;
+  // The interface's speaker of sound effects.
+  engine::AudioSource& effects;
+};
+
 // Authors the hidden settings pop-up under `canvas` and wires it to
 // `settings`: the music and sound-effect switches with their words
 // (musicButton / musicText, sfxButton / sfxText), the volume sliders
 // (musicVolume, effectsVolume), the notation choice (notationLetters,
 // notationScientific, notationEngineering) with an example amount, and the
-// close button. `openButton` opens it; every control clicks through
-// `effects`.
-void BuildSettingsWindow(engine::GameObject& canvas, Settings& settings,
-                         engine::GameObject& openButton, engine::AudioSource& effects);
+// close button, with a row left empty above it for other subsystems.
+// `openButton` opens it; every control clicks through `effects`.
+SettingsWindowParts BuildSettingsWindow(engine::GameObject& canvas, Settings& settings,
+                                        engine::GameObject& openButton,
+                                        engine::AudioSource& effects);
 
 }  // namespace game

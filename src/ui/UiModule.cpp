@@ -34,6 +34,9 @@ void UiModule::Build(SceneBuild& build) {
     build.parts.Publish(shell.header);
     screen_ = shell.screen;
     build.parts.Publish(screen_);
+    // Published by value: the parts list keeps a pointer, and `shell` ends here.
+    settingsWindow_.emplace(shell.settings);
+    build.parts.Publish(*settingsWindow_);
     controls_.reset();
     controls_.emplace(shell.controls);
     build.parts.Publish(*controls_);

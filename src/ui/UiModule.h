@@ -24,6 +24,7 @@ class UiModule : public FeatureModule {
   // Published for the scene being built; lives as long as the scene.
   ScreenParts screen_;
   // Lives as long as the scene it was published for.
+  std::optional<SettingsWindowParts> settingsWindow_;
   std::optional<ControlLayer> controls_;
 };
 

@@ -5,6 +5,7 @@
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "platform/headless/RecordingAudio.h"
+#include "support/FinishedTutorial.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -20,8 +21,7 @@ TEST(TwoMinutesOfPlay, StagesAdvanceAndKillsAndSoulsAgreeWithThem) {
   app::GameSession session({folder.path(), 1, 2}, clock,
                            [] { return std::make_unique<engine::RecordingAudio>(); });
   session.Launch();
-  testing_support::WriteFinishedTutorialKeys(session.engine().preferences());
-  session.Launch();
+  testing_support::FinishTutorial();
   session.engine().log().SetSink({});
 
   int collected = 0;

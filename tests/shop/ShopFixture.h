@@ -131,13 +131,17 @@ class ShopTest : public ::testing::Test {
   const Artifact* RelicDefinition(const std::string& uid) const {
     return dynamic_cast<const Artifact*>(database.FindItem(uid));
   }
-  // The shop as the game builds it, offering `purchasable` relics, started
-  // by its first frame.
+  // The shop as the game builds it, offering `purchasable` relics, stocked
+  // and started as a new game does.
   game::ShopManager& Build(const std::vector<std::string>& purchasable = {"lamp", "mole", "stone",
                                                                           "key", "dial", "heart"}) {
     std::vector<const Artifact*> definitions;
     for (const std::string& uid : purchasable) definitions.push_back(RelicDefinition(uid));
     shop = &game::BuildShop(test.scene(), content, *templates, panels, definitions).manager;
+    shop->refreshAvailable = true;
+    shop->RefreshShop();
+    shop->StartShopManager();
+    shop->AddArtifactsToShop();
     test.engine().Frame(0.02f);
     return *shop;
   }

@@ -187,7 +187,6 @@ TEST_F(ShopTest, TheTimerIsReadFromTheStoredMomentOfTheLastRefresh) {
       engine::StoredMoment::Write(test.clock().LocalNow().AddSeconds(-600), test.engine().clock()));
   // A shop whose stock a save restores: nothing is drawn at start.
   shop = &game::BuildShop(test.scene(), content, *templates, panels, {}).manager;
-  shop->stockOnStart = false;
   test.engine().Frame(0.02f);
   EXPECT_FALSE(shop->refreshAvailable);
   EXPECT_EQ(shop->timeLeft, TimeSpan::FromSeconds(1200));
@@ -197,7 +196,6 @@ TEST_F(ShopTest, TheTimerIsReadFromTheStoredMomentOfTheLastRefresh) {
 
   prefs.SetString(ShopManager::kShopTimeKey, "yesterday");
   shop = &game::BuildShop(test.scene(), content, *templates, panels, {}).manager;
-  shop->stockOnStart = false;
   test.engine().Frame(0.02f);
   EXPECT_TRUE(shop->refreshAvailable) << "a stored moment that cannot be read counts as none";
   const auto& entries = test.engine().log().Entries();

@@ -59,7 +59,12 @@ class InterfaceShellTest : public ::testing::Test {
   }
   ~InterfaceShellTest() override = default;
 
-  void Begin() { test.engine().Frame(kFrame); }
+  // A frame, then the settings display brought in line, as the save
+  // manager does at the start of the game scene.
+  void Begin() {
+    test.engine().Frame(kFrame);
+    game::Settings::Instance(test.engine())->StartSettings();
+  }
   GameObject& Object(const std::string& name) {
     GameObject* found = test.engine().FindIncludingInactive(name);
     if (found == nullptr) ADD_FAILURE() << "no object " << name;

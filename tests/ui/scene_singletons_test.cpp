@@ -70,10 +70,11 @@ TEST(Settings, StartSettingsFollowsTheRestoredFlags) {
   };
   settings.musicSwitch = switchWithWord("musicButton");
   settings.sfxSwitch = switchWithWord("sfxButton");
-  // As the save manager will: flags restored before the start.
+  // As the save manager does at start-up: flags restored, then shown.
   settings.musicEnabled = false;
   settings.sfxEnabled = false;
   test.engine().Frame(0.1f);
+  settings.StartSettings();
   EXPECT_FALSE(music.activeSelf());
   EXPECT_FALSE(test.audio().IsLooping(track));
   EXPECT_FALSE(settings.musicSwitch->isOn());

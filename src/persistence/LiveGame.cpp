@@ -1,0 +1,40 @@
+#include "persistence/LiveGame.h"
+
+#include "achievements/AchievementManager.h"
+#include "battle/BattleManager.h"
+#include "core/GameManager.h"
+#include "items/ArtifactManager.h"
+#include "items/EquipmentManager.h"
+#include "items/Inventory.h"
+#include "offline/OfflineManager.h"
+#include "rituals/RitualManager.h"
+#include "shop/ShopManager.h"
+#include "ui/Settings.h"
+
+namespace game {
+
+LiveGame LiveGame::Find(engine::Engine& engine, std::vector<RitualDisplay*> rituals) {
+  LiveGame live;
+  live.game = GameManager::instance;
+  live.inventory = Inventory::Instance();
+  live.relics = ArtifactManager::Instance();
+  live.equipment = EquipmentManager::Instance();
+  live.ritualManager = RitualManager::instance;
+  live.rituals = std::move(rituals);
+  live.battle = BattleManager::instance;
+  live.shop = ShopManager::Instance();
+  live.settings = Settings::Instance(engine);
+  live.offline = OfflineManager::instance;
+  live.achievements = AchievementManager::Instance(engine);
+  return live;
+}
+
+SaveCatalogue LiveGame::Catalogue() const {
+  SaveCatalogue catalogue;
+  catalogue.items = game != nullptr ? game->inventoryDatabase : nullptr;
+  catalogue.ritualCount = rituals.size();
+  catalogue.achievementCount = achievements != nullptr ? achievements->achievementList.size() : 0;
+  return catalogue;
+}
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#include "persistence/PersistenceModule.h"
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "achievements/AchievementContent.h"
+#include "core/QuotedWord.h"
+#include "items/InventoryDatabase.h"
+#include "platform/AtomicFile.h"
+#include "platform/Engine.h"
+#include "persistence/SaveCheck.h"
+#include "persistence/SaveFormat.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SaveTransfer.h"
+#include "persistence/SaveWindows.h"
+#include "platform/Scene.h"
+#include "rituals/RitualContent.h"
+#include "rituals/RitualManager.h"
+#include "ui/InterfaceShell.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+std::vector<RitualDisplay*> RitualRows(const RitualManager* manager) {
+  std::vector<RitualDisplay*> rows;
+  if (manager == nullptr || manager->ritualDisplayParent == nullptr) return rows;
+  for (const auto& child : manager->ritualDisplayParent->children())
+    if (auto* row = child->GetComponent<RitualDisplay>()) rows.push_back(row);
+  return rows;
+}
+
+// What a damaged copy of `text` holds.
+std::optional<std::string> Damaged(const std::string& kind, const std::string& text) {
+  if (kind == "truncated") return text.substr(0, text.size() / 2);
+  if (kind == "empty") return std::string();
+  if (kind == "garbage") return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  if (kind == "wrongType") {
+    json document = json::parse(text);
+    document["progressSaveData"]["myKills"] = "many";
+    return document.dump();
+  }
+  return std::nullopt;
+}
+
+bool CorruptSave(const RunnerCommand::Words& words, engine::Engine& engine, std::string& error) {
+  SaveManager* manager = SaveManager::instance;
+  if (manager == nullptr) {
+    error = "this scene has no save manager";
+    return false;
+  }
+  const std::filesystem::path file = SaveManager::GetPath(engine.dataDir());
+  std::string text;
+  if (auto problem = engine::AtomicFile::Read(file, text, SaveFormat::kMaxBytes)) {
+    error = "there is no save to damage: " + *problem;
+    return false;
+  }
+  std::optional<std::string> damaged;
+  try {
+    damaged = Damaged(words[1], text);
+  } catch (const json::exception&) {
+    error = "the save is not JSON, so it has no member to give a wrong type";
+    return false;
+  }
+  if (!damaged) {
+    error = QuotedWord(words[1]) + " is not truncated, empty, garbage or wrongType";
+    return false;
+  }
+  if (auto problem = engine::AtomicFile::Write(file, *damaged)) {
+    error = *problem;
+    return false;
+  }
+  manager->KeepOffDisk();
+  return true;
+}
+
+}  // namespace
+
+void PersistenceModule::Build(SceneBuild& build) {
+  if (!build.Is(kGameScene, BuildStep::Features)) return;
+  engine::GameObject& holder = build.scene.CreateObject("SaveManager");
+  holder.SetActive(false);
+  auto& manager = holder.AddComponent<SaveManager>();
+  manager.rituals = RitualRows(build.parts.Find<RitualManager>());
+  BuildSaveNotice(build.scene, manager);
+  if (const auto* settings = build.parts.Find<SettingsWindowParts>())
+    AddSaveButtons(*settings, manager);
+  holder.SetActive(true);
+  build.parts.Publish(manager);
+}
+
+void PersistenceModule::ReportState(engine::Engine&, nlohmann::json& state) const {
+  const SaveManager* manager = SaveManager::instance;
+  if (manager == nullptr) {
+    state["save"] = nullptr;
+    return;
+  }
+  const auto last = manager->lastSaveGameTime();
+  state["save"] = {{"exists", manager->saveExists()},
+                   {"lastSaveGameTime", last ? json(*last) : json(nullptr)},
+                   {"backups", manager->backupCount()},
+                   {"notice", manager->notice().empty() ? json(nullptr) : json(manager->notice())},
+                   {"keptAside", manager->keptAside()}};
+}
+
+void PersistenceModule::AddCommands(RunnerCommands& commands) {
+  commands["corruptSave"] = {"corruptSave truncated|empty|garbage|wrongType", 1, 1, CorruptSave};
+}
+
+int PersistenceModule::RunSaveCommand(std::string_view action, const std::filesystem::path& file,
+                                      const std::filesystem::path& dataDir,
+                                      const std::filesystem::path& contentDir, std::ostream& out,
+                                      std::ostream& errors) {
+  const InventoryDatabase items = InventoryDatabase::Load(contentDir);
+  SaveCatalogue catalogue;
+  catalogue.items = &items;
+  catalogue.ritualCount = RitualContent::Load(contentDir).rituals.size();
+  catalogue.achievementCount = AchievementContent::Load(contentDir).achievements.size();
+  if (action == "export") {
+    if (auto problem = SaveTransfer::Export(dataDir, file, catalogue)) {
+      errors << "grovewarden: nothing exported: " << *problem << "\n";
+      return 1;
+    }
+    out << "exported the save of " << dataDir.string() << " to " << file.string() << "\n";
+    return 0;
+  }
+  if (action == "import") {
+    if (auto problem = SaveTransfer::Import(dataDir, file, catalogue)) {
+      errors << "grovewarden: nothing imported: " << *problem << "\n";
+      return 1;
+    }
+    out << "imported " << file.string() << " as the save of " << dataDir.string()
+        << "; the save it replaced is kept in " << (dataDir / SaveStore::kBackupFolder).string()
+        << "\n";
+    return 0;
+  }
+  errors << "grovewarden: save " << action << ": the action is export or import\n";
+  return 2;
+}
+
+}  // namespace game

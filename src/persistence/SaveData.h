@@ -1,0 +1,111 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/LargeNumber.h"
+
+namespace game {
+
+// The records of one save: plain data, one graph per save or load, never
+// kept between them and never pointing at a live object. They are defined
+// together because they are read and written only as this one graph. Each
+// record's members come in the order of its constructor arguments, so
+// brace initialisation reads like the constructor, e.g.
+// CurrencySaveData{seeds, ingots, souls}.
+
+// The three balances. Note the order: seeds, ingots, souls, which is not
+// the order of PlayerInfo; they are mapped by name.
+struct CurrencySaveData {
+  engine::LargeNumber mySeeds;
+  engine::LargeNumber myIngots;
+  engine::LargeNumber mySouls;
+};
+
+// One ritual, matched to its row by position.
+struct UpgradeSaveData {
+  engine::LargeNumber myUpgradeLevel;
+  engine::LargeNumber myUpgradeCost;
+  // The income one purchase adds (currentRitualIncomeIncrease), despite the name.
+  engine::LargeNumber myUpgradeCostIncrease;
+  engine::LargeNumber myIncomeAmount;
+  engine::LargeNumber myUnlockCost;
+  int myRitualTime = 0;
+  bool isUnlocked = false;
+};
+
+// One inventory item; its kind follows from the definition its UID names.
+struct InventorySaveData {
+  std::string myItemUID;
+  int myStack = 0;
+  int myIntegerLevel = 0;                  // a relic's level; 0 for equipment
+  engine::LargeNumber myTempLevel;         // equipment only; 0 for a relic
+  engine::LargeNumber myPermaLevel;        // equipment only
+  engine::LargeNumber myTempUpgradeCost;   // equipment only
+  engine::LargeNumber myPermaUpgradeCost;  // equipment only
+};
+
+// One worn item; its slot follows from its definition.
+struct EquippedSaveData {
+  std::string myItemUID;
+  engine::LargeNumber myItemLevel;  // the temporary level
+  engine::LargeNumber myPermaLevel;
+  engine::LargeNumber myTempUpgradeCost;
+  engine::LargeNumber myPermaUpgradeCost;
+};
+
+struct ProgressSaveData {
+  int myStageNumber = 0;
+  int myHighestStageReached = 0;
+  int myOfflineWaveMarch = 0;  // waves per minute while the game is closed
+  int myKills = 0;
+};
+
+// One equipment definition on offer in the shop.
+struct ShopSaveData {
+  std::string myItemUID;
+};
+
+struct GameSpeedData {
+  float myDuration = 0;  // real seconds left of the boost
+  float myGameSpeed = 1;
+  bool myGameSpeedActive = false;
+};
+
+// One worn relic.
+struct ArtifactSaveData {
+  std::string myUID;
+  int myLevel = 0;
+  int myMaxArtifacts = 0;  // the relic slots at save time; not applied at load
+  engine::LargeNumber myUpgradeCost;
+};
+
+struct SettingsSaveData {
+  bool myMusic = true;
+  bool mySfx = true;
+};
+
+// One achievement, matched by position and checked by id.
+struct AchievementsSaveData {
+  std::string myAchievementID;
+  int myAchievementIndex = 0;  // always 0; not applied at load
+  bool myCompleted = false;
+  bool myCollected = false;
+};
+
+// The root: four single records and six lists, in this order. A list keeps
+// the order its records were appended in, and may be empty.
+struct SaveData {
+  CurrencySaveData currencySaveData;
+  std::vector<UpgradeSaveData> ritualSaveDataList;
+  std::vector<InventorySaveData> inventorySaveDataList;
+  std::vector<EquippedSaveData> equippedSaveDataList;
+  ProgressSaveData progressSaveData;
+  std::vector<ShopSaveData> shopSaveData;
+  GameSpeedData gameSpeedData;
+  std::vector<ArtifactSaveData> artifactSaveData;
+  SettingsSaveData settingsSaveData;
+  std::vector<AchievementsSaveData> achievementsSaveData;
+};
+
+}  // namespace game

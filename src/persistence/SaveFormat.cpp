@@ -1,0 +1,268 @@
+#include "persistence/SaveFormat.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "persistence/SaveMoment.h"
+#include "persistence/SaveRanges.h"
+#include "persistence/SaveWriter.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+using engine::LargeNumber;
+
+// ---- reading
+
+// One value of the file being read. It names itself in messages by the
+// path from the root, which is put together only for a message: a save has
+// thousands of members.
+class Node {
+ public:
+  explicit Node(const json& value) : value_(value) {}
+
+  [[noreturn]] void Fail(const std::string& problem) const {
+    const std::string path = Path();
+    throw SaveFormatError((path.empty() ? std::string("the save") : path) + ": " + problem);
+  }
+
+  // The member `name`, which must be there.
+  Node Member(const char* name) const {
+    const auto found = value_.find(name);
+    if (found == value_.end()) Node(value_, this, name).Fail("is missing");
+    return Node(*found, this, name);
+  }
+
+  Node Object() const {
+    if (!value_.is_object()) Fail(Kind() + " instead of an object");
+    return *this;
+  }
+
+  // Every entry of a list, each an object.
+  template <class Decode>
+  auto List(Decode decode) const {
+    if (!value_.is_array()) Fail(Kind() + " instead of a list");
+    std::vector<decltype(decode(*this))> records;
+    records.reserve(value_.size());
+    for (std::size_t i = 0; i < value_.size(); ++i)
+      records.push_back(decode(Node(value_[i], this, nullptr, i).Object()));
+    return records;
+  }
+
+  bool Flag() const {
+    if (!value_.is_boolean()) Fail(Kind() + " instead of true or false");
+    return value_.get<bool>();
+  }
+
+  std::string Text() const {
+    if (!value_.is_string()) Fail(Kind() + " instead of a text");
+    return value_.get<std::string>();
+  }
+
+  // A 32-bit integer; its range is SaveRanges'.
+  int Integer() const { return static_cast<int>(Whole(INT_MIN, INT_MAX)); }
+
+  // A single-precision number; its range is SaveRanges'.
+  float Float() const {
+    if (!value_.is_number()) Fail(Kind() + " instead of a number");
+    const double number = value_.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > FLT_MAX)
+      Fail(value_.dump() + " is beyond a single-precision number");
+    return static_cast<float>(number);
+  }
+
+  // A large number; its range is SaveRanges'.
+  LargeNumber Large() const {
+    Object();
+    const Node mantissa = Member("mantissa");
+    if (!mantissa.value_.is_number()) mantissa.Fail(mantissa.Kind() + " instead of a number");
+    const double m = mantissa.value_.get<double>();
+    if (!std::isfinite(m)) mantissa.Fail("is not a finite number");
+    const long long e =
+        Member("exponent").Whole(-LargeNumber::kMaxExponent, LargeNumber::kMaxExponent);
+    return LargeNumber::FromComponents(m, e);
+  }
+
+ private:
+  long long Whole(long long least, long long most) const {
+    if (!value_.is_number_integer()) Fail(Kind() + " instead of a whole number");
+    if (value_.is_number_unsigned() && value_.get<unsigned long long>() > LLONG_MAX)
+      Fail(value_.dump() + " is outside " + Range(least, most));
+    const long long number = value_.get<long long>();
+    if (number < least || number > most) Fail(value_.dump() + " is outside " + Range(least, most));
+    return number;
+  }
+
+  std::string Kind() const {
+    if (value_.is_number_float()) return "the number " + value_.dump();
+    if (value_.is_number()) return "the whole number " + value_.dump();
+    if (value_.is_string()) return "a text";
+    if (value_.is_boolean()) return value_.dump();
+    if (value_.is_array()) return "a list";
+    if (value_.is_object()) return "an object";
+    return "null";
+  }
+
+  template <class T>
+  static std::string Range(T least, T most) {
+    return std::string("the range ") + Number(least) + " to " + Number(most);
+  }
+  static std::string Number(long long n) { return std::to_string(n); }
+  static std::string Number(double n) {
+    json value = n;
+    return value.dump();
+  }
+
+  Node(const json& value, const Node* parent, const char* name, std::size_t index = 0)
+      : value_(value), parent_(parent), name_(name), index_(index) {}
+
+  std::string Path() const {
+    if (parent_ == nullptr) return {};
+    std::string path = parent_->Path();
+    if (name_ == nullptr) {
+      path += '[';
+      path += std::to_string(index_);
+      path += ']';
+    } else {
+      if (!path.empty()) path += '.';
+      path += name_;
+    }
+    return path;
+  }
+
+  const json& value_;
+  const Node* parent_ = nullptr;  // null for the root
+  const char* name_ = nullptr;    // null for a list entry
+  std::size_t index_ = 0;
+};
+
+CurrencySaveData DecodeCurrency(const Node& n) {
+  return {n.Member("mySeeds").Large(), n.Member("myIngots").Large(), n.Member("mySouls").Large()};
+}
+
+UpgradeSaveData DecodeRitual(const Node& n) {
+  return {n.Member("myUpgradeLevel").Large(),        n.Member("myUpgradeCost").Large(),
+          n.Member("myUpgradeCostIncrease").Large(), n.Member("myIncomeAmount").Large(),
+          n.Member("myUnlockCost").Large(),          n.Member("myRitualTime").Integer(),
+          n.Member("isUnlocked").Flag()};
+}
+
+InventorySaveData DecodeInventory(const Node& n) {
+  return {n.Member("myItemUID").Text(),         n.Member("myStack").Integer(),
+          n.Member("myIntegerLevel").Integer(), n.Member("myTempLevel").Large(),
+          n.Member("myPermaLevel").Large(),     n.Member("myTempUpgradeCost").Large(),
+          n.Member("myPermaUpgradeCost").Large()};
+}
+
+EquippedSaveData DecodeEquipped(const Node& n) {
+  return {n.Member("myItemUID").Text(), n.Member("myItemLevel").Large(),
+          n.Member("myPermaLevel").Large(), n.Member("myTempUpgradeCost").Large(),
+          n.Member("myPermaUpgradeCost").Large()};
+}
+
+ProgressSaveData DecodeProgress(const Node& n) {
+  return {n.Member("myStageNumber").Integer(), n.Member("myHighestStageReached").Integer(),
+          n.Member("myOfflineWaveMarch").Integer(), n.Member("myKills").Integer()};
+}
+
+ShopSaveData DecodeShop(const Node& n) {
+  return {n.Member("myItemUID").Text()};
+}
+
+GameSpeedData DecodeGameSpeed(const Node& n) {
+  return {n.Member("myDuration").Float(), n.Member("myGameSpeed").Float(),
+          n.Member("myGameSpeedActive").Flag()};
+}
+
+ArtifactSaveData DecodeArtifact(const Node& n) {
+  return {n.Member("myUID").Text(), n.Member("myLevel").Integer(),
+          n.Member("myMaxArtifacts").Integer(), n.Member("myUpgradeCost").Large()};
+}
+
+SettingsSaveData DecodeSettings(const Node& n) {
+  return {n.Member("myMusic").Flag(), n.Member("mySfx").Flag()};
+}
+
+AchievementsSaveData DecodeAchievement(const Node& n) {
+  return {n.Member("myAchievementID").Text(), n.Member("myAchievementIndex").Integer(),
+          n.Member("myCompleted").Flag(), n.Member("myCollected").Flag()};
+}
+
+// nlohmann prefixes its messages with "[json.exception.parse_error.101] ".
+std::string WithoutExceptionTag(const std::string& message) {
+  const std::size_t close = message.find("] ");
+  return message.starts_with("[json.exception.") && close != std::string::npos
+             ? message.substr(close + 2)
+             : message;
+}
+
+// The parser quotes what it last read, which in a damaged file may be any
+// bytes; the message must stay printable text.
+std::string Printable(const std::string& text) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kDigits[byte >> 4];
+      out += kDigits[byte & 0xf];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string SaveFormat::Write(const SaveFile& save) {
+  if (!SaveMoment::Parse(save.savedAt))
+    throw SaveFormatError("savedAt: '" + save.savedAt + "' is not a local time of the form " +
+                          "YYYY-MM-DDTHH:MM:SS.mmm");
+  SaveRanges::Check(save.data);
+  return SaveWriter::Write(save);
+}
+
+SaveFile SaveFormat::Read(const std::string& text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+    throw SaveFormatError(text.empty() ? "the file is empty" : "the file holds only blanks");
+  json document;
+  try {
+    document = json::parse(text);
+  } catch (const json::exception& e) {
+    throw SaveFormatError("not a readable save (" + Printable(WithoutExceptionTag(e.what())) + ")");
+  }
+  const Node whole(document);
+  const Node root = whole.Object();
+  const Node version = root.Member("formatVersion");
+  const int number = version.Integer();
+  if (number < 1) version.Fail(std::to_string(number) + " is not a format version");
+  if (number > kFormatVersion)
+    throw NewerSaveError("written by a newer version of the game (format " +
+                         std::to_string(number) + "; this one reads up to " +
+                         std::to_string(kFormatVersion) + ")");
+  SaveFile save;
+  const Node savedAt = root.Member("savedAt");
+  save.savedAt = savedAt.Text();
+  if (!SaveMoment::Parse(save.savedAt))
+    savedAt.Fail("'" + save.savedAt + "' is not a local time of the form YYYY-MM-DDTHH:MM:SS.mmm");
+  SaveData& d = save.data;
+  d.currencySaveData = DecodeCurrency(root.Member("currencySaveData").Object());
+  d.ritualSaveDataList = root.Member("ritualSaveDataList").List(DecodeRitual);
+  d.inventorySaveDataList = root.Member("inventorySaveDataList").List(DecodeInventory);
+  d.equippedSaveDataList = root.Member("equippedSaveDataList").List(DecodeEquipped);
+  d.progressSaveData = DecodeProgress(root.Member("progressSaveData").Object());
+  d.shopSaveData = root.Member("shopSaveData").List(DecodeShop);
+  d.gameSpeedData = DecodeGameSpeed(root.Member("gameSpeedData").Object());
+  d.artifactSaveData = root.Member("artifactSaveData").List(DecodeArtifact);
+  d.settingsSaveData = DecodeSettings(root.Member("settingsSaveData").Object());
+  d.achievementsSaveData = root.Member("achievementsSaveData").List(DecodeAchievement);
+  SaveRanges::Check(d);
+  return save;
+}
+
+}  // namespace game

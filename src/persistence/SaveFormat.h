@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "persistence/SaveData.h"
+
+namespace game {
+
+// A save text that cannot be read: `what()` names the member at fault
+// ("ritualSaveDataList[2].myUpgradeLevel") and what is wrong with it.
+class SaveFormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A save that another version of the game wrote, too new for this one.
+class NewerSaveError : public SaveFormatError {
+ public:
+  using SaveFormatError::SaveFormatError;
+};
+
+// A save as it lies in a file.
+struct SaveFile {
+  SaveData data;
+  // The local time of the save, "YYYY-MM-DDTHH:MM:SS.mmm"; texts of this
+  // form sort in time order.
+  std::string savedAt;
+};
+
+// The save file's text: one JSON object holding `formatVersion`,
+// `savedAt` and the ten members of SaveData under their own names, in
+// their order, each record's members likewise. A large number is an object
+// {"mantissa": m, "exponent": e}, so values beyond a double keep every
+// digit of both.
+class SaveFormat {
+ public:
+  // The version this game writes; it reads this one and every older one.
+  static constexpr int kFormatVersion = 1;
+  // A larger save is taken as damaged without being read.
+  static constexpr std::uintmax_t kMaxBytes = 16 * 1024 * 1024;
+
+  // Throws SaveFormatError, naming the member, for a save that Read would
+  // refuse (a value outside SaveRanges, a savedAt of another form).
+  static std::string Write(const SaveFile& save);
+  // Reads and checks every member's presence, type and range before it
+  // returns anything. Throws NewerSaveError for a format version above
+  // kFormatVersion and SaveFormatError for anything else that is wrong.
+  static SaveFile Read(const std::string& text);
+};
+
+}  // namespace game

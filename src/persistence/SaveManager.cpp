@@ -1,0 +1,230 @@
+#include "persistence/SaveManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+
+#include "core/Scenes.h"
+#include "core/SharedInstance.h"
+#include "items/ArtifactManager.h"
+#include "items/EquipmentManager.h"
+#include "offline/OfflineManager.h"
+#include "persistence/LoadSteps.h"
+#include "persistence/SaveFormat.h"
+#include "persistence/SaveMoment.h"
+#include "persistence/SaveRecovery.h"
+#include "persistence/SaveSteps.h"
+#include "persistence/SaveTransfer.h"
+#include "platform/Engine.h"
+#include "platform/StoredMoment.h"
+#include "rituals/RitualManager.h"
+#include "shop/ShopManager.h"
+#include "ui/PopupWindow.h"
+#include "ui/Settings.h"
+
+namespace game {
+
+SaveManager* SaveManager::instance = nullptr;
+
+std::filesystem::path SaveManager::GetPath(const std::filesystem::path& dataDir) {
+  return dataDir / SaveStore::kFileName;
+}
+
+LiveGame SaveManager::Live() {
+  return LiveGame::Find(engine(), rituals);
+}
+
+SaveStore& SaveManager::Store() {
+  if (!store_) store_.emplace(engine().dataDir());
+  return *store_;
+}
+
+std::optional<std::string> SaveManager::SaveText(std::string& savedAt) {
+  const engine::DateTime now = engine().clock().LocalNow();
+  try {
+    SaveFile file{SaveSteps::SaveGameData(Live()), SaveMoment::Format(now)};
+    engine().preferences().SetString(OfflineManager::kOfflineProgressKey,
+                                     engine::StoredMoment::Write(now, engine().clock()));
+    // Refuses a state the next start could not load, which must not
+    // replace a good save.
+    std::string text = SaveFormat::Write(file);
+    savedAt = file.savedAt;
+    return text;
+  } catch (const std::exception& e) {
+    ReportFailure("cannot save the game to '" + Store().file().string() + "': " + e.what() +
+                  "; the last good save is kept");
+    return std::nullopt;
+  }
+}
+
+void SaveManager::ReportFailure(const std::string& message) {
+  if (message == lastFailure_) return;
+  lastFailure_ = message;
+  engine().log().Error(message);
+}
+
+bool SaveManager::Save() {
+  if (keepOffDisk_) return false;
+  std::string savedAt;
+  const std::optional<std::string> text = SaveText(savedAt);
+  if (!text) return false;
+  const SaveStore::WriteResult written = Store().Write(*text, savedAt);
+  if (written.save) {
+    ReportFailure("cannot save the game: " + *written.save);
+    return false;
+  }
+  if (written.backup) engine().log().Error("cannot keep a backup of the save: " + *written.backup);
+  lastFailure_.clear();
+  lastSaveGameTime_ = engine().time().time();
+  return true;
+}
+
+void SaveManager::NewGame(LiveGame& live) {
+  if (live.equipment != nullptr) {
+    live.equipment->EquipDefaultGear();
+    live.equipment->StartEquipmentManager();
+  }
+  if (live.shop != nullptr) {
+    live.shop->refreshAvailable = true;
+    live.shop->RefreshShop();
+  }
+}
+
+bool SaveManager::Load() {
+  LiveGame live = Live();
+  engine::Log& log = engine().log();
+  LoadedSave loaded =
+      SaveRecovery::Load(Store(), live.Catalogue(), log, engine().clock().LocalNow());
+  keepOffDisk_ = loaded.keepOffDisk;
+  for (const std::string& note : loaded.notes)
+    log.Warning("save file '" + Store().file().string() + "': " + note);
+  bool applied = false;
+  if (loaded.save) {
+    try {
+      LoadSteps::LoadGameData(loaded.save->data, live);
+      if (loaded.kind == LoadedSave::Kind::Loaded) {
+        if (auto problem = Store().KeepLaunchBackup(loaded.text))
+          log.Error("cannot keep a backup of the save: " + *problem);
+      }
+      if (live.offline != nullptr) live.offline->StartOfflineManager();
+      applied = true;
+    } catch (const std::exception& e) {
+      // The save was checked whole before any of it was applied, so this is
+      // a fault of the game; what was applied stays, and the game goes on.
+      log.Error("the save of " + loaded.save->savedAt + " was not applied in full: " + e.what());
+    }
+  } else {
+    NewGame(live);
+  }
+  if (!loaded.notice.empty()) ShowNotice(loaded.notice);
+  return applied;
+}
+
+void SaveManager::Start() {
+  const bool loaded = Load();
+  LiveGame live = Live();
+  if (live.ritualManager != nullptr) live.ritualManager->StartUpgradeManager();
+  if (live.relics != nullptr) live.relics->StartArtifactManager();
+  if (live.shop != nullptr) {
+    live.shop->StartShopManager();
+    // Relic offers are not kept in the save; a new game lists them at once,
+    // so that the first relics are there to be found.
+    if (!loaded) live.shop->AddArtifactsToShop();
+  }
+  if (live.settings != nullptr) live.settings->StartSettings();
+}
+
+void SaveManager::Update() {
+  seconds += engine().time().deltaTime();
+  if (seconds > SECONDS_TO_SAVE) {
+    Save();
+    // Also after a failed save: the next attempt comes a full interval later.
+    seconds = 0;
+  }
+}
+
+void SaveManager::OnApplicationQuit() {
+  Save();
+}
+
+void SaveManager::ExportSave() {
+  const std::filesystem::path target = engine().dataDir() / kExportFileName;
+  if (!Save() && !saveExists()) {
+    ShowNotice("The game could not be saved, so there is nothing to export.");
+    return;
+  }
+  if (auto problem = SaveTransfer::Export(engine().dataDir(), target, Live().Catalogue())) {
+    engine().log().Error("cannot export the save: " + *problem);
+    ShowNotice("The save could not be exported:\n" + *problem);
+    return;
+  }
+  ShowNotice("The save is exported to\n" + target.string());
+}
+
+void SaveManager::ImportSave() {
+  const std::filesystem::path source = engine().dataDir() / kImportFileName;
+  std::error_code error;
+  if (!std::filesystem::exists(source, error)) {
+    ShowNotice("To import a save, put it at\n" + source.string() + "\nand tap Import again.");
+    return;
+  }
+  // The progress of this moment goes into the backup the import keeps.
+  Save();
+  if (auto problem = SaveTransfer::Import(engine().dataDir(), source, Live().Catalogue())) {
+    engine().log().Error("cannot import the save: " + *problem);
+    ShowNotice("The save could not be imported:\n" + *problem);
+    return;
+  }
+  // Until the scene starts again from the imported save, nothing of this
+  // one may be written over it.
+  keepOffDisk_ = true;
+  engine().LoadSceneAsync(kGameScene);
+}
+
+bool SaveManager::saveExists() const {
+  return store_ ? store_->Exists() : SaveStore(engine().dataDir()).Exists();
+}
+
+int SaveManager::backupCount() const {
+  const SaveStore probe(engine().dataDir());
+  return static_cast<int>(probe.Backups().size());
+}
+
+std::vector<std::string> SaveManager::keptAside() const {
+  std::vector<std::string> names;
+  const std::string prefix = std::string(SaveStore::kFileName) + ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(engine().dataDir(), error), end;
+       !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(prefix) && !name.ends_with(".tmp")) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void SaveManager::ShowNotice(const std::string& text) {
+  notice_ = text;
+  if (noticeText != nullptr) noticeText->text = text;
+  if (noticeWindow == nullptr) return;
+  if (auto* popup = noticeWindow->GetComponent<PopupWindow>())
+    popup->DisplayPopupWindow();
+  else
+    noticeWindow->SetActive(true);
+}
+
+void SaveManager::Awake() {
+  SharedInstance<SaveManager>::Claim(instance, *this);
+}
+
+void SaveManager::OnDestroy() {
+  SharedInstance<SaveManager>::Release(instance, *this);
+}
+
+void SaveManager::RemapReferences(const engine::ReferenceMap& map) {
+  for (RitualDisplay*& row : rituals) map.Remap(row);
+  map.Remap(noticeWindow);
+  map.Remap(noticeText);
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "persistence/SaveRecovery.h"
+
+#include <algorithm>
+
+#include "persistence/SaveMoment.h"
+#include "platform/AtomicFile.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(const fs::path& path) {
+  std::string quoted = "'";
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
+}
+
+struct Candidate {
+  fs::path file;
+  std::string text;
+  SaveFile save;
+  std::vector<std::string> notes;
+};
+
+// The backups that load, newest first.
+std::vector<Candidate> GoodBackups(const SaveStore& store, const SaveCatalogue& catalogue,
+                                   engine::Log& log) {
+  std::vector<Candidate> good;
+  for (const fs::path& file : store.Backups()) {
+    Candidate candidate{file, {}, {}, {}};
+    if (auto problem = engine::AtomicFile::Read(file, candidate.text, SaveFormat::kMaxBytes)) {
+      log.Error("backup " + Quoted(file) + " cannot be loaded either: " + *problem);
+      continue;
+    }
+    try {
+      candidate.save = SaveRecovery::Decode(candidate.text, catalogue, candidate.notes);
+    } catch (const SaveFormatError& e) {
+      log.Error("backup " + Quoted(file) + " cannot be loaded either: " + e.what());
+      continue;
+    }
+    good.push_back(std::move(candidate));
+  }
+  std::stable_sort(good.begin(), good.end(), [](const Candidate& a, const Candidate& b) {
+    return a.save.savedAt > b.save.savedAt;
+  });
+  return good;
+}
+
+}  // namespace
+
+SaveFile SaveRecovery::Decode(const std::string& text, const SaveCatalogue& catalogue,
+                              std::vector<std::string>& notes) {
+  SaveFile save = SaveFormat::Read(text);
+  std::vector<std::string> found = SaveCheck::Check(save.data, catalogue);
+  notes.insert(notes.end(), found.begin(), found.end());
+  return save;
+}
+
+LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, engine::Log& log,
+                              engine::DateTime now) {
+  store.RemoveLeftovers();
+  LoadedSave result;
+  std::string reason;
+  std::string keptAs;
+  if (!store.Exists()) {
+    if (store.Backups().empty()) return result;
+    reason = "the save file " + store.file().string() + " is missing";
+    log.Error(reason + "; looking for a backup");
+  } else {
+    std::string tag = "damaged";
+    if (auto problem = store.Read(result.text)) {
+      reason = *problem;
+    } else {
+      try {
+        result.save = Decode(result.text, catalogue, result.notes);
+        result.kind = LoadedSave::Kind::Loaded;
+        return result;
+      } catch (const NewerSaveError& e) {
+        reason = e.what();
+        tag = "newer";
+      } catch (const SaveFormatError& e) {
+        reason = e.what();
+      }
+    }
+    result.text.clear();
+    log.Error("save file " + Quoted(store.file()) + " cannot be loaded: " + reason);
+    std::string problem;
+    if (const auto aside = store.MoveAside(tag, now, problem)) {
+      keptAs = aside->string();
+      log.Warning("the save file that cannot be loaded is kept as " + Quoted(*aside));
+    } else {
+      result.keepOffDisk = true;
+      keptAs = store.file().string();
+      log.Error("the save file that cannot be loaded could not be moved aside (" + problem +
+                "); it stays where it is and the game will not save over it this time");
+    }
+  }
+
+  const fs::path kept = keptAs;
+  const std::string told = keptAs.empty() ? "Your save file was missing."
+                                          : "Your save could not be read:\n" + reason +
+                                                "\nIt is kept as " + kept.filename().string() +
+                                                "\nin " + kept.parent_path().string() + ".";
+  std::vector<Candidate> backups = GoodBackups(store, catalogue, log);
+  if (backups.empty()) {
+    result.kind = LoadedSave::Kind::Lost;
+    result.notice = told + "\nNo backup could be read either, so a new game begins; the files "
+                           "are kept in\n" + store.file().parent_path().string() + ".";
+    log.Error("no backup of the save can be loaded; a new game begins");
+    return result;
+  }
+  Candidate& chosen = backups.front();
+  log.Warning("restored the save of " + chosen.save.savedAt + " from backup " +
+              Quoted(chosen.file));
+  if (!result.keepOffDisk) {
+    if (auto problem = engine::AtomicFile::Write(store.file(), chosen.text))
+      log.Error("cannot put the restored backup in place of the save: " + *problem);
+  }
+  result.kind = LoadedSave::Kind::Restored;
+  result.notice = told + "\nThe game goes on from the save of " +
+                  SaveMoment::ForPlayer(chosen.save.savedAt) + ".";
+  result.text = std::move(chosen.text);
+  result.save = std::move(chosen.save);
+  result.notes = std::move(chosen.notes);
+  return result;
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "persistence/SaveTransfer.h"
+
+#include <system_error>
+#include <vector>
+
+#include "persistence/SaveFormat.h"
+#include "persistence/SaveRecovery.h"
+#include "persistence/SaveStore.h"
+#include "platform/AtomicFile.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "'" + s + "'".
+std::string Quoted(const fs::path& path) {
+  std::string quoted = "'";
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
+}
+
+// The text of `file` when it holds a save this game can load; otherwise
+// nothing, with `problem` saying why.
+std::optional<std::string> CheckedText(const fs::path& file, const SaveCatalogue& catalogue,
+                                       std::string& problem) {
+  std::string text;
+  if (auto failed = engine::AtomicFile::Read(file, text, SaveFormat::kMaxBytes)) {
+    problem = *failed;
+    return std::nullopt;
+  }
+  try {
+    std::vector<std::string> notes;
+    SaveRecovery::Decode(text, catalogue, notes);
+  } catch (const SaveFormatError& e) {
+    problem = Quoted(file) + " is not a save this game can load: " + e.what();
+    return std::nullopt;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> SaveTransfer::Export(const fs::path& dataDir, const fs::path& target,
+                                                const SaveCatalogue& catalogue) {
+  const SaveStore store(dataDir);
+  if (!store.Exists()) return "there is no save to export in " + dataDir.string();
+  std::string problem;
+  const auto text = CheckedText(store.file(), catalogue, problem);
+  if (!text) return problem;
+  std::error_code error;
+  if (fs::equivalent(store.file(), target, error))
+    return Quoted(target) + " is the save itself";
+  if (auto failed = engine::AtomicFile::Write(target, *text)) return failed;
+  return std::nullopt;
+}
+
+std::optional<std::string> SaveTransfer::Import(const fs::path& dataDir, const fs::path& source,
+                                                const SaveCatalogue& catalogue) {
+  SaveStore store(dataDir);
+  std::string problem;
+  const auto text = CheckedText(source, catalogue, problem);
+  if (!text) return problem;
+  std::error_code error;
+  if (fs::equivalent(store.file(), source, error))
+    return Quoted(source) + " is the save itself";
+  if (store.Exists()) {
+    // The save being replaced is kept as it is, even when it would not load.
+    std::string current;
+    if (auto failed = store.Read(current)) return "the current save cannot be kept: " + *failed;
+    if (auto failed = store.KeepImportBackup(current))
+      return "the current save cannot be kept: " + *failed;
+  }
+  if (auto failed = engine::AtomicFile::Write(store.file(), *text)) return failed;
+  return std::nullopt;
+}
+
+}  // namespace game

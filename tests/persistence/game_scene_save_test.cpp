@@ -1,0 +1,285 @@
+#include "SaveFixture.h"
+
+#include "achievements/AchievementManager.h"
+#include "core/GameEvents.h"
+#include "core/GameManager.h"
+#include "items/Artifact.h"
+#include "items/ArtifactManager.h"
+#include "items/Equipment.h"
+#include "items/EquipmentManager.h"
+#include "items/Inventory.h"
+#include "items/InventoryDatabase.h"
+#include "persistence/SaveFormat.h"
+#include "persistence/SaveManager.h"
+#include "rituals/RitualManager.h"
+#include "rituals/RitualProgressBar.h"
+#include "ui/Settings.h"
+
+namespace {
+
+using engine::LargeNumber;
+using nlohmann::json;
+using save_testing::GameSceneSave;
+using save_testing::ReadFile;
+namespace fs = std::filesystem;
+
+template <class T>
+std::shared_ptr<T> Copy(const std::string& uid) {
+  const game::Item* definition = game::GameManager::instance->inventoryDatabase->FindItem(uid);
+  EXPECT_NE(definition, nullptr) << uid;
+  return std::static_pointer_cast<T>(definition->Clone());
+}
+
+game::RitualDisplay& Ritual(int index) {
+  return *game::RitualManager::instance->ritualDisplays.at(index);
+}
+
+game::RitualProgressBar& Bar(int index) {
+  return *Ritual(index).gameObject().FindChild("progressBar")->GetComponent<game::RitualProgressBar>();
+}
+
+TEST_F(GameSceneSave, AFirstStartWearsTheStartingGearStocksTheShopAndSavesAfterThreeSeconds) {
+  Launch();
+  Frames(1, 0.02f);
+  const json state = State();
+  for (const json& slot : state["equipment"]) {
+    ASSERT_FALSE(slot.is_null());
+    EXPECT_EQ(slot["tier"], 0) << slot["uid"];
+  }
+  EXPECT_GT(state["shop"]["offers"].size(), 0u);
+  EXPECT_FALSE(state["offline"]["shown"]);
+  EXPECT_EQ(state["popups"], json::array());
+  EXPECT_FALSE(state["save"]["exists"]);
+  EXPECT_TRUE(state["save"]["lastSaveGameTime"].is_null());
+
+  Frames(148, 0.02f);  // 2.98 s in all
+  EXPECT_FALSE(State()["save"]["exists"]);
+  Frames(2, 0.02f);
+  EXPECT_TRUE(State()["save"]["exists"]);
+  EXPECT_NEAR(State()["save"]["lastSaveGameTime"].get<double>(), 3.02, 1e-4);
+  EXPECT_EQ(State()["save"]["backups"], 1) << "the first minute of play";
+}
+
+TEST_F(GameSceneSave, WithFramesOfASecondTheFourthFrameSavesAndTheCountStartsAgain) {
+  Launch();
+  std::vector<double> saves;
+  for (int frame = 1; frame <= 8; ++frame) {
+    Frames(1, 1.0f);
+    const json last = State()["save"]["lastSaveGameTime"];
+    if (!last.is_null() && (saves.empty() || saves.back() != last.get<double>()))
+      saves.push_back(last.get<double>());
+  }
+  EXPECT_EQ(saves, (std::vector<double>{4, 8}));
+}
+
+TEST_F(GameSceneSave, AtGameSpeedTwoTheSavesComeTwiceAsOftenInRealTime) {
+  Launch();
+  Frames(1, 0.02f);
+  game::GameManager& manager = *game::GameManager::instance;
+  manager.gameSpeed = 2;
+  manager.gameSpeedActive = true;
+  manager.gameSpeedDuration = 900;
+  Frames(1, 0.02f);  // the time scale follows from the next frame
+  std::vector<double> realTimes;
+  double last = -1;
+  const float frame = 1.0f / 60;
+  for (int i = 0; i < 60 * 7; ++i) {
+    Frames(1, frame);
+    const json saved = State()["save"]["lastSaveGameTime"];
+    if (!saved.is_null() && saved.get<double>() != last) {
+      last = saved.get<double>();
+      realTimes.push_back(engine().time().unscaledTime());
+    }
+  }
+  ASSERT_GE(realTimes.size(), 4u);
+  for (std::size_t i = 1; i < realTimes.size(); ++i)
+    EXPECT_NEAR(realTimes[i] - realTimes[i - 1], 1.5, frame + 1e-4) << i;
+}
+
+TEST_F(GameSceneSave, RestoredRitualsAtLevelTenStartTheirRunsAndUnlockedOnesHideTheirButton) {
+  Launch();
+  Frames(1, 0.02f);
+  for (int i = 0; i < 4; ++i) {
+    Ritual(i).isUnlocked = true;
+    Ritual(i).currentRitualLevel = i < 3 ? 10 : 9;
+  }
+  session.Quit();
+
+  Launch();
+  int raised = 0;
+  auto counting = game::GameEvents::autoUpgradeEvent.Subscribe([&] { ++raised; });
+  Frames(1, 0.02f);
+  EXPECT_EQ(raised, 3) << "once for each ritual at level 10 or more";
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Bar(i).isUpgrading, i < 3);
+    EXPECT_FALSE(Ritual(i).unlockButton->activeSelf());
+    EXPECT_EQ(Ritual(i).currentRitualLevel, LargeNumber(i < 3 ? 10 : 9));
+  }
+  EXPECT_EQ(Bar(0).timeToUpgrade, Ritual(0).currentRitualTime) << "a full run";
+  EXPECT_TRUE(Ritual(4).unlockButton->activeSelf()) << "a locked ritual keeps its button";
+}
+
+TEST_F(GameSceneSave, RelicsInTheInventoryAndWornCountAsOwnedAfterALoad) {
+  Launch();
+  Frames(1, 0.02f);
+  game::Inventory::Instance()->Add(Copy<game::Artifact>("SoulLantern"));
+  game::Inventory::Instance()->Add(Copy<game::Artifact>("MinersMole"));
+  game::ArtifactManager::Instance()->Equip(Copy<game::Artifact>("HeartOfTheGrove"), nullptr);
+  session.Quit();
+  Launch();
+  Frames(1, 0.02f);
+  EXPECT_EQ(game::ArtifactManager::Instance()->artifactsOwned, 3);
+}
+
+TEST_F(GameSceneSave, OnlyRestoredGearAboveTheStartingTierAnnouncesItself) {
+  Launch();
+  Frames(1, 0.02f);
+  game::EquipmentManager::Instance()->Equip(Copy<game::Equipment>("MossfeltHood"));
+  session.Quit();
+  Launch();
+  std::vector<std::string> announced;
+  auto listening = game::GameEvents::loadEquipmentEvent.Subscribe(
+      [&](game::Equipment* eq) { announced.push_back(eq->UID); });
+  Frames(1, 0.02f);
+  EXPECT_EQ(announced, (std::vector<std::string>{"MossfeltHood"}));
+}
+
+TEST_F(GameSceneSave, AchievementRecordsAreMatchedByPlaceAndIdSoThoseOutOfOrderArePassedOver) {
+  Launch();
+  Frames(1, 0.02f);
+  std::vector<game::Achievements>& goals = game::AchievementManager::Instance(engine())->achievementList;
+  ASSERT_GE(goals.size(), 4u);
+  ASSERT_NE(goals[0].ID, goals[1].ID);
+  for (int i = 0; i < 4; ++i) goals[i].completed = true;
+  goals[3].collected = true;
+  session.Quit();
+
+  // The first two records change places, as another order of the goals would have them.
+  game::SaveFile save = game::SaveFormat::Read(ReadFile(SaveFile()));
+  std::swap(save.data.achievementsSaveData[0], save.data.achievementsSaveData[1]);
+  std::ofstream(SaveFile(), std::ios::trunc) << game::SaveFormat::Write(save);
+
+  Launch();
+  Frames(1, 0.02f);
+  const std::vector<game::Achievements>& loaded =
+      game::AchievementManager::Instance(engine())->achievementList;
+  EXPECT_FALSE(loaded[0].completed) << "its record was at another place";
+  EXPECT_FALSE(loaded[1].completed);
+  EXPECT_TRUE(loaded[2].completed);
+  EXPECT_FALSE(loaded[2].collected);
+  EXPECT_TRUE(loaded[3].completed);
+  EXPECT_TRUE(loaded[3].collected);
+  EXPECT_FALSE(loaded[4].completed);
+}
+
+// The parts of the state a save carries.
+json Kept(const json& state) {
+  json kept;
+  for (const char* key : {"souls", "seeds", "ingots", "inventory", "equipment", "relics",
+                          "settings", "gameSpeed", "achievements"})
+    kept[key] = state[key];
+  kept["kills"] = state["battle"]["kills"];
+  for (const json& row : state["rituals"])
+    kept["rituals"].push_back({row["currentRitualLevel"], row["currentIncomeAmount"],
+                               row["currentUnlockCost"], row["currentRitualTime"],
+                               row["isUnlocked"]});
+  for (const json& offer : state["shop"]["offers"])
+    if (offer["kind"] == "equipment") kept["shop"].push_back(offer["uid"]);
+  return kept;
+}
+
+TEST_F(GameSceneSave, AGameComesBackAsItWasQuit) {
+  Launch();
+  Frames(1, 0.02f);
+  game::GameManager& manager = *game::GameManager::instance;
+  manager.playerInfo = game::PlayerInfo(LargeNumber::FromComponents(4.25, 5000), 77, 1234);
+  auto hood = Copy<game::Equipment>("MossfeltHood");
+  hood->tempLevel = 12;
+  hood->permaLevel = 3;
+  hood->tempUpgradeCost = 999;
+  hood->permaUpgradeCost = 4321;
+  game::EquipmentManager::Instance()->Equip(hood);
+  game::Inventory::Instance()->Add(Copy<game::Equipment>("ThornedgeBlade"));
+  auto lamp = Copy<game::Artifact>("SoulLantern");
+  lamp->level = 5;
+  lamp->upgradeCost = 650;
+  game::ArtifactManager::Instance()->Equip(lamp, nullptr);
+  game::ArtifactManager::Instance()->artifactsOwned += 1;  // as its purchase would
+  Ritual(0).isUnlocked = true;
+  Ritual(0).currentRitualLevel = 3;
+  game::Settings::Instance(engine())->SfxToggle();
+  game::GameEvents::achievementCompleteEvent.Raise("ritualUnlocked0");
+  Frames(1, 0.02f);
+  const json before = Kept(State());
+  EXPECT_TRUE(before["achievements"][0]["completed"]);
+  const json battle = State()["battle"];
+  session.Quit();
+  const game::ProgressSaveData progress =
+      game::SaveFormat::Read(ReadFile(SaveFile())).data.progressSaveData;
+  EXPECT_EQ(progress.myStageNumber, battle["stageNumber"]);
+  EXPECT_EQ(progress.myHighestStageReached, battle["highestStageReached"]);
+
+  Launch();
+  Frames(1, 0.02f);
+  const json after = Kept(State());
+  EXPECT_EQ(after, before) << "before: " << before.dump(1) << "\nafter: " << after.dump(1);
+  EXPECT_EQ(State()["popups"], json::array());
+  // The battle's first frame goes on to the next stage, as at every start.
+  EXPECT_EQ(State()["battle"]["stageNumber"], progress.myStageNumber + 1);
+}
+
+TEST_F(GameSceneSave, AStateThatWouldNotLoadBackIsNotWrittenAndTheLastGoodSaveStays) {
+  Launch();
+  Frames(1, 0.02f);
+  game::SaveManager& saves = *game::SaveManager::instance;
+  ASSERT_TRUE(saves.Save());
+  const std::string good = ReadFile(SaveFile());
+  game::GameManager::instance->playerInfo.souls = -5;
+  EXPECT_FALSE(saves.Save());
+  EXPECT_TRUE(ReadFile(SaveFile()) == good);
+  EXPECT_TRUE(Logged("currencySaveData.mySouls: -5 is below 0; the last good save is kept"));
+  const int errors = engine().log().ErrorCount();
+  EXPECT_FALSE(saves.Save());
+  EXPECT_EQ(engine().log().ErrorCount(), errors) << "the same failure is told once";
+  EXPECT_TRUE(ReadFile(SaveFile()) == good);
+
+  game::GameManager::instance->playerInfo.souls = 5;
+  EXPECT_TRUE(saves.Save()) << "the game saves again once its state is sound";
+  EXPECT_FALSE(ReadFile(SaveFile()) == good);
+}
+
+TEST_F(GameSceneSave, TheSettingsWindowExportsTheSaveAndImportsAnotherInItsPlace) {
+  Launch();
+  Frames(1, 0.02f);
+  game::GameManager::instance->playerInfo.souls = 500;
+  Tap("settingsButton");
+  Tap("exportSaveButton");
+  const fs::path exported = folder.path() / "export.sav";
+  EXPECT_EQ(State()["save"]["notice"], "The save is exported to\n" + exported.string());
+  const game::SaveFile copy = game::SaveFormat::Read(ReadFile(exported));
+  EXPECT_EQ(copy.data.currencySaveData.mySouls, LargeNumber(500));
+
+  Tap("importSaveButton");
+  EXPECT_NE(State()["save"]["notice"].get<std::string>().find("put it at"), std::string::npos)
+      << "no import.sav yet";
+
+  game::SaveFile other = copy;
+  other.data.currencySaveData.mySouls = 12345;
+  std::ofstream(folder.path() / "import.sav") << game::SaveFormat::Write(other);
+  game::GameManager::instance->playerInfo.souls = 600;
+  Tap("importSaveButton");
+  Frames(5, 0.02f);  // the game scene starts again
+  EXPECT_EQ(State()["souls"], "12345");
+  Tap("settingsButton");
+  const game::SaveFile kept = game::SaveFormat::Read(ReadFile(folder.path() / "backups/import-1.sav"));
+  EXPECT_EQ(kept.data.currencySaveData.mySouls, LargeNumber(600)) << "the game of the moment of the import";
+
+  std::ofstream(folder.path() / "import.sav") << "not a save";
+  Tap("importSaveButton");
+  EXPECT_NE(State()["save"]["notice"].get<std::string>().find("could not be imported"),
+            std::string::npos);
+  EXPECT_EQ(State()["souls"], "12345");
+}
+
+}  // namespace

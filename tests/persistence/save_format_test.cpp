@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "persistence/SaveFormat.h"
+
+namespace {
+
+using engine::LargeNumber;
+using game::SaveFile;
+using game::SaveFormat;
+using game::SaveFormatError;
+using nlohmann::json;
+
+// A graph with something in every member, and numbers no double can hold.
+SaveFile FullSave() {
+  SaveFile save;
+  save.savedAt = "2026-01-01T12:00:03.250";
+  game::SaveData& d = save.data;
+  d.currencySaveData = {LargeNumber::FromComponents(1.5, 400), LargeNumber::FromComponents(9.75, 123456789012LL), 44};
+  d.ritualSaveDataList = {{10, 550, 24, 60, 25, 4, true}, {0, 120, 24, 48, 300, 8, false}};
+  d.inventorySaveDataList = {{"hood", 2, 0, 7, 3, 75, 400}, {"lamp", 1, 12, 0, 0, 0, 0}};
+  d.equippedSaveDataList = {{"boots", LargeNumber::FromComponents(2, 20), 1, 1e30, 800}};
+  d.progressSaveData = {40, 100, 3, 1234};
+  d.shopSaveData = {{"hood"}, {"ring"}};
+  d.gameSpeedData = {812.5f, 2, true};
+  d.artifactSaveData = {{"mole", 4, 3, LargeNumber::FromComponents(3.3, 5)}};
+  d.settingsSaveData = {false, true};
+  d.achievementsSaveData = {{"ReachWave100", 0, true, false}};
+  return save;
+}
+
+TEST(SaveFormat, AGraphReadBackGivesEveryMemberItsWrittenValue) {
+  const SaveFile written = FullSave();
+  const SaveFile read = SaveFormat::Read(SaveFormat::Write(written));
+  const game::SaveData& a = written.data;
+  const game::SaveData& b = read.data;
+  EXPECT_EQ(read.savedAt, written.savedAt);
+  EXPECT_EQ(b.currencySaveData.mySeeds, a.currencySaveData.mySeeds);
+  EXPECT_EQ(b.currencySaveData.myIngots.exponent(), 123456789012LL) << "beyond a double";
+  EXPECT_EQ(b.currencySaveData.myIngots.mantissa(), 9.75);
+  EXPECT_EQ(b.currencySaveData.mySouls, LargeNumber(44));
+  ASSERT_EQ(b.ritualSaveDataList.size(), 2u);
+  EXPECT_EQ(b.ritualSaveDataList[0].myUpgradeLevel, LargeNumber(10));
+  EXPECT_EQ(b.ritualSaveDataList[0].myUpgradeCostIncrease, LargeNumber(24));
+  EXPECT_EQ(b.ritualSaveDataList[0].myRitualTime, 4);
+  EXPECT_TRUE(b.ritualSaveDataList[0].isUnlocked);
+  EXPECT_FALSE(b.ritualSaveDataList[1].isUnlocked);
+  ASSERT_EQ(b.inventorySaveDataList.size(), 2u);
+  EXPECT_EQ(b.inventorySaveDataList[1].myItemUID, "lamp");
+  EXPECT_EQ(b.inventorySaveDataList[1].myIntegerLevel, 12);
+  EXPECT_EQ(b.inventorySaveDataList[0].myPermaUpgradeCost, LargeNumber(400));
+  EXPECT_EQ(b.equippedSaveDataList.at(0).myItemLevel, LargeNumber::FromComponents(2, 20));
+  EXPECT_EQ(b.equippedSaveDataList.at(0).myTempUpgradeCost, LargeNumber(1e30));
+  EXPECT_EQ(b.progressSaveData.myStageNumber, 40);
+  EXPECT_EQ(b.progressSaveData.myHighestStageReached, 100);
+  EXPECT_EQ(b.progressSaveData.myOfflineWaveMarch, 3);
+  EXPECT_EQ(b.progressSaveData.myKills, 1234);
+  ASSERT_EQ(b.shopSaveData.size(), 2u);
+  EXPECT_EQ(b.shopSaveData[1].myItemUID, "ring");
+  EXPECT_EQ(b.gameSpeedData.myDuration, 812.5f);
+  EXPECT_EQ(b.gameSpeedData.myGameSpeed, 2.0f);
+  EXPECT_TRUE(b.gameSpeedData.myGameSpeedActive);
+  EXPECT_EQ(b.artifactSaveData.at(0).myMaxArtifacts, 3);
+  EXPECT_EQ(b.artifactSaveData.at(0).myUpgradeCost, LargeNumber::FromComponents(3.3, 5));
+  EXPECT_FALSE(b.settingsSaveData.myMusic);
+  EXPECT_TRUE(b.settingsSaveData.mySfx);
+  EXPECT_EQ(b.achievementsSaveData.at(0).myAchievementID, "ReachWave100");
+  EXPECT_TRUE(b.achievementsSaveData.at(0).myCompleted);
+  EXPECT_FALSE(b.achievementsSaveData.at(0).myCollected);
+}
+
+TEST(SaveFormat, TheTextNamesTheMembersInTheirOrderAndKeepsEmptyLists) {
+  SaveFile empty;
+  empty.savedAt = "2026-01-01T12:00:00.000";
+  const std::string text = SaveFormat::Write(empty);
+  const json document = json::parse(text);
+  EXPECT_EQ(document["formatVersion"], SaveFormat::kFormatVersion);
+  for (const char* list : {"ritualSaveDataList", "inventorySaveDataList", "equippedSaveDataList",
+                           "shopSaveData", "artifactSaveData", "achievementsSaveData"})
+    EXPECT_EQ(document[list], json::array()) << list;
+  EXPECT_EQ(document["currencySaveData"]["mySouls"], (json{{"mantissa", 0.0}, {"exponent", 0}}));
+
+  const char* order[] = {"formatVersion",         "savedAt",          "currencySaveData",
+                         "ritualSaveDataList",    "inventorySaveDataList",
+                         "equippedSaveDataList",  "progressSaveData", "shopSaveData",
+                         "gameSpeedData",         "artifactSaveData", "settingsSaveData",
+                         "achievementsSaveData"};
+  std::size_t last = 0;
+  for (const char* member : order) {
+    const std::size_t at = text.find(std::string("\"") + member + "\"");
+    ASSERT_NE(at, std::string::npos) << member;
+    EXPECT_GT(at + 1, last) << member << " is out of order";
+    last = at + 1;
+  }
+  const std::string seeds = SaveFormat::Write(FullSave());
+  EXPECT_LT(seeds.find("\"mySeeds\""), seeds.find("\"myIngots\""));
+  EXPECT_LT(seeds.find("\"myIngots\""), seeds.find("\"mySouls\""));
+}
+
+// `text` with the value at the JSON pointer `at` replaced.
+std::string With(const std::string& at, const json& value) {
+  json document = json::parse(SaveFormat::Write(FullSave()));
+  document[json::json_pointer(at)] = value;
+  return document.dump();
+}
+
+std::string Without(const std::string& at) {
+  json document = json::parse(SaveFormat::Write(FullSave()));
+  const json::json_pointer pointer(at);
+  document[pointer.parent_pointer()].erase(pointer.back());
+  return document.dump();
+}
+
+TEST(SaveFormat, ABadTextIsRefusedNamingTheMemberAndWhatIsWrong) {
+  const std::string good = SaveFormat::Write(FullSave());
+  struct Case {
+    std::string text;
+    std::string message;  // a part of what the error says
+  };
+  const Case cases[] = {
+      {"", "the file is empty"},
+      {" \n", "only blanks"},
+      {good.substr(0, good.size() / 2), "not a readable save"},
+      {"\x7f" "ELF\x02\x01 garbage", "not a readable save"},
+      {"[1, 2]", "the save: a list instead of an object"},
+      {With("/progressSaveData/myStageNumber", "forty"),
+       "progressSaveData.myStageNumber: a text instead of a whole number"},
+      {With("/progressSaveData/myKills", 1.5), "progressSaveData.myKills: the number 1.5"},
+      {With("/progressSaveData/myStageNumber", -1), "progressSaveData.myStageNumber: -1 is outside"},
+      {With("/ritualSaveDataList/1/myUpgradeLevel/mantissa", 2.5),
+       "ritualSaveDataList[1].myUpgradeLevel: 2.5 is not a whole number"},
+      {With("/currencySaveData/mySouls/mantissa", -4), "currencySaveData.mySouls: -40 is below 0"},
+      {With("/currencySaveData/mySouls/exponent", 2e18), "currencySaveData.mySouls.exponent"},
+      {With("/inventorySaveDataList/0/myItemUID", 7),
+       "inventorySaveDataList[0].myItemUID: the whole number 7 instead of a text"},
+      {With("/settingsSaveData/mySfx", 1), "settingsSaveData.mySfx: the whole number 1 instead of true or false"},
+      {With("/gameSpeedData/myGameSpeed", 0), "gameSpeedData.myGameSpeed: 0 is outside"},
+      {With("/shopSaveData", json::object()), "shopSaveData: an object instead of a list"},
+      {With("/savedAt", "yesterday"), "savedAt: 'yesterday' is not a local time"},
+      {With("/artifactSaveData/0/myMaxArtifacts", 8), "artifactSaveData[0].myMaxArtifacts: 8 is outside"},
+      {Without("/equippedSaveDataList/0/myPermaLevel"),
+       "equippedSaveDataList[0].myPermaLevel: is missing"},
+      {Without("/achievementsSaveData"), "achievementsSaveData: is missing"},
+      {With("/formatVersion", 0), "formatVersion: 0 is not a format version"},
+  };
+  for (const Case& c : cases) {
+    try {
+      SaveFormat::Read(c.text);
+      ADD_FAILURE() << "read without complaint: " << c.message;
+    } catch (const game::NewerSaveError& e) {
+      ADD_FAILURE() << "taken as newer: " << e.what();
+    } catch (const SaveFormatError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << "wanted '" << c.message << "' in: " << e.what();
+    }
+  }
+}
+
+TEST(SaveFormat, ASaveOfANewerFormatIsRefusedAsSuch) {
+  try {
+    SaveFormat::Read(With("/formatVersion", SaveFormat::kFormatVersion + 1));
+    FAIL() << "a newer save was read";
+  } catch (const game::NewerSaveError& e) {
+    EXPECT_NE(std::string(e.what()).find("newer version"), std::string::npos) << e.what();
+  }
+}
+
+TEST(SaveFormat, UnknownMembersAndAnUnnormalisedMantissaAreRead) {
+  json document = json::parse(SaveFormat::Write(FullSave()));
+  document["note"] = "written by hand";
+  document["currencySaveData"]["mySouls"] = {{"mantissa", 150}, {"exponent", 0}};
+  const SaveFile read = SaveFormat::Read(document.dump());
+  EXPECT_EQ(read.data.currencySaveData.mySouls, LargeNumber(150));
+}
+
+}  // namespace
