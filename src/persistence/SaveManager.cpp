@@ -132,6 +132,7 @@ void SaveManager::Start() {
     if (!loaded) live.shop->AddArtifactsToShop();
   }
   if (live.settings != nullptr) live.settings->StartSettings();
+  started_ = true;
 }
 
 void SaveManager::Update() {
@@ -144,7 +145,9 @@ void SaveManager::Update() {
 }
 
 void SaveManager::OnApplicationQuit() {
-  Save();
+  // Before its start nothing is restored yet: a save now would write an
+  // empty game over the player's.
+  if (started_) Save();
 }
 
 void SaveManager::ExportSave() {

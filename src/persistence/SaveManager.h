@@ -101,6 +101,7 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
   // Nothing may be written this launch: a save that could not be moved
   // aside, or an import on its way in.
   bool keepOffDisk_ = false;
+  bool started_ = false;  // the save is restored or the new game set up
 };
 
 }  // namespace game
