@@ -16,6 +16,10 @@ std::optional<std::vector<std::string>> SplitScriptLine(std::string_view line, s
     if (quoted) {
       if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
         word += line[++i];
+      } else if (c == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+        // A text that spans lines, as a widget may show one.
+        word += '\n';
+        ++i;
       } else if (c == '"') {
         quoted = false;
       } else {

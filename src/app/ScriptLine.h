@@ -13,8 +13,8 @@ using game::ParseDouble;
 using game::ParseInteger;
 
 // Splits one script line into words: spaces separate them, double quotes
-// keep spaces inside one word (\" and \\ escape), '#' outside quotes starts a
-// comment. Returns nullopt with `error` set for an unclosed quote.
+// keep spaces inside one word (\" and \\ escape, \n is a line break), '#'
+// outside quotes starts a comment. Returns nullopt with `error` set for an unclosed quote.
 std::optional<std::vector<std::string>> SplitScriptLine(std::string_view line, std::string& error);
 
 }  // namespace app

@@ -75,7 +75,8 @@ ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::
                 {"quit", &ScriptRunner::QuitGame}, {"launch", &ScriptRunner::LaunchGame},
                 {"state", &ScriptRunner::State},   {"print", &ScriptRunner::Print},
                 {"dump", &ScriptRunner::Dump},     {"scroll", &ScriptRunner::Scroll},
-                {"slide", &ScriptRunner::Slide},   {"expect", &ScriptRunner::Expect}},
+                {"slide", &ScriptRunner::Slide},   {"expect", &ScriptRunner::Expect},
+                {"expectObject", &ScriptRunner::ExpectObject}},
       moduleCommands_(session.modules().Commands()) {}
 
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
@@ -302,6 +303,20 @@ bool ScriptRunner::Expect(const Words& words, std::string& error) {
   if (!ArgumentCount(words, 2, 2, "expect KEY VALUE", error) || !NeedsRunning(error)) return false;
   const std::optional<Expectation> expectation = Expectation::Read(words[1], words[2], error);
   return expectation && expectation->MetBy(session_.modules().State(session_.engine()), error);
+}
+
+bool ScriptRunner::ExpectObject(const Words& words, std::string& error) {
+  if (!ArgumentCount(words, 3, 3, "expectObject OBJECT KEY VALUE", error) || !NeedsRunning(error))
+    return false;
+  const engine::GameObject* object = Resolve(words[1]);
+  if (object == nullptr) {
+    error = "no object " + game::QuotedWord(words[1]) + " in the scene";
+    return false;
+  }
+  const std::optional<Expectation> expectation = Expectation::Read(words[2], words[3], error);
+  if (expectation && expectation->MetBy(DescribeObject(*object), error)) return true;
+  error = words[1] + ": " + error;
+  return false;
 }
 
 bool ScriptRunner::Print(const Words& words, std::string& error) {

@@ -51,6 +51,8 @@ class ScriptRunner {
   bool QuitGame(const Words& words, std::string& error);
   bool LaunchGame(const Words& words, std::string& error);
   bool State(const Words& words, std::string& error);
+  // What `print OBJECT` shows of the object, at KEY, must be VALUE.
+  bool ExpectObject(const Words& words, std::string& error);
   bool Expect(const Words& words, std::string& error);
   bool Print(const Words& words, std::string& error);
   bool Dump(const Words& words, std::string& error);
