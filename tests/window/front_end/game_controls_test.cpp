@@ -18,6 +18,7 @@
 #include "platform/sdl/WindowFrontEnd.h"
 #include "support/TestEngine.h"
 #include "ui/Settings.h"
+#include "helpers/ClickWindow.h"
 
 namespace {
 
@@ -29,16 +30,9 @@ using engine::Rect;
 class GameControls : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::sdl::WindowOptions options;
-    options.contentDir = GROVEWARDEN_CONTENT_DIR;
-    options.hidden = true;
-    options.width = 405;
-    options.height = 720;
     std::string error;
-    window = engine::sdl::WindowFrontEnd::Open(options, error);
+    window = window_testing::OpenClickWindow(error);
     ASSERT_TRUE(window) << error;
-    window->log().SetSink({});
     testing_support::WriteFinishedTutorialKeys(test.engine().preferences());
     modules.Launch(test.engine());
     test.engine().LoadScene(2);
@@ -84,7 +78,7 @@ class GameControls : public ::testing::Test {
   }
   engine::LargeNumber& Souls() { return game::GameManager::instance->playerInfo.souls; }
 
-  static constexpr float kScale = 0.75f;
+  static constexpr float kScale = window_testing::kClickScale;
   app::GameModules modules;
   testing_support::TestEngine test;
   std::unique_ptr<engine::sdl::WindowFrontEnd> window;

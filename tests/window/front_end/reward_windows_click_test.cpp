@@ -13,6 +13,7 @@
 #include "platform/RectTransform.h"
 #include "platform/sdl/WindowFrontEnd.h"
 #include "support/TestEngine.h"
+#include "helpers/ClickWindow.h"
 
 namespace {
 
@@ -27,16 +28,9 @@ class RewardWindowsClicks : public ::testing::Test {
   RewardWindowsClicks() : test(game::AdsModule::MakeRewardBreak(false)) {}
 
   void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::sdl::WindowOptions options;
-    options.contentDir = GROVEWARDEN_CONTENT_DIR;
-    options.hidden = true;
-    options.width = 405;  // three quarters of the logical screen, as the clicks assume
-    options.height = 720;
     std::string error;
-    window = engine::sdl::WindowFrontEnd::Open(options, error);
+    window = window_testing::OpenClickWindow(error);
     ASSERT_TRUE(window) << error;
-    window->log().SetSink({});
     testing_support::WriteFinishedTutorialKeys(test.engine().preferences());
     modules.Launch(test.engine());
     test.engine().LoadScene(2);
@@ -59,16 +53,13 @@ class RewardWindowsClicks : public ::testing::Test {
   // A click at the middle of where `name` is drawn, in the 405 x 720 hidden
   // window (3/4 of the logical screen), then a frame.
   void Click(const char* name) {
-    const engine::Rect rect = Named(name).GetComponent<engine::RectTransform>()->ScreenRect();
-    window->SimulateClick({(rect.x + rect.width / 2) * 0.75f, (rect.y + rect.height / 2) * 0.75f});
+    window->SimulateClick(window_testing::MiddleInClickWindow(Named(name)));
     ASSERT_TRUE(window->PollEvents(&test.engine()));
     test.Frames(1, 0.02f);
   }
   // What a click at the middle of `name` would reach.
   GameObject* HitAt(const char* name) {
-    const engine::Rect rect = Named(name).GetComponent<engine::RectTransform>()->ScreenRect();
-    return window->TapAt(test.engine(),
-                         {(rect.x + rect.width / 2) * 0.75f, (rect.y + rect.height / 2) * 0.75f});
+    return window->TapAt(test.engine(), window_testing::MiddleInClickWindow(Named(name)));
   }
   bool Shown(const char* name) { return Named(name).activeInHierarchy(); }
   nlohmann::json State() { return modules.State(test.engine()); }

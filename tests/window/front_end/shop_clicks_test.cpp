@@ -12,6 +12,7 @@
 #include "platform/sdl/WindowFrontEnd.h"
 #include "shop/ShopManager.h"
 #include "support/TestEngine.h"
+#include "helpers/ClickWindow.h"
 
 namespace {
 
@@ -24,16 +25,9 @@ using engine::LargeNumber;
 class ShopClicks : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::sdl::WindowOptions options;
-    options.contentDir = app::GameModules::DefaultContentFolder();
-    options.hidden = true;
-    options.width = 405;  // three quarters of the logical screen, as the clicks assume
-    options.height = 720;
     std::string error;
-    window = engine::sdl::WindowFrontEnd::Open(options, error);
+    window = window_testing::OpenClickWindow(error);
     ASSERT_TRUE(window) << error;
-    window->log().SetSink({});
     testing_support::WriteFinishedTutorialKeys(test.engine().preferences());
     modules.Launch(test.engine());
     test.engine().LoadScene(2);
@@ -69,9 +63,7 @@ class ShopClicks : public ::testing::Test {
         view->GetComponent<engine::ScrollView>()->ScrollBy(at.y - shown.y);
     }
     window->Draw(&test.engine());
-    const engine::Rect drawn = rect->ScreenRect();
-    window->SimulateClick(
-        {(drawn.x + drawn.width / 2) * 0.75f, (drawn.y + drawn.height / 2) * 0.75f});
+    window->SimulateClick(window_testing::MiddleInClickWindow(*object));
     ASSERT_TRUE(window->PollEvents(&test.engine()));
     test.engine().Frame(0.02f);
   }

@@ -9,6 +9,7 @@
 #include "support/TestEngine.h"
 #include "tutorial/TutorialManager2.h"
 #include "tutorial/TutorialStep2.h"
+#include "helpers/ClickWindow.h"
 
 namespace {
 
@@ -21,16 +22,9 @@ using engine::GameObject;
 class TutorialClicks : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::sdl::WindowOptions options;
-    options.contentDir = app::GameModules::DefaultContentFolder();
-    options.hidden = true;
-    options.width = 405;  // three quarters of the logical screen, as the clicks assume
-    options.height = 720;
     std::string error;
-    window = engine::sdl::WindowFrontEnd::Open(options, error);
+    window = window_testing::OpenClickWindow(error);
     ASSERT_TRUE(window) << error;
-    window->log().SetSink({});
     modules.Launch(test.engine());
     test.engine().LoadScene(2);
     test.engine().Frame(0.02f);
@@ -43,9 +37,7 @@ class TutorialClicks : public ::testing::Test {
   // A click on the middle of `object`'s rectangle as drawn, then a frame.
   void Click(const GameObject& object) {
     window->Draw(&test.engine());
-    const engine::Rect drawn = object.GetComponent<engine::RectTransform>()->ScreenRect();
-    window->SimulateClick(
-        {(drawn.x + drawn.width / 2) * 0.75f, (drawn.y + drawn.height / 2) * 0.75f});
+    window->SimulateClick(window_testing::MiddleInClickWindow(object));
     ASSERT_TRUE(window->PollEvents(&test.engine()));
     test.engine().Frame(0.02f);
   }
