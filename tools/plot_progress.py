@@ -42,13 +42,13 @@ class InputError(Exception):
 
 
 def log10_of(text):
-    """The base-10 logarithm of a decimal text, None for zero or less.
+    """The base-10 logarithm of a decimal text; NaN, drawn as a gap, for zero or less.
 
     Amounts in a run can pass the range of a double (1e308), so the text is read as a Decimal,
     whose exponent has no such bound, and only its logarithm becomes a float.
     """
     amount = decimal.Decimal(text)
-    return float(amount.log10()) if amount > 0 else None
+    return float(amount.log10()) if amount > 0 else math.nan
 
 
 def read_rows(path, columns):
@@ -91,7 +91,7 @@ def field(path, line, row, column, pattern, what):
 
 
 def read_timeline(path):
-    """The timeline as a dict of lists: minute and stages as floats, amounts as log10 or None."""
+    """The timeline as a dict of lists: minute and stages as floats, amounts as log10 (NaN for 0)."""
     series = {"minute": [], "stage": [], "highestStage": [], "souls": [], "soulsPerSecond": []}
     previous_minute = None
     for line, row in read_rows(path, TIMELINE_COLUMNS):
@@ -142,30 +142,27 @@ def draw(timeline, events, title, out_path):
 
     in_hours = timeline["minute"][-1] > HOURS_FROM_MINUTES
     scale = 1.0 / 60.0 if in_hours else 1.0
-    minutes_to_x = lambda minutes: [m * scale for m in minutes]
-    seconds_to_x = lambda seconds: [s / 60.0 * scale for s in seconds]
-    x = minutes_to_x(timeline["minute"])
+    x = [minute * scale for minute in timeline["minute"]]
+    reseeds = [second / 60.0 * scale for second in events["reseed"]]
+    purchases = [second / 60.0 * scale for second in events["purchase"]]
 
     figure = Figure(figsize=(WIDTH_PX / DPI, HEIGHT_PX / DPI), dpi=DPI)
     FigureCanvasAgg(figure)
     amounts = figure.add_subplot()
     stages = amounts.twinx()
 
-    # None (zero souls, no income yet) becomes a gap in the line.
-    nan_for_none = lambda logs: [math.nan if v is None else v for v in logs]
-    lines = amounts.plot(x, nan_for_none(timeline["souls"]), color="tab:purple", label="souls")
-    lines += amounts.plot(x, nan_for_none(timeline["soulsPerSecond"]), color="tab:green",
+    lines = amounts.plot(x, timeline["souls"], color="tab:purple", label="souls")
+    lines += amounts.plot(x, timeline["soulsPerSecond"], color="tab:green",
                           label="income (souls per second)")
     lines += stages.plot(x, timeline["stage"], color="tab:orange", label="stage")
     lines += stages.plot(x, timeline["highestStage"], color="tab:orange", linestyle=":",
                          label="highest stage")
 
-    for index, at in enumerate(seconds_to_x(events["reseed"])):
+    for index, at in enumerate(reseeds):
         line = amounts.axvline(at, color="tab:red", linewidth=1, alpha=0.7)
         if index == 0:
             line.set_label("reseed")
             lines.append(line)
-    purchases = seconds_to_x(events["purchase"])
     if purchases:
         # Placed in axes height so that the ticks sit on the time axis whatever the scale.
         lines += amounts.plot(purchases, [0.015] * len(purchases), linestyle="none", marker="|",
