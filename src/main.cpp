@@ -6,6 +6,7 @@
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
+#include "app/Simulation.h"
 #include "core/ContentNode.h"
 #include "platform/FakeClock.h"
 #include "app/ScriptFile.h"
@@ -40,11 +41,26 @@ int RunScript(const app::Invocation& invocation) {
   return runner.Run(*script, name);
 }
 
+int Simulate(const app::Invocation& invocation) {
+  app::SimulationOptions options;
+  options.hours = invocation.simulateHours;
+  options.strategy = invocation.strategy;
+  options.seed = invocation.seed;
+  options.outDir = invocation.outDir;
+  if (invocation.dataDirGiven) options.dataDir = invocation.dataDir;
+  options.quiet = invocation.quiet;
+  const auto chart =
+      app::GameModules::DefaultContentFolder().parent_path() / "tools" / "plot_progress.py";
+  if (std::filesystem::exists(chart)) options.chartScript = chart;
+  return app::RunSimulation(options, std::cerr, std::cerr);
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
   const app::Invocation invocation = app::ParseCommandLine(argc, argv);
   if (invocation.mode == app::Invocation::Mode::Exit) return invocation.exitStatus;
+  if (invocation.mode == app::Invocation::Mode::Simulate) return Simulate(invocation);
   if (const auto problem = app::PrepareDataFolder(invocation.dataDir)) {
     std::cerr << "grovewarden: " << *problem << "\n";
     return 1;

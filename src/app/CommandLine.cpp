@@ -5,6 +5,7 @@
 
 #include "app/DataFolder.h"
 #include "app/ScriptLine.h"
+#include "autoplay/Strategy.h"
 
 namespace app {
 
@@ -78,6 +79,30 @@ Invocation ParseCommandLine(int argc, char** argv) {
   save->add_option("--data-dir", dataDir,
                    "The persistent data folder (default: " + DefaultDataFolder().string() + ")");
 
+  CLI::App* simulate = cli.add_subcommand(
+      "simulate",
+      "A new game played headless by the auto-player, written up as timeline.csv, events.csv, "
+      "summary.json and progress.png");
+  simulate->add_option("--hours", result.simulateHours, "Hours of play, at game speed 1")
+      ->check(CLI::Range(0.0, 24.0 * 365))
+      ->capture_default_str();
+  std::string strategies;
+  for (const autoplay::Strategy& strategy : autoplay::Strategies())
+    strategies += "\n  " + strategy.name + ": " + strategy.description;
+  std::vector<std::string> strategyNames;
+  for (const autoplay::Strategy& strategy : autoplay::Strategies())
+    strategyNames.push_back(strategy.name);
+  simulate->add_option("--strategy", result.strategy, "How the bot spends its souls:" + strategies)
+      ->check(CLI::IsMember(strategyNames))
+      ->capture_default_str();
+  simulate->add_option("--seed", result.seed, "Seed of the random generator")->capture_default_str();
+  simulate->add_option("--out", result.outDir, "The folder the files are written to")
+      ->capture_default_str();
+  simulate->add_option("--data-dir", dataDir,
+                       "The game's data folder (default: OUT/data, emptied first; a folder "
+                       "given here is played on as it is)");
+  simulate->add_flag("--quiet", result.quiet, "No progress bar");
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -102,6 +127,11 @@ Invocation ParseCommandLine(int argc, char** argv) {
   result.ads = ads == "on";
   if (save->parsed()) {
     result.mode = Invocation::Mode::Save;
+    return result;
+  }
+  if (simulate->parsed()) {
+    result.mode = Invocation::Mode::Simulate;
+    result.dataDirGiven = !dataDir.empty();
     return result;
   }
   if (script->parsed()) {

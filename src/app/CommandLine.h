@@ -12,7 +12,7 @@ namespace app {
 
 // What the command line asks for.
 struct Invocation {
-  enum class Mode { Window, Script, Save, Exit };
+  enum class Mode { Window, Script, Save, Simulate, Exit };
   Mode mode = Mode::Window;
   int exitStatus = 0;  // for Exit: after --help, --version or a bad option
 
@@ -28,6 +28,12 @@ struct Invocation {
   // `save export|import FILE`:
   std::string saveAction;
   std::string saveFile;
+  // `simulate`:
+  double simulateHours = 8;
+  std::string strategy = "balanced";
+  std::string outDir = "simulation";
+  bool dataDirGiven = false;
+  bool quiet = false;
   // The window:
   std::string fontFile;
   std::string screenshotFile;

@@ -1,0 +1,152 @@
+#include "app/Simulation.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "ads/AdsModule.h"
+#include "app/GameSession.h"
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/RunRecorder.h"
+#include "autoplay/Strategy.h"
+#include "platform/FakeClock.h"
+#include "platform/headless/RecordingAudio.h"
+
+extern char** environ;
+
+namespace app {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr const char* kClockStart = "2026-01-01T12:00:00";
+
+// A line of the progress bar, written over the last one.
+class ProgressBar {
+ public:
+  ProgressBar(std::ostream& out, double totalSeconds, bool quiet)
+      : out_(out), total_(totalSeconds), quiet_(quiet), began_(Clock::now()) {}
+
+  void Show(double simulated) {
+    if (quiet_) return;
+    const auto now = Clock::now();
+    if (now - lastShown_ < std::chrono::milliseconds(200) && simulated < total_) return;
+    lastShown_ = now;
+    const double wall = std::chrono::duration<double>(now - began_).count();
+    const double fraction = total_ > 0 ? simulated / total_ : 1;
+    const double left = fraction > 0 ? wall / fraction - wall : 0;
+    constexpr int kWidth = 30;
+    const int filled = static_cast<int>(std::round(fraction * kWidth));
+    char line[160];
+    std::snprintf(line, sizeof line, "\r[%s%s] %6.2f h of %.2f h simulated, about %.0f s left ",
+                  std::string(filled, '#').c_str(), std::string(kWidth - filled, '.').c_str(),
+                  simulated / 3600, total_ / 3600, std::max(0.0, left));
+    out_ << line << std::flush;
+  }
+  void End() {
+    if (!quiet_) out_ << "\n";
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  std::ostream& out_;
+  double total_;
+  bool quiet_;
+  Clock::time_point began_;
+  Clock::time_point lastShown_{};
+};
+
+// Runs the chart script on the output folder, with no shell between.
+int DrawChart(const std::filesystem::path& script, const std::filesystem::path& folder,
+              std::ostream& errors) {
+  // Debian's own interpreter sees Debian's matplotlib; another python3 may not.
+  std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  std::string scriptText = script.string();
+  std::string folderText = folder.string();
+  std::vector<char*> argv{python.data(), scriptText.data(), folderText.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, python.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    errors << "grovewarden: cannot start python3 to draw progress.png\n";
+    return 1;
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    errors << "grovewarden: drawing progress.png failed (" << script.string() << ")\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunSimulation(const SimulationOptions& options, std::ostream& progress, std::ostream& errors) {
+  const std::optional<autoplay::Strategy> strategy = autoplay::FindStrategy(options.strategy);
+  if (!strategy) {
+    errors << "grovewarden: no strategy '" << options.strategy << "'; the strategies are "
+           << autoplay::StrategyNames() << "\n";
+    return 2;
+  }
+  std::filesystem::path dataDir = options.dataDir;
+  std::error_code error;
+  if (dataDir.empty()) {
+    dataDir = options.outDir / "data";
+    std::filesystem::remove_all(dataDir, error);
+  }
+  std::filesystem::create_directories(dataDir, error);
+  if (error) {
+    errors << "grovewarden: cannot make the data folder " << dataDir.string() << ": "
+           << error.message() << "\n";
+    return 1;
+  }
+
+  engine::FakeClock clock(*engine::DateTime::ParseIso(kClockStart, engine::DateTime::Kind::Local),
+                          engine::TimeSpan::Zero());
+  SessionOptions sessionOptions{dataDir, options.seed, 2};
+  GameSession session(sessionOptions, clock,
+                      [] { return std::make_unique<engine::RecordingAudio>(); });
+  // The reward breaks run their own countdown, as in the window.
+  session.UseAds([] { return game::AdsModule::MakeRewardBreak(false); });
+  session.Launch();
+  session.engine().log().SetSink({});
+
+  autoplay::RunRecorder record;
+  autoplay::AutoPlayer bot(*strategy, record, [&session](engine::Engine& engine) {
+    return session.modules().GoBack(engine);
+  });
+  const double totalSeconds = options.hours * 3600;
+  const long long frames = std::llround(totalSeconds * kFramesPerSecond);
+  constexpr float kFrame = 1.0f / kFramesPerSecond;
+  ProgressBar bar(progress, totalSeconds, options.quiet);
+  const auto began = std::chrono::steady_clock::now();
+  for (long long frame = 1; frame <= frames; ++frame) {
+    clock.Advance(kFrame);
+    session.engine().Frame(kFrame);
+    const double second = static_cast<double>(frame) / kFramesPerSecond;
+    bot.AfterFrame(session.engine(), second);
+    if (frame % kFramesPerSecond == 0) bar.Show(second);
+  }
+  bar.Show(totalSeconds);
+  bar.End();
+  record.Finish();
+  session.Quit();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+  if (const auto problem = record.Write(options.outDir, wall)) {
+    errors << "grovewarden: " << *problem << "\n";
+    return 1;
+  }
+  if (!options.chartScript.empty() && DrawChart(options.chartScript, options.outDir, errors) != 0)
+    return 1;
+  if (!options.quiet)
+    progress << "wrote " << (options.outDir / "summary.json").string() << " ("
+             << std::llround(totalSeconds) << " s of play in " << std::round(wall * 10) / 10
+             << " s)\n";
+  return 0;
+}
+
+}  // namespace app

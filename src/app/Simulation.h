@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace app {
+
+struct SimulationOptions {
+  double hours = 8;
+  std::string strategy = "balanced";
+  uint64_t seed = 1;
+  std::filesystem::path outDir = "simulation";
+  // The game's data folder; empty: a fresh one inside outDir, emptied first
+  // so that every run starts as a new player.
+  std::filesystem::path dataDir;
+  bool quiet = false;
+  // The chart is drawn by this script; empty draws none.
+  std::filesystem::path chartScript;
+};
+
+// `grovewarden simulate`: a new game played headless by the auto-player for
+// the hours asked, at game speed 1 in frames of 1/60 s, written up in
+// outDir as timeline.csv, events.csv, summary.json and progress.png. A bar
+// on `progress` shows the simulated time and the time left. Returns the
+// process's exit status.
+int RunSimulation(const SimulationOptions& options, std::ostream& progress, std::ostream& errors);
+
+}  // namespace app

@@ -1,0 +1,377 @@
+#include "autoplay/AutoPlayer.h"
+
+#include <cmath>
+
+#include "autoplay/GameView.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "tutorial/MarkerAnchor.h"
+
+namespace autoplay {
+namespace {
+
+using engine::LargeNumber;
+
+// How often the bot looks at the game when it has nothing under way.
+constexpr double kDecisionSeconds = 1;
+// Ingots lie for ten seconds; a look every three finds each of them.
+constexpr double kIngotLookSeconds = 3;
+// How long the bot saves up for the best buy before it takes a lesser one.
+constexpr double kPatienceSeconds = 60;
+// The reward break's countdown, and a little over: closed earlier it counts
+// as skipped.
+constexpr double kRewardBreakSeconds = 5.5;
+// A marker's control is tapped again only after this long.
+constexpr double kMarkerRepeatSeconds = 2;
+
+double Log10(const LargeNumber& value) {
+  return value > LargeNumber(0) ? value.Log10() : -INFINITY;
+}
+
+struct Balances {
+  LargeNumber souls, ingots, seeds;
+};
+
+Balances Read(const GameView& view) { return {view.souls(), view.ingots(), view.seeds()}; }
+
+std::string Tab(PurchaseOption::Kind kind) {
+  return kind == PurchaseOption::Kind::GearLevel ? "equipmentTab" : "ritualsTab";
+}
+
+std::string Button(const PurchaseOption& option) {
+  switch (option.kind) {
+    case PurchaseOption::Kind::RitualUnlock:
+      return "ritualRow" + std::to_string(option.row) + "/unlockButton";
+    case PurchaseOption::Kind::RitualLevel:
+      return "ritualRow" + std::to_string(option.row) + "/upgradeButton";
+    case PurchaseOption::Kind::GearLevel:
+      return "equipmentRow" + std::to_string(option.row) + "/upgradeButton";
+  }
+  return "";
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(Strategy strategy, RunRecorder& record, GoBack goBack)
+    : strategy_(std::move(strategy)), record_(record), goBack_(std::move(goBack)) {}
+
+void AutoPlayer::AfterFrame(engine::Engine& engine, double second) {
+  now_ = second;
+  GameView view(engine);
+  if (second + 1e-9 >= nextSample_) {
+    Record(engine, view, second);
+    nextSample_ += 1;
+  }
+  if (plan_.busy()) {
+    plan_.Advance(engine);
+    return;
+  }
+  if (second + 1e-9 < nextDecision_) return;
+  nextDecision_ = second + kDecisionSeconds;
+  Decide(engine, view, second);
+  if (plan_.busy()) plan_.Advance(engine);
+}
+
+void AutoPlayer::Record(engine::Engine& engine, GameView& view, double second) {
+  Snapshot now;
+  now.second = second;
+  now.souls = view.souls();
+  now.ingots = view.ingots();
+  now.seeds = view.seeds();
+  now.stage = view.stage();
+  now.highestStage = view.highestStage();
+  now.tutorialStep = view.tutorialStep();
+  // The first ritual is offered once its unlock can be tapped and paid for.
+  if (!firstRitualSeen_)
+    firstRitualSeen_ = view.FirstRitualAffordable() && Visible(engine, "ritualRow0/unlockButton");
+  now.firstRitualOffered = firstRitualSeen_;
+  record_.Sample(now);
+}
+
+void AutoPlayer::Decide(engine::Engine& engine, GameView& view, double second) {
+  if (AnswerWindows(engine, view)) return;
+  if (PickUpIngots(view, second)) return;
+  if (KeepRitualsRunning(view)) return;
+  if (FollowTutorial(engine)) return;
+  if (CollectAchievement(view, second)) return;
+  if (Reseed(view, second)) return;
+  if (SpendSouls(view, second)) return;
+  if (SpendIngots(view, second)) return;
+  if (SpendSeeds(view, second)) return;
+  WatchRewardBreaks(engine, view, second);
+}
+
+bool AutoPlayer::Visible(engine::Engine& engine, const std::string& name) const {
+  const engine::GameObject* object = TapPlan::Resolve(engine, name);
+  return object != nullptr && engine::Engine::AcceptsTouch(*object);
+}
+
+bool AutoPlayer::OpenTab(engine::Engine& engine, const std::string& tab, const std::string& inside) {
+  if (Visible(engine, inside)) return true;
+  // A tab the tutorial has not shown yet cannot be opened.
+  if (!Visible(engine, tab)) return false;
+  plan_.Tap(tab);
+  return true;
+}
+
+bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
+  // The reward break runs its countdown out, then is closed.
+  if (Visible(engine, "rewardBreakClose")) {
+    if (overlaySince_ < 0) overlaySince_ = now_;
+    if (now_ - overlaySince_ < kRewardBreakSeconds) return true;
+    overlaySince_ = -1;
+    plan_.Tap("rewardBreakClose").Then([this](bool tapped, engine::Engine&) {
+      if (tapped) record_.Event(now_, "rewardBreak", "watched to the end");
+    });
+    return true;
+  }
+  for (const char* close : {"adErrorClose", "saveNoticeClose", "offlineClose", "refreshDecline"})
+    if (Visible(engine, close)) {
+      plan_.Tap(close);
+      return true;
+    }
+  if (Visible(engine, "reseedConfirm")) {
+    if (view.tutorialStep() != 0 || reseedWanted_) {
+      const std::string detail = "stage " + std::to_string(view.stage()) + ", " +
+                                 view.ReseedReward().ToString() + " ingots";
+      plan_.Tap("reseedConfirm").Then([this, detail](bool tapped, engine::Engine&) {
+        if (!tapped) return;
+        record_.Reseed(now_, detail);
+        judge_.Restart();
+        runStartSecond_ = now_;
+        reseedWanted_ = false;
+      });
+    } else {
+      goBack_(engine);
+    }
+    return true;
+  }
+  for (const char* watch : {"gameSpeedWatch", "seedWatch"})
+    if (Visible(engine, watch)) {
+      plan_.Tap(watch);
+      return true;
+    }
+  // A comparison window, opened to wear a relic (the bot opens it only for that).
+  if (engine.Find("equipmentItemPopupWindow") != nullptr) {
+    if (!Visible(engine, "itemSlot0")) {
+      goBack_(engine);
+      return true;
+    }
+    plan_.Tap("itemSlot0").Tap("equipButton").Then([this](bool tapped, engine::Engine& engine) {
+      if (tapped) record_.Event(now_, "equip", "relic worn");
+      if (!tapped) goBack_(engine);
+    });
+    return true;
+  }
+  if (Visible(engine, "permaUpgradeButton")) {
+    // A details window left open.
+    goBack_(engine);
+    return true;
+  }
+  return false;
+}
+
+void AutoPlayer::CollectMarkers(engine::Engine& engine) {
+  if (markersGathered_) return;
+  markersGathered_ = true;
+  for (game::MarkerAnchor* marker : engine.FindObjectsOfType<game::MarkerAnchor>(true))
+    markers_.push_back(&marker->gameObject());
+}
+
+bool AutoPlayer::FollowTutorial(engine::Engine& engine) {
+  GameView view(engine);
+  const int step = view.tutorialStep();
+  if (step != lastTutorialStep_) lastTutorialStep_ = step;
+  if (step == 0) return false;
+  if (Visible(engine, "tutorialAccept")) {
+    plan_.Tap("tutorialAccept");
+    return true;
+  }
+  CollectMarkers(engine);
+  for (engine::GameObject* marker : markers_) {
+    if (!marker->activeInHierarchy()) continue;
+    const auto* anchor = marker->GetComponent<game::MarkerAnchor>();
+    engine::GameObject* target = anchor != nullptr && anchor->target ? anchor->target() : nullptr;
+    if (target == nullptr || !engine::Engine::AcceptsTouch(*target)) continue;
+    const auto* button = target->GetComponent<engine::Button>();
+    if (button == nullptr || !button->interactable) continue;
+    if (target == lastMarkerTarget_ && now_ - lastMarkerTap_ < kMarkerRepeatSeconds) continue;
+    lastMarkerTarget_ = target;
+    lastMarkerTap_ = now_;
+    plan_.Tap(target->name(), [target](engine::Engine&) { return target; });
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::PickUpIngots(GameView& view, double second) {
+  if (second < nextIngotLook_) return false;
+  nextIngotLook_ = second + kIngotLookSeconds;
+  const std::vector<engine::GameObject*> ingots = view.IngotsOnGround();
+  if (ingots.empty()) return false;
+  for (engine::GameObject* ingot : ingots)
+    plan_.Tap("ingot", [ingot](engine::Engine& engine) {
+      // It may have gone by itself meanwhile.
+      for (engine::GameObject* still : GameView(engine).IngotsOnGround())
+        if (still == ingot) return ingot;
+      return static_cast<engine::GameObject*>(nullptr);
+    });
+  const LargeNumber before = view.ingots();
+  plan_.Then([this, before](bool, engine::Engine& engine) {
+    const LargeNumber gained = GameView(engine).ingots() - before;
+    if (gained > LargeNumber(0)) record_.Event(now_, "ingot", gained.ToString() + " picked up");
+  });
+  return true;
+}
+
+bool AutoPlayer::CollectAchievement(GameView& view, double second) {
+  (void)second;
+  const std::optional<std::string> category = view.AchievementToCollect();
+  if (!category || !Visible(view.engine(), "achievementsButton")) return false;
+  const LargeNumber seedsBefore = view.seeds();
+  plan_.Tap("achievementsButton")
+      .Tap("achievementCategory" + *category)
+      .Tap("achievementRow0/collectButton")
+      .Tap("achievementsClose")
+      .Then([this, category = *category, seedsBefore](bool, engine::Engine& engine) {
+        const LargeNumber gained = GameView(engine).seeds() - seedsBefore;
+        if (gained > LargeNumber(0))
+          record_.Event(now_, "achievement", category + ": " + gained.ToString() + " seeds");
+        else
+          goBack_(engine);
+      });
+  return true;
+}
+
+bool AutoPlayer::Reseed(GameView& view, double second) {
+  if (view.tutorialStep() != 0 || second < nextReseedLook_) return false;
+  nextReseedLook_ = second + 60;
+  if (!view.ReseedAllowed()) return false;
+  const double runMinutes = (second - runStartSecond_) / 60.0;
+  if (!judge_.Observe(runMinutes, view.ReseedReward().ToDouble())) return false;
+  reseedWanted_ = true;
+  plan_.Tap("reseedButton");
+  return true;
+}
+
+bool AutoPlayer::KeepRitualsRunning(GameView& view) {
+  const std::vector<int> idle = view.IdleRituals();
+  if (idle.empty()) return false;
+  const std::string first = "ritualRow" + std::to_string(idle.front()) + "/beginButton";
+  if (!OpenTab(view.engine(), "ritualsTab", first)) return false;
+  for (int row : idle) plan_.Tap("ritualRow" + std::to_string(row) + "/beginButton");
+  return true;
+}
+
+void AutoPlayer::RecordPurchase(GameView& view, const std::string& event,
+                                const std::string& detail) {
+  const Balances before = Read(view);
+  plan_.Then([this, before, event, detail](bool, engine::Engine& engine) {
+    const Balances after = Read(GameView(engine));
+    if (after.souls < before.souls) {
+      record_.Purchase(now_, event, detail, before.souls - after.souls);
+    } else if (after.ingots < before.ingots || after.seeds < before.seeds) {
+      record_.Purchase(now_, event, detail);
+    } else {
+      // Nothing bought: whatever window the plan opened is closed.
+      goBack_(engine);
+      return;
+    }
+    // Something was bought: look again at once.
+    nextDecision_ = now_;
+  });
+}
+
+bool AutoPlayer::SpendSouls(GameView& view, double second) {
+  (void)second;
+  const std::vector<PurchaseOption> options = view.SoulPurchases();
+  const std::optional<std::size_t> choice = ChoosePurchase(
+      options, Log10(view.souls()), Log10(view.income()), strategy_, kPatienceSeconds);
+  if (!choice) return false;
+  const PurchaseOption& option = options[*choice];
+  engine::Engine& engine = view.engine();
+  if (option.kind != PurchaseOption::Kind::GearLevel && !view.RitualAmountIsOne() &&
+      view.tutorialStep() == 0) {
+    // The bot weighs single levels.
+    if (!OpenTab(engine, "ritualsTab", "ritualAmountx1")) return false;
+    plan_.Tap("ritualAmountx1");
+    return true;
+  }
+  const std::string button = Button(option);
+  if (!OpenTab(engine, Tab(option.kind), button)) return false;
+  plan_.Tap(button);
+  RecordPurchase(view, option.kind == PurchaseOption::Kind::RitualUnlock ? "unlock" : "purchase",
+                 option.label);
+  return true;
+}
+
+bool AutoPlayer::SpendIngots(GameView& view, double second) {
+  (void)second;
+  engine::Engine& engine = view.engine();
+  const std::vector<std::string> offers = view.GearOffersWorthBuying();
+  if (!offers.empty()) {
+    if (!OpenTab(engine, "shopTab", offers.front() + "/purchaseButton")) return false;
+    plan_.Tap(offers.front() + "/purchaseButton");
+    RecordPurchase(view, "purchase", "gear from the shop (" + offers.front() + ")");
+    return true;
+  }
+  if (view.ShopRefreshDue()) {
+    if (!OpenTab(engine, "shopTab", "shopRefreshButton")) return false;
+    plan_.Tap("shopRefreshButton").Then([this](bool tapped, engine::Engine&) {
+      if (tapped) record_.Event(now_, "shopRefresh", "free refresh");
+    });
+    return true;
+  }
+  if (const std::optional<int> slot = view.CheapestPermanentLevel()) {
+    const std::string row = "equipmentRow" + std::to_string(*slot);
+    if (!OpenTab(engine, "equipmentTab", row + "/detailsButton")) return false;
+    plan_.Tap(row + "/detailsButton").Tap("permaUpgradeButton");
+    RecordPurchase(view, "purchase", "permanent level of " + row);
+    plan_.Tap("itemWindows/equippedItemPopupWindow/equippedItemPopupWindowFrame/closeButton");
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::SpendSeeds(GameView& view, double second) {
+  (void)second;
+  engine::Engine& engine = view.engine();
+  if (const std::optional<int> row = view.RelicToWear()) {
+    const std::string compare = "artifactRow" + std::to_string(*row) + "/compareButton";
+    if (!OpenTab(engine, "relicsTab", compare)) return false;
+    plan_.Tap(compare);
+    // The window that opens is answered next: the first relic is worn.
+    return true;
+  }
+  if (view.RelicWorthBuying()) {
+    if (!OpenTab(engine, "shopTab", "shopRelicsButton")) return false;
+    if (!view.RelicOffersShown()) plan_.Tap("shopRelicsButton");
+    plan_.Tap("relic offer", [](engine::Engine& engine) { return GameView(engine).FirstRelicOffer(); });
+    RecordPurchase(view, "purchase", "relic from the shop");
+    return true;
+  }
+  if (const std::optional<int> row = view.RelicToLevel()) {
+    const std::string upgrade = "artifactRow" + std::to_string(*row) + "/upgradeButton";
+    if (!OpenTab(engine, "relicsTab", upgrade)) return false;
+    plan_.Tap(upgrade);
+    RecordPurchase(view, "purchase", "relic level of " + upgrade);
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::WatchRewardBreaks(engine::Engine& engine, GameView& view, double second) {
+  (void)second;
+  if (view.tutorialStep() != 0) return false;
+  if (view.SpeedBoostOffered() && Visible(engine, "gameSpeedButton")) {
+    plan_.Tap("gameSpeedButton");
+    return true;
+  }
+  if (Visible(engine, "seedButton")) {
+    plan_.Tap("seedButton");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autoplay/ReseedJudge.h"
+#include "autoplay/RunRecorder.h"
+#include "autoplay/Strategy.h"
+#include "autoplay/TapPlan.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace autoplay {
+
+class GameView;
+
+// Plays the game as an engaged player would, through taps alone: it reads
+// the tutorial's windows and markers and does what they ask; it starts the
+// rituals, buys the unlock or level that adds the most per soul, wears gear
+// and relics from the shop, levels relics and permanent gear, picks up
+// ingots, collects achievements, watches the reward breaks offered, and
+// reseeds once a run's ingots per minute stop growing. Everything it does
+// goes into the record.
+class AutoPlayer {
+ public:
+  // Closes whatever window is open, as Escape does; false when none was.
+  using GoBack = std::function<bool(engine::Engine&)>;
+
+  AutoPlayer(Strategy strategy, RunRecorder& record, GoBack goBack);
+
+  // Called after every frame with the game time since the start.
+  void AfterFrame(engine::Engine& engine, double second);
+
+ private:
+  void Decide(engine::Engine& engine, GameView& view, double second);
+  void Record(engine::Engine& engine, GameView& view, double second);
+
+  bool AnswerWindows(engine::Engine& engine, GameView& view);
+  bool FollowTutorial(engine::Engine& engine);
+  bool PickUpIngots(GameView& view, double second);
+  bool CollectAchievement(GameView& view, double second);
+  bool Reseed(GameView& view, double second);
+  bool KeepRitualsRunning(GameView& view);
+  bool SpendSouls(GameView& view, double second);
+  bool SpendIngots(GameView& view, double second);
+  bool SpendSeeds(GameView& view, double second);
+  bool WatchRewardBreaks(engine::Engine& engine, GameView& view, double second);
+
+  // Ends the plan under way with a check that it bought something: when a
+  // balance fell, the purchase goes into the record.
+  void RecordPurchase(GameView& view, const std::string& event, const std::string& detail);
+  bool Visible(engine::Engine& engine, const std::string& name) const;
+  // Adds a tap on `tab` unless the control `inside` it is in view already;
+  // false when neither can be reached.
+  bool OpenTab(engine::Engine& engine, const std::string& tab, const std::string& inside);
+  void CollectMarkers(engine::Engine& engine);
+
+  Strategy strategy_;
+  RunRecorder& record_;
+  GoBack goBack_;
+  TapPlan plan_;
+  ReseedJudge judge_;
+  double nextDecision_ = 0;
+  double nextIngotLook_ = 0;
+  double nextReseedLook_ = 60;
+  double nextSample_ = 0;
+  double runStartSecond_ = 0;
+  bool reseedWanted_ = false;
+  bool firstRitualSeen_ = false;
+  double now_ = 0;
+  // When the reward break's overlay came up; it is closed once it has run.
+  double overlaySince_ = -1;
+  engine::GameObject* lastMarkerTarget_ = nullptr;
+  double lastMarkerTap_ = -1;
+  int lastTutorialStep_ = -1;
+  // The tutorial's markers, gathered once: they never leave the scene.
+  std::vector<engine::GameObject*> markers_;
+  bool markersGathered_ = false;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,320 @@
+#include "autoplay/GameView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "achievements/AchievementManager.h"
+#include "battle/BattleManager.h"
+#include "battle/PlayerStats.h"
+#include "core/GameManager.h"
+#include "core/HeroStat.h"
+#include "items/Artifact.h"
+#include "items/ArtifactManager.h"
+#include "items/EquipmentManager.h"
+#include "items/Inventory.h"
+#include "platform/Engine.h"
+#include "progress/ReseedManager.h"
+#include "rituals/RitualManager.h"
+#include "rituals/RitualProgressBar.h"
+#include "shop/ShopDisplay.h"
+#include "shop/ShopManager.h"
+#include "souls/IngotCollection.h"
+#include "tutorial/TutorialManager2.h"
+
+namespace autoplay {
+namespace {
+
+using engine::LargeNumber;
+
+// The passive income once the souls counter shows.
+constexpr double kPassiveSoulsPerSecond = 5;
+
+const game::PlayerInfo* Balances() {
+  return game::GameManager::instance != nullptr ? &game::GameManager::instance->playerInfo
+                                                : nullptr;
+}
+
+double Log10(const LargeNumber& value) {
+  return value > LargeNumber(0) ? value.Log10() : -std::numeric_limits<double>::infinity();
+}
+
+LargeNumber PerSecond(const LargeNumber& souls, int seconds) {
+  return souls / LargeNumber(static_cast<double>(std::max(1, seconds)));
+}
+
+game::RitualProgressBar* BarOf(const game::RitualDisplay& row) {
+  auto bars = row.gameObject().GetComponentsInChildren<game::RitualProgressBar>(true);
+  return bars.empty() ? nullptr : bars.front();
+}
+
+bool AutoRuns(const game::RitualDisplay& row) {
+  return row.currentRitualLevel >= LargeNumber(game::RitualProgressBar::kAutoRunLevel);
+}
+
+// A ritual's souls a second as it runs: run by hand below the auto-run
+// level, the bot keeps it going within a second of each run's end.
+LargeNumber RitualIncome(const game::RitualDisplay& row) {
+  return PerSecond(row.currentIncomeAmount, row.currentRitualTime);
+}
+
+// The hero's total of each stat, for weighing what a gear level adds.
+std::array<LargeNumber, game::kHeroStats.size()> HeroTotals() {
+  std::array<LargeNumber, game::kHeroStats.size()> totals{};
+  const game::PlayerStats* hero = game::PlayerStats::instance;
+  for (std::size_t i = 0; i < game::kHeroStats.size(); ++i)
+    totals[i] = hero != nullptr ? hero->StatOf(game::kHeroStats[i].stat).GetValue() : LargeNumber(1);
+  return totals;
+}
+
+// The share of the hero's strength one more level of `item` adds: the
+// mean over the stats it raises of what a level adds to each.
+double GearGain(const game::Equipment& item,
+                const std::array<LargeNumber, game::kHeroStats.size()>& totals) {
+  double sum = 0;
+  int raised = 0;
+  for (std::size_t i = 0; i < game::kHeroStats.size(); ++i) {
+    const LargeNumber& modifier = item.Modifier(game::kHeroStats[i].stat);
+    if (!(modifier > LargeNumber(0))) continue;
+    const LargeNumber total = totals[i] > LargeNumber(0) ? totals[i] : LargeNumber(1);
+    sum += (modifier / total).ToDouble();
+    ++raised;
+  }
+  // Spread over the five stats: an item that raises one stat is worth less
+  // than one that raises them all by the same share.
+  return raised == 0 ? 0 : sum / static_cast<double>(game::kHeroStats.size());
+}
+
+bool IsRelic(const game::Item& item) { return dynamic_cast<const game::Artifact*>(&item) != nullptr; }
+
+}  // namespace
+
+LargeNumber GameView::souls() const { return Balances() ? Balances()->souls : LargeNumber(0); }
+LargeNumber GameView::ingots() const { return Balances() ? Balances()->ingots : LargeNumber(0); }
+LargeNumber GameView::seeds() const { return Balances() ? Balances()->seeds : LargeNumber(0); }
+
+int GameView::stage() const {
+  return game::BattleManager::instance ? game::BattleManager::instance->stageNumber : 0;
+}
+int GameView::highestStage() const {
+  return game::BattleManager::instance ? game::BattleManager::instance->highestStageReached : 0;
+}
+int GameView::kills() const {
+  return game::BattleManager::instance ? game::BattleManager::instance->kills : 0;
+}
+
+int GameView::tutorialStep() const {
+  return game::TutorialManager2::instance ? game::TutorialManager2::instance->CurrentStep() : 0;
+}
+
+LargeNumber GameView::income() const {
+  LargeNumber total(kPassiveSoulsPerSecond);
+  if (const game::RitualManager* rituals = game::RitualManager::instance)
+    for (const game::RitualDisplay* row : rituals->ritualDisplays)
+      if (row->isUnlocked) total += RitualIncome(*row);
+  return total;
+}
+
+std::vector<PurchaseOption> GameView::SoulPurchases() const {
+  std::vector<PurchaseOption> options;
+  const LargeNumber totalIncome = income();
+  if (const game::RitualManager* rituals = game::RitualManager::instance) {
+    for (std::size_t i = 0; i < rituals->ritualDisplays.size(); ++i) {
+      const game::RitualDisplay& row = *rituals->ritualDisplays[i];
+      if (!row.gameObject().activeInHierarchy() || row.ritual == nullptr) continue;
+      PurchaseOption option;
+      option.row = static_cast<int>(i);
+      if (!row.isUnlocked) {
+        option.kind = PurchaseOption::Kind::RitualUnlock;
+        option.label = row.ritual->ritualName;
+        option.log10Price = Log10(row.currentUnlockCost);
+        option.gain = (RitualIncome(row) / totalIncome).ToDouble();
+      } else {
+        option.kind = PurchaseOption::Kind::RitualLevel;
+        option.label = row.ritual->ritualName + " level " +
+                       (row.currentRitualLevel + rituals->numberOfUpgrades).ToString();
+        option.log10Price = Log10(row.currentRitualCost);
+        option.gain =
+            (PerSecond(row.currentRitualIncomeIncrease, row.currentRitualTime) / totalIncome)
+                .ToDouble();
+      }
+      options.push_back(option);
+    }
+  }
+  if (const game::EquipmentManager* gear = game::EquipmentManager::instance) {
+    const auto totals = HeroTotals();
+    for (int slot = 0; slot < game::kEquipmentSlotCount; ++slot) {
+      const game::Equipment* item = gear->currentEquipment[slot].get();
+      // Starting gear takes no levels.
+      if (item == nullptr || item->tier == game::ItemTier::DEFAULT) continue;
+      PurchaseOption option;
+      option.kind = PurchaseOption::Kind::GearLevel;
+      option.row = slot;
+      option.label = item->name + " level " + (item->tempLevel + gear->numberOfUpgrades).ToString();
+      option.log10Price = Log10(item->currentTempUpgradeCost);
+      option.gain = GearGain(*item, totals) * gear->numberOfUpgrades.ToDouble();
+      options.push_back(option);
+    }
+  }
+  return options;
+}
+
+std::vector<int> GameView::IdleRituals() const {
+  std::vector<int> idle;
+  const game::RitualManager* rituals = game::RitualManager::instance;
+  if (rituals == nullptr) return idle;
+  for (std::size_t i = 0; i < rituals->ritualDisplays.size(); ++i) {
+    const game::RitualDisplay& row = *rituals->ritualDisplays[i];
+    if (!row.isUnlocked || AutoRuns(row)) continue;
+    const game::RitualProgressBar* bar = BarOf(row);
+    if (bar != nullptr && !bar->isUpgrading) idle.push_back(static_cast<int>(i));
+  }
+  return idle;
+}
+
+bool GameView::FirstRitualAffordable() const {
+  const game::RitualManager* rituals = game::RitualManager::instance;
+  if (rituals == nullptr || rituals->ritualDisplays.empty()) return false;
+  const game::RitualDisplay& first = *rituals->ritualDisplays.front();
+  return !first.isUnlocked && souls() >= first.currentUnlockCost;
+}
+
+bool GameView::RitualAmountIsOne() const {
+  const game::RitualManager* rituals = game::RitualManager::instance;
+  return rituals == nullptr || rituals->numberOfUpgrades == LargeNumber(1);
+}
+
+namespace {
+game::ReseedManager* FindReseed(engine::Engine& engine) {
+  auto managers = engine.FindObjectsOfType<game::ReseedManager>(true);
+  return managers.empty() ? nullptr : managers.front();
+}
+}  // namespace
+
+bool GameView::ReseedAllowed() const {
+  const game::ReseedManager* reseed = FindReseed(engine_);
+  return reseed != nullptr && reseed->canReseed && reseed->openControl != nullptr &&
+         reseed->openControl->activeInHierarchy();
+}
+
+LargeNumber GameView::ReseedReward() const {
+  game::ReseedManager* reseed = FindReseed(engine_);
+  if (reseed == nullptr) return 0;
+  // The window's own reckoning, in its order; opening it reckons again.
+  reseed->GetStageNumberIngotsText();
+  reseed->GetKillsIngotsText();
+  reseed->GetArtifactIngotText();
+  return (reseed->artifactIngots + reseed->stageIngots + reseed->killsIngots).Ceiling();
+}
+
+std::vector<std::string> GameView::GearOffersWorthBuying() const {
+  std::vector<std::string> names;
+  const game::ShopManager* shop = game::ShopManager::instance;
+  const game::EquipmentManager* gear = game::EquipmentManager::instance;
+  if (shop == nullptr || gear == nullptr) return names;
+  LargeNumber left = ingots();
+  for (const game::ShopDisplay* offer : shop->Offers()) {
+    if (offer->equipment == nullptr || offer->currencyType != game::CurrencyType::INGOT) continue;
+    const int slot = static_cast<int>(offer->equipment->equipSlot);
+    const game::Equipment* worn = gear->currentEquipment[slot].get();
+    if (worn != nullptr && worn->tier != game::ItemTier::DEFAULT) continue;
+    if (LargeNumber(offer->purchaseCost) > left) continue;
+    left -= LargeNumber(offer->purchaseCost);
+    names.push_back(offer->gameObject().name());
+  }
+  return names;
+}
+
+std::optional<int> GameView::CheapestPermanentLevel() const {
+  const game::EquipmentManager* gear = game::EquipmentManager::instance;
+  if (gear == nullptr) return std::nullopt;
+  std::optional<int> cheapest;
+  for (int slot = 0; slot < game::kEquipmentSlotCount; ++slot) {
+    const game::Equipment* item = gear->currentEquipment[slot].get();
+    if (item == nullptr || item->tier == game::ItemTier::DEFAULT) continue;
+    if (item->currentPermaUpgradeCost > ingots()) continue;
+    if (!cheapest || item->currentPermaUpgradeCost <
+                         gear->currentEquipment[*cheapest]->currentPermaUpgradeCost)
+      cheapest = slot;
+  }
+  return cheapest;
+}
+
+namespace {
+int RelicsWaiting() {
+  const game::Inventory* inventory = game::Inventory::instance;
+  if (inventory == nullptr) return 0;
+  return static_cast<int>(std::count_if(inventory->items.begin(), inventory->items.end(),
+                                        [](const auto& item) { return item && IsRelic(*item); }));
+}
+}  // namespace
+
+bool GameView::RelicWorthBuying() const {
+  const game::ShopManager* shop = game::ShopManager::instance;
+  const game::ArtifactManager* relics = game::ArtifactManager::instance;
+  if (shop == nullptr || relics == nullptr) return false;
+  const int worn = static_cast<int>(relics->currentArtifacts.size());
+  if (worn + RelicsWaiting() >= relics->maxArtifacts) return false;
+  if (shop->purchasableArtifacts.empty()) return false;
+  return seeds() >= LargeNumber(shop->GetCost());
+}
+
+bool GameView::RelicOffersShown() const {
+  const game::ShopManager* shop = game::ShopManager::instance;
+  return shop != nullptr && !shop->shopDisplays.empty();
+}
+
+engine::GameObject* GameView::FirstRelicOffer() const {
+  const game::ShopManager* shop = game::ShopManager::instance;
+  if (shop == nullptr) return nullptr;
+  for (const game::ShopDisplay* offer : shop->Offers())
+    if (offer->artifact != nullptr) return offer->gameObject().FindPath("purchaseButton");
+  return nullptr;
+}
+
+std::optional<int> GameView::RelicToWear() const {
+  const game::ArtifactManager* relics = game::ArtifactManager::instance;
+  if (relics == nullptr || RelicsWaiting() == 0) return std::nullopt;
+  const int worn = static_cast<int>(relics->currentArtifacts.size());
+  if (worn >= relics->maxArtifacts || worn >= game::ArtifactManager::kRows) return std::nullopt;
+  return worn;
+}
+
+std::optional<int> GameView::RelicToLevel() const {
+  const game::ArtifactManager* relics = game::ArtifactManager::instance;
+  if (relics == nullptr) return std::nullopt;
+  std::optional<int> cheapest;
+  for (std::size_t i = 0; i < relics->currentArtifacts.size(); ++i) {
+    const game::Artifact* relic = relics->currentArtifacts[i].get();
+    if (relic == nullptr || relic->upgradeCost > seeds()) continue;
+    if (!cheapest || relic->upgradeCost < relics->currentArtifacts[*cheapest]->upgradeCost)
+      cheapest = static_cast<int>(i);
+  }
+  return cheapest;
+}
+
+bool GameView::ShopRefreshDue() const {
+  return game::ShopManager::instance != nullptr && game::ShopManager::instance->refreshAvailable;
+}
+
+std::optional<std::string> GameView::AchievementToCollect() const {
+  const game::AchievementManager* achievements = game::AchievementManager::instance;
+  if (achievements == nullptr) return std::nullopt;
+  for (const game::Achievements& goal : achievements->achievementList)
+    if (goal.completed && !goal.collected) return goal.contentID;
+  return std::nullopt;
+}
+
+std::vector<engine::GameObject*> GameView::IngotsOnGround() const {
+  std::vector<engine::GameObject*> ingots;
+  for (const game::IngotCollection* ingot : engine_.FindObjectsOfType<game::IngotCollection>())
+    ingots.push_back(&ingot->gameObject());
+  return ingots;
+}
+
+bool GameView::SpeedBoostOffered() const {
+  const game::GameManager* game = game::GameManager::instance;
+  return game != nullptr && !game->gameSpeedActive && engine_.ads().IsReady("gameSpeedReward");
+}
+
+}  // namespace autoplay

@@ -1,0 +1,52 @@
+#include "autoplay/PurchaseChooser.h"
+
+#include <cmath>
+#include <limits>
+
+namespace autoplay {
+namespace {
+
+double Weight(const PurchaseOption& option, const Strategy& strategy) {
+  return option.kind == PurchaseOption::Kind::GearLevel ? strategy.gearWeight
+                                                        : strategy.ritualWeight;
+}
+
+// log10 of weighted gain per soul: the larger, the better the buy.
+double Value(const PurchaseOption& option, const Strategy& strategy) {
+  const double weighted = option.gain * Weight(option, strategy);
+  if (weighted <= 0) return -std::numeric_limits<double>::infinity();
+  return std::log10(weighted) - option.log10Price;
+}
+
+bool Affordable(const PurchaseOption& option, double log10Souls) {
+  // A hair of tolerance: the game compares the exact amounts.
+  return option.log10Price <= log10Souls + 1e-12;
+}
+
+}  // namespace
+
+std::optional<std::size_t> ChoosePurchase(const std::vector<PurchaseOption>& options,
+                                          double log10Souls, double log10Income,
+                                          const Strategy& strategy, double patienceSeconds) {
+  std::optional<std::size_t> best;
+  std::optional<std::size_t> bestAffordable;
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const double value = Value(options[i], strategy);
+    if (!std::isfinite(value)) continue;
+    if (!best || value > Value(options[*best], strategy)) best = i;
+    if (Affordable(options[i], log10Souls) &&
+        (!bestAffordable || value > Value(options[*bestAffordable], strategy)))
+      bestAffordable = i;
+  }
+  if (!best) return std::nullopt;
+  if (Affordable(options[*best], log10Souls)) return best;
+  // How long saving up would take, at today's income.
+  const double price = std::pow(10.0, options[*best].log10Price);
+  const double have = std::isfinite(log10Souls) ? std::pow(10.0, log10Souls) : 0;
+  const double income = std::isfinite(log10Income) ? std::pow(10.0, log10Income) : 0;
+  const double wait = income > 0 ? (price - have) / income : std::numeric_limits<double>::infinity();
+  if (wait > patienceSeconds) return bestAffordable;
+  return std::nullopt;
+}
+
+}  // namespace autoplay

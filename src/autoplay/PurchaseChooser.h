@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/Strategy.h"
+
+namespace autoplay {
+
+// Something souls can buy now, as the bot weighs it.
+struct PurchaseOption {
+  enum class Kind { RitualUnlock, RitualLevel, GearLevel };
+  Kind kind = Kind::RitualLevel;
+  int row = 0;             // the ritual or equipment row
+  std::string label;       // for the event log: "Moonlit Vigil level 4"
+  double log10Price = 0;   // log10 of the souls it costs
+  // What it adds, as a share of what the player has of that kind (income
+  // for rituals, strength for gear): 0.1 adds a tenth.
+  double gain = 0;
+};
+
+// Chooses what to buy with `log10Souls` souls (log10; -inf for none) and an
+// income of `log10Income` souls a second. The best option is the one of
+// highest weighted gain per soul; it is bought when affordable. When it is
+// not, and saving up for it would take longer than `patienceSeconds`, the
+// best affordable option is bought instead. Nothing when the player should
+// wait or nothing is on offer.
+std::optional<std::size_t> ChoosePurchase(const std::vector<PurchaseOption>& options,
+                                          double log10Souls, double log10Income,
+                                          const Strategy& strategy, double patienceSeconds);
+
+}  // namespace autoplay

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace autoplay {
+
+// A few taps in a row, one a frame, as a finger makes them: each control is
+// looked up when its turn comes, and a control that is missing or cannot
+// take a touch then drops the rest of the plan.
+class TapPlan {
+ public:
+  using Target = std::function<engine::GameObject*(engine::Engine&)>;
+  // What to do the frame after the last tap landed, or after a failure.
+  using Done = std::function<void(bool tappedAll, engine::Engine& engine)>;
+
+  // A tap on the object at `path`, as the runner's `tap` finds it: a name,
+  // or a name and the path of names below it ("ritualRow0/unlockButton").
+  TapPlan& Tap(const std::string& path);
+  // A tap on whatever `target` finds when the turn comes.
+  TapPlan& Tap(std::string what, Target target);
+  TapPlan& Then(Done done);
+
+  bool busy() const { return !steps_.empty() || awaitingDone_; }
+  // Carries out the next step; call once after every frame.
+  void Advance(engine::Engine& engine);
+  // The step that could not be done last, for messages.
+  const std::string& failedStep() const { return failedStep_; }
+
+  // The object at a runner path, or null.
+  static engine::GameObject* Resolve(engine::Engine& engine, const std::string& path);
+
+ private:
+  struct Step {
+    std::string what;
+    Target target;
+  };
+  void Finish(bool tappedAll, engine::Engine& engine);
+
+  std::deque<Step> steps_;
+  Done done_;
+  bool awaitingDone_ = false;
+  std::string failedStep_;
+};
+
+}  // namespace autoplay
