@@ -58,8 +58,14 @@ AutoPlayer::AutoPlayer(Strategy strategy, RunRecorder& record, GoBack goBack)
 void AutoPlayer::AfterFrame(engine::Engine& engine, double second) {
   now_ = second;
   GameView view(engine);
+  // The first ritual is offered once its unlock can be tapped and paid for.
+  if (!firstRitualSeen_ && view.FirstRitualAffordable() &&
+      Visible(engine, "ritualRow0/unlockButton")) {
+    firstRitualSeen_ = true;
+    record_.FirstRitualOffered(second);
+  }
   if (second + 1e-9 >= nextSample_) {
-    Record(engine, view, second);
+    Record(view, second);
     nextSample_ += 1;
   }
   if (plan_.busy()) {
@@ -72,7 +78,7 @@ void AutoPlayer::AfterFrame(engine::Engine& engine, double second) {
   if (plan_.busy()) plan_.Advance(engine);
 }
 
-void AutoPlayer::Record(engine::Engine& engine, GameView& view, double second) {
+void AutoPlayer::Record(GameView& view, double second) {
   Snapshot now;
   now.second = second;
   now.souls = view.souls();
@@ -81,10 +87,6 @@ void AutoPlayer::Record(engine::Engine& engine, GameView& view, double second) {
   now.stage = view.stage();
   now.highestStage = view.highestStage();
   now.tutorialStep = view.tutorialStep();
-  // The first ritual is offered once its unlock can be tapped and paid for.
-  if (!firstRitualSeen_)
-    firstRitualSeen_ = view.FirstRitualAffordable() && Visible(engine, "ritualRow0/unlockButton");
-  now.firstRitualOffered = firstRitualSeen_;
   record_.Sample(now);
 }
 

@@ -37,7 +37,7 @@ class AutoPlayer {
 
  private:
   void Decide(engine::Engine& engine, GameView& view, double second);
-  void Record(engine::Engine& engine, GameView& view, double second);
+  void Record(GameView& view, double second);
 
   bool AnswerWindows(engine::Engine& engine, GameView& view);
   bool FollowTutorial(engine::Engine& engine);

@@ -61,6 +61,10 @@ void RunRecorder::Reseed(double second, const std::string& detail) {
   lastProgressSecond_ = second;
 }
 
+void RunRecorder::FirstRitualOffered(double second) {
+  if (!summary_.firstRitualOfferedSecond) summary_.firstRitualOfferedSecond = second;
+}
+
 void RunRecorder::CountWait(double from, double to) {
   const double start = std::max(from, *summary_.tutorialOverSecond);
   if (to <= start) return;
@@ -86,8 +90,6 @@ void RunRecorder::Sample(const Snapshot& now) {
     }
     seenTutorialStep_ = now.tutorialStep;
   }
-  if (now.firstRitualOffered && !summary_.firstRitualOfferedSecond)
-    summary_.firstRitualOfferedSecond = now.second;
   if (now.highestStage > runHighest_) {
     runHighest_ = now.highestStage;
     lastProgressSecond_ = now.second;

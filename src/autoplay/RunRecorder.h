@@ -18,8 +18,6 @@ struct Snapshot {
   int stage = 0;
   int highestStage = 0;  // of this run
   int tutorialStep = 0;  // 0 once the tutorial is over
-  // The first ritual's unlock control is in view and can be tapped.
-  bool firstRitualOffered = false;
 };
 
 // The figures that sum a simulated run up.
@@ -53,6 +51,8 @@ class RunRecorder {
   // Anything else worth a line: an achievement, a reseed, a tutorial step.
   void Event(double second, const std::string& event, const std::string& detail);
   void Reseed(double second, const std::string& detail);
+  // The first ritual's unlock can be tapped and paid for.
+  void FirstRitualOffered(double second);
   // The game as it stands; called every game second, in order.
   void Sample(const Snapshot& now);
   // Closes the record at the last sample.
