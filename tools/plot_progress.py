@@ -189,12 +189,12 @@ def draw(timeline, events, title, out_path):
     os.replace(temporary, out_path)
 
 
-def title_of(directory, timeline, events):
+def title_of(timeline, events):
+    # The folder's name stays out: one seed draws the same picture anywhere.
     minutes = timeline["minute"][-1]
     span = f"{minutes / 60.0:.1f} h" if minutes > HOURS_FROM_MINUTES else f"{minutes:g} min"
-    name = os.path.basename(os.path.normpath(directory))
     reseeds, purchases = len(events["reseed"]), len(events["purchase"])
-    return (f"Simulated run {name}: {span}, highest stage {max(timeline['highestStage']):g}, "
+    return (f"Simulated run: {span}, highest stage {max(timeline['highestStage']):g}, "
             f"{reseeds} reseed{'' if reseeds == 1 else 's'}, "
             f"{purchases} purchase{'' if purchases == 1 else 's'}")
 
@@ -212,7 +212,7 @@ def main(argv):
         print(f"plot_progress: {error}", file=sys.stderr)
         return 1
     try:
-        draw(timeline, events, title_of(directory, timeline, events),
+        draw(timeline, events, title_of(timeline, events),
              os.path.join(directory, "progress.png"))
     except ImportError:
         print("plot_progress: matplotlib is missing; tools/install-deps.sh installs it "

@@ -1,0 +1,76 @@
+#include "autoplay/PurchaseChooser.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace autoplay {
+namespace {
+
+using Kind = PurchaseOption::Kind;
+
+PurchaseOption Option(Kind kind, double price, double gain) {
+  PurchaseOption option;
+  option.kind = kind;
+  option.log10Price = std::log10(price);
+  option.gain = gain;
+  return option;
+}
+
+const Strategy& Balanced() { return Strategies().front(); }
+
+struct Case {
+  const char* what;
+  double souls;
+  double income;
+  std::vector<PurchaseOption> options;
+  std::optional<std::size_t> expected;
+};
+
+TEST(PurchaseChooser, BuysTheMostGainPerSoulAndSavesUpOnlyWhileThatIsShort) {
+  const Case cases[] = {
+      {"the dearer option that adds more per soul wins",
+       1000, 10,
+       {Option(Kind::RitualLevel, 100, 0.1), Option(Kind::RitualLevel, 500, 1.0)},
+       1},
+      {"a cheap option that adds more per soul wins over a big one",
+       1000, 10,
+       {Option(Kind::GearLevel, 900, 0.5), Option(Kind::RitualUnlock, 10, 0.2)},
+       1},
+      {"the best is saved up for when it comes within the patience",
+       100, 10,
+       {Option(Kind::RitualLevel, 50, 0.01), Option(Kind::RitualLevel, 400, 1.0)},
+       std::nullopt},
+      {"past the patience the best affordable is bought instead",
+       100, 1,
+       {Option(Kind::RitualLevel, 50, 0.01), Option(Kind::RitualLevel, 400, 1.0)},
+       0},
+      {"nothing affordable and the best far off: nothing",
+       1, 0.001,
+       {Option(Kind::RitualLevel, 50, 0.1)},
+       std::nullopt},
+      {"an option that adds nothing is never chosen",
+       1000, 10,
+       {Option(Kind::GearLevel, 10, 0)},
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ChoosePurchase(c.options, std::log10(c.souls), std::log10(c.income), Balanced(), 60),
+              c.expected);
+  }
+}
+
+TEST(PurchaseChooser, TheStrategyTiltsTheChoiceBetweenRitualsAndGear) {
+  // Equal value per soul: the weights decide.
+  const std::vector<PurchaseOption> options{Option(Kind::RitualLevel, 100, 0.1),
+                                            Option(Kind::GearLevel, 100, 0.12)};
+  EXPECT_EQ(ChoosePurchase(options, 3, 1, *FindStrategy("balanced"), 60), 1u);
+  EXPECT_EQ(ChoosePurchase(options, 3, 1, *FindStrategy("rituals"), 60), 0u);
+  EXPECT_EQ(ChoosePurchase(options, 3, 1, *FindStrategy("gear"), 60), 1u);
+  EXPECT_FALSE(FindStrategy("hoarder"));
+  EXPECT_EQ(StrategyNames(), "balanced, rituals, gear");
+}
+
+}  // namespace
+}  // namespace autoplay
