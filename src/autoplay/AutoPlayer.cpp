@@ -21,6 +21,9 @@ constexpr double kPatienceSeconds = 60;
 // The reward break's countdown, and a little over: closed earlier it counts
 // as skipped.
 constexpr double kRewardBreakSeconds = 5.5;
+// While saving for new gear, a permanent level is bought only when it costs
+// less than this share of the gear.
+constexpr int kCheapShare = 20;
 // A marker's control is tapped again only after this long.
 constexpr double kMarkerRepeatSeconds = 2;
 
@@ -324,7 +327,12 @@ bool AutoPlayer::SpendIngots(GameView& view, double second) {
     });
     return true;
   }
-  if (const std::optional<int> slot = view.CheapestPermanentLevel()) {
+  // New gear for a slot of starting gear opens a whole slot to levels: the
+  // ingots are saved for it, and only cheap permanent levels bought meanwhile.
+  const int wanted = view.CheapestGearOfferWanted();
+  const LargeNumber mostForALevel =
+      wanted > 0 ? LargeNumber(wanted / kCheapShare) : view.ingots();
+  if (const std::optional<int> slot = view.CheapestPermanentLevel(mostForALevel)) {
     const std::string row = "equipmentRow" + std::to_string(*slot);
     if (!OpenTab(engine, "equipmentTab", row + "/detailsButton")) return false;
     plan_.Tap(row + "/detailsButton").Tap("permaUpgradeButton");

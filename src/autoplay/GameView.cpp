@@ -225,14 +225,29 @@ std::vector<std::string> GameView::GearOffersWorthBuying() const {
   return names;
 }
 
-std::optional<int> GameView::CheapestPermanentLevel() const {
+int GameView::CheapestGearOfferWanted() const {
+  const game::ShopManager* shop = game::ShopManager::instance;
+  const game::EquipmentManager* gear = game::EquipmentManager::instance;
+  if (shop == nullptr || gear == nullptr) return 0;
+  int cheapest = 0;
+  for (const game::ShopDisplay* offer : shop->Offers()) {
+    if (offer->equipment == nullptr || offer->currencyType != game::CurrencyType::INGOT) continue;
+    const game::Equipment* worn = gear->currentEquipment[static_cast<int>(offer->equipment->equipSlot)].get();
+    if (worn != nullptr && worn->tier != game::ItemTier::DEFAULT) continue;
+    if (cheapest == 0 || offer->purchaseCost < cheapest) cheapest = offer->purchaseCost;
+  }
+  return cheapest;
+}
+
+std::optional<int> GameView::CheapestPermanentLevel(const LargeNumber& mostIngots) const {
   const game::EquipmentManager* gear = game::EquipmentManager::instance;
   if (gear == nullptr) return std::nullopt;
   std::optional<int> cheapest;
   for (int slot = 0; slot < game::kEquipmentSlotCount; ++slot) {
     const game::Equipment* item = gear->currentEquipment[slot].get();
     if (item == nullptr || item->tier == game::ItemTier::DEFAULT) continue;
-    if (item->currentPermaUpgradeCost > ingots()) continue;
+    if (item->currentPermaUpgradeCost > ingots() || item->currentPermaUpgradeCost > mostIngots)
+      continue;
     if (!cheapest || item->currentPermaUpgradeCost <
                          gear->currentEquipment[*cheapest]->currentPermaUpgradeCost)
       cheapest = slot;

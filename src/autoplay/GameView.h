@@ -51,9 +51,11 @@ class GameView {
   // Equipment offers on sale for ingots that go straight on (their slot
   // holds starting gear) and that the ingots cover: offer objects' names.
   std::vector<std::string> GearOffersWorthBuying() const;
+  // The price of the cheapest such offer, affordable or not; 0 for none.
+  int CheapestGearOfferWanted() const;
   // The equipment row of the worn gear whose next permanent level is the
-  // cheapest, when the ingots cover it.
-  std::optional<int> CheapestPermanentLevel() const;
+  // cheapest, when the ingots cover it and it costs at most `mostIngots`.
+  std::optional<int> CheapestPermanentLevel(const engine::LargeNumber& mostIngots) const;
   // Whether a relic offer is on show (or can be brought back) and the seeds
   // cover it with a free relic slot to wear it in.
   bool RelicWorthBuying() const;

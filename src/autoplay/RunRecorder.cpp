@@ -90,8 +90,10 @@ void RunRecorder::Sample(const Snapshot& now) {
     }
     seenTutorialStep_ = now.tutorialStep;
   }
-  if (now.highestStage > runHighest_) {
-    runHighest_ = now.highestStage;
+  // The battle's highest stage is the player's best ever; a run's own best
+  // is the highest stage it stood on.
+  if (now.stage > runHighest_) {
+    runHighest_ = now.stage;
     lastProgressSecond_ = now.second;
   }
   summary_.finalHighestStage = std::max(summary_.finalHighestStage, now.highestStage);

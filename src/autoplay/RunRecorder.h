@@ -16,7 +16,7 @@ struct Snapshot {
   engine::LargeNumber ingots;
   engine::LargeNumber seeds;
   int stage = 0;
-  int highestStage = 0;  // of this run
+  int highestStage = 0;  // the best ever, kept across reseeds
   int tutorialStep = 0;  // 0 once the tutorial is over
 };
 
@@ -36,7 +36,8 @@ struct Summary {
   double longestWaitWithoutPurchaseSeconds = 0;
   // The same, in the first two hours only.
   double longestWaitInFirstTwoHoursSeconds = 0;
-  // The longest time with the run's highest stage flat and nothing bought.
+  // The longest time with the run's highest stage flat and nothing bought
+  // (a reseed starts the run's count anew).
   double longestStageStallSeconds = 0;
 };
 
