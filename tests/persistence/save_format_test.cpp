@@ -85,7 +85,7 @@ TEST(SaveFormat, TheTextNamesTheMembersInTheirOrderAndKeepsEmptyLists) {
                          "ritualSaveDataList",    "inventorySaveDataList",
                          "equippedSaveDataList",  "progressSaveData", "shopSaveData",
                          "gameSpeedData",         "artifactSaveData", "settingsSaveData",
-                         "achievementsSaveData"};
+                         "achievementsSaveData",  "statisticsSaveData"};
   std::size_t last = 0;
   for (const char* member : order) {
     const std::size_t at = text.find(std::string("\"") + member + "\"");
