@@ -22,9 +22,11 @@ using engine::GameObject;
 using engine::TextAlignment;
 
 constexpr float kFrameWidth = 500;
-constexpr float kLeft = 26;
-constexpr float kLabelWidth = 196;
-constexpr float kFigureWidth = 122;
+// Inside the frame picture's own border.
+constexpr float kLeft = 38;
+constexpr float kLabelWidth = 190;
+constexpr float kFigureWidth = 111;
+constexpr float kPadding = 8;  // between a band's edge and its texts
 constexpr float kGap = 6;
 constexpr float kFirstLine = 122;
 constexpr float kLineHeight = 46;
@@ -33,7 +35,7 @@ constexpr float kFigureSize = 21;
 constexpr float kRunX = kLeft + kLabelWidth + kGap;
 constexpr float kAllTimeX = kRunX + kFigureWidth + kGap;
 constexpr float kCloseY = kFirstLine + kStatisticsKeys.size() * kLineHeight + 20;
-constexpr float kFrameHeight = kCloseY + 56 + 26;
+constexpr float kFrameHeight = kCloseY + 56 + 40;
 
 // The words of the lines, in the order of kStatisticsKeys.
 constexpr std::array<const char*, kStatisticsKeys.size()> kLabels = {
@@ -46,8 +48,9 @@ const Color kBand = Color::Black(0.22f);
 const Color kQuiet = Color{palette::kSoul.r, palette::kSoul.g, palette::kSoul.b, 0.85f};
 
 engine::Text& Figure(GameObject& line, std::string name, float x) {
-  return ui::AddLabel(ui::Place(line, std::move(name), x - kLeft, 0, kFigureWidth, kLineHeight),
-                      "", kFigureSize, palette::kParchment, TextAlignment::Right);
+  return ui::AddLabel(
+      ui::Place(line, std::move(name), x - kLeft, 0, kFigureWidth - kPadding, kLineHeight), "",
+      kFigureSize, palette::kParchment, TextAlignment::Right);
 }
 
 }  // namespace
@@ -57,8 +60,8 @@ StatisticsDisplay& BuildStatisticsWindow(engine::Scene& scene, StatisticsManager
   auto& effects = canvas.AddComponent<engine::AudioSource>();
   GameObject& window = ui::Fill(canvas, "statisticsWindow");
   // The dimmed screen behind the window takes the taps meant for the
-  // settings below it.
-  ui::AddImage(window, "", Color::Black(0.6f));
+  // settings below it; lighter than theirs, which it lies over.
+  ui::AddImage(window, "", Color::Black(0.35f));
   auto& popup = window.AddComponent<PopupWindow>();
   auto& display = window.AddComponent<StatisticsDisplay>();
   display.manager = &manager;
@@ -70,10 +73,12 @@ StatisticsDisplay& BuildStatisticsWindow(engine::Scene& scene, StatisticsManager
   ui::AddLabel(ui::Place(frame, "statisticsTitle", 0, 22, kFrameWidth, 50), "Statistics", 34,
                palette::kParchment)
       .bold = true;
-  ui::AddLabel(ui::Place(frame, "statisticsRunTitle", kRunX, 80, kFigureWidth, 36), "This run",
-               19, kQuiet, TextAlignment::Right);
-  ui::AddLabel(ui::Place(frame, "statisticsAllTimeTitle", kAllTimeX, 80, kFigureWidth, 36),
-               "All time", 19, kQuiet, TextAlignment::Right);
+  ui::AddLabel(
+      ui::Place(frame, "statisticsRunTitle", kRunX, 80, kFigureWidth - kPadding, 36), "This run",
+      19, kQuiet, TextAlignment::Right);
+  ui::AddLabel(
+      ui::Place(frame, "statisticsAllTimeTitle", kAllTimeX, 80, kFigureWidth - kPadding, 36),
+      "All time", 19, kQuiet, TextAlignment::Right);
 
   for (std::size_t i = 0; i < kStatisticsKeys.size(); ++i) {
     const std::string key = kStatisticsKeys[i];
@@ -81,7 +86,8 @@ StatisticsDisplay& BuildStatisticsWindow(engine::Scene& scene, StatisticsManager
         ui::Place(frame, key + "Line", kLeft, kFirstLine + static_cast<float>(i) * kLineHeight,
                   kFrameWidth - 2 * kLeft, kLineHeight);
     if (i % 2 == 0) ui::AddImage(line, "", kBand);
-    ui::AddLabel(ui::Place(line, key + "Label", 8, 0, kLabelWidth - 8, kLineHeight), kLabels[i],
+    ui::AddLabel(ui::Place(line, key + "Label", kPadding, 0, kLabelWidth - kPadding, kLineHeight),
+                 kLabels[i],
                  kFigureSize, palette::kParchment, TextAlignment::Left);
     display.lines[i] = {&Figure(line, key + "Run", kRunX), &Figure(line, key + "AllTime", kAllTimeX)};
   }
