@@ -34,8 +34,8 @@ void ForEachDefinition(const LiveGame& live, const std::string& uid, Act act) {
 }
 
 StatisticsFigures FiguresOf(const FiguresSaveData& r) {
-  return {r.myTimePlayed,   r.mySoulsEarned, r.myKills,   r.myHighestStage,
-          r.myIngotsEarned, r.mySeedsEarned, r.myReseeds, r.myAchievementsCollected,
+  return {r.myTimePlayed,   r.mySoulsEarned,    r.myKills,   r.myHighestStage,
+          r.myIngotsEarned, r.mySeedsEarned,    r.myReseeds, r.myAchievementsCollected,
           r.myTimeAway,     r.mySoulsEarnedAway};
 }
 

@@ -204,11 +204,11 @@ AchievementsSaveData DecodeAchievement(const Node& n) {
 }
 
 FiguresSaveData DecodeFigures(const Node& n) {
-  return {n.Member("myTimePlayed").Double(),       n.Member("mySoulsEarned").Large(),
-          n.Member("myKills").Long(),              n.Member("myHighestStage").Integer(),
-          n.Member("myIngotsEarned").Large(),      n.Member("mySeedsEarned").Large(),
-          n.Member("myReseeds").Long(),            n.Member("myAchievementsCollected").Long(),
-          n.Member("myTimeAway").Double(),         n.Member("mySoulsEarnedAway").Large()};
+  return {n.Member("myTimePlayed").Double(),  n.Member("mySoulsEarned").Large(),
+          n.Member("myKills").Long(),         n.Member("myHighestStage").Integer(),
+          n.Member("myIngotsEarned").Large(), n.Member("mySeedsEarned").Large(),
+          n.Member("myReseeds").Long(),       n.Member("myAchievementsCollected").Long(),
+          n.Member("myTimeAway").Double(),    n.Member("mySoulsEarnedAway").Large()};
 }
 
 StatisticsSaveData DecodeStatistics(const Node& n) {
@@ -305,9 +305,8 @@ SaveFile SaveFormat::Read(const std::string& text) {
   d.artifactSaveData = root.Member("artifactSaveData").List(DecodeArtifact);
   d.settingsSaveData = DecodeSettings(root.Member("settingsSaveData").Object());
   d.achievementsSaveData = root.Member("achievementsSaveData").List(DecodeAchievement);
-  d.statisticsSaveData = number >= 2
-                             ? DecodeStatistics(root.Member("statisticsSaveData").Object())
-                             : StatisticsOfVersion1(d);
+  d.statisticsSaveData = number >= 2 ? DecodeStatistics(root.Member("statisticsSaveData").Object())
+                                     : StatisticsOfVersion1(d);
   SaveRanges::Check(d);
   return save;
 }

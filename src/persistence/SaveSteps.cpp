@@ -113,9 +113,9 @@ void SaveSteps::SaveAchievements(SaveData& save, const LiveGame& live) {
 namespace {
 
 FiguresSaveData RecordOf(const StatisticsFigures& f) {
-  return {f.timePlayed,  f.soulsEarned, f.kills,   f.highestStage,
-          f.ingotsEarned, f.seedsEarned, f.reseeds, f.achievementsCollected,
-          f.timeAway,    f.soulsEarnedAway};
+  return {f.timePlayed,   f.soulsEarned,    f.kills,   f.highestStage,
+          f.ingotsEarned, f.seedsEarned,    f.reseeds, f.achievementsCollected,
+          f.timeAway,     f.soulsEarnedAway};
 }
 
 }  // namespace

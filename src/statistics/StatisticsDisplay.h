@@ -26,7 +26,7 @@ class StatisticsDisplay : public engine::ComponentOf<StatisticsDisplay> {
     engine::Text* allTime = nullptr;
   };
 
-  StatisticsManager* manager = nullptr;  // not owned; null writes nothing
+  StatisticsManager* manager = nullptr;            // not owned; null writes nothing
   std::array<Line, kStatisticsKeys.size()> lines;  // in the order of kStatisticsKeys
 
   // The texts of `figures` in the order of kStatisticsKeys: amounts in the

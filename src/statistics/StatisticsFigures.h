@@ -27,7 +27,8 @@ struct StatisticsFigures {
 // The names of the figures, in the order the window lists them and the
 // runner's state names them.
 inline constexpr std::array<const char*, 10> kStatisticsKeys = {
-    "timePlayed",   "soulsEarned", "kills",    "highestStage",          "ingotsEarned",
-    "seedsEarned",  "reseeds",     "achievementsCollected", "timeAway", "soulsEarnedAway"};
+    "timePlayed",   "soulsEarned",    "kills",   "highestStage",
+    "ingotsEarned", "seedsEarned",    "reseeds", "achievementsCollected",
+    "timeAway",     "soulsEarnedAway"};
 
 }  // namespace game

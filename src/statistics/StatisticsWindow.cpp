@@ -73,9 +73,8 @@ StatisticsDisplay& BuildStatisticsWindow(engine::Scene& scene, StatisticsManager
   ui::AddLabel(ui::Place(frame, "statisticsTitle", 0, 22, kFrameWidth, 50), "Statistics", 34,
                palette::kParchment)
       .bold = true;
-  ui::AddLabel(
-      ui::Place(frame, "statisticsRunTitle", kRunX, 80, kFigureWidth - kPadding, 36), "This run",
-      19, kQuiet, TextAlignment::Right);
+  ui::AddLabel(ui::Place(frame, "statisticsRunTitle", kRunX, 80, kFigureWidth - kPadding, 36),
+               "This run", 19, kQuiet, TextAlignment::Right);
   ui::AddLabel(
       ui::Place(frame, "statisticsAllTimeTitle", kAllTimeX, 80, kFigureWidth - kPadding, 36),
       "All time", 19, kQuiet, TextAlignment::Right);
@@ -87,9 +86,9 @@ StatisticsDisplay& BuildStatisticsWindow(engine::Scene& scene, StatisticsManager
                   kFrameWidth - 2 * kLeft, kLineHeight);
     if (i % 2 == 0) ui::AddImage(line, "", kBand);
     ui::AddLabel(ui::Place(line, key + "Label", kPadding, 0, kLabelWidth - kPadding, kLineHeight),
-                 kLabels[i],
-                 kFigureSize, palette::kParchment, TextAlignment::Left);
-    display.lines[i] = {&Figure(line, key + "Run", kRunX), &Figure(line, key + "AllTime", kAllTimeX)};
+                 kLabels[i], kFigureSize, palette::kParchment, TextAlignment::Left);
+    display.lines[i] = {&Figure(line, key + "Run", kRunX),
+                        &Figure(line, key + "AllTime", kAllTimeX)};
   }
 
   GameObject& close =

@@ -76,7 +76,8 @@ TEST(SaveFormat, AGraphReadBackGivesEveryMemberItsWrittenValue) {
 
 TEST(SaveFormat, TheStatisticsReadBackFigureByFigure) {
   const SaveFile written = FullSave();
-  const game::StatisticsSaveData read = SaveFormat::Read(SaveFormat::Write(written)).data.statisticsSaveData;
+  const game::StatisticsSaveData read =
+      SaveFormat::Read(SaveFormat::Write(written)).data.statisticsSaveData;
   for (const bool run : {true, false}) {
     SCOPED_TRACE(run ? "run" : "all time");
     const game::FiguresSaveData& a =

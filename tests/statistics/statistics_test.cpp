@@ -1,8 +1,7 @@
-#include "persistence/SaveFixture.h"
-
 #include "battle/BattleManager.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "persistence/SaveFixture.h"
 #include "progress/ReseedManager.h"
 #include "rituals/RitualDisplay.h"
 #include "rituals/RitualManager.h"
@@ -83,8 +82,8 @@ TEST_F(StatisticsGame, TimePlayedIsRealTimeWhateverTheGameSpeed) {
   game::GameManager::instance->gameSpeed = 2;
   Frames(50, 0.02f);
   EXPECT_NEAR(Statistics().allTime.timePlayed - start, 1.0, 1e-4);
-  EXPECT_NEAR(State()["statistics"]["run"]["timePlayed"].get<double>(),
-              Statistics().run.timePlayed, 1e-9);
+  EXPECT_NEAR(State()["statistics"]["run"]["timePlayed"].get<double>(), Statistics().run.timePlayed,
+              1e-9);
 }
 
 TEST_F(StatisticsGame, AReseedKeepsTheAllTimeFiguresAndStartsTheRunAtItsFirstStage) {
@@ -152,17 +151,16 @@ TEST_F(StatisticsGame, BothSetsComeBackFromTheSaveAndTheAbsencesEarningsAddToThe
     SCOPED_TRACE(set);
     const json& before = saved[set];
     const json& after = state["statistics"][set];
-    for (const char* kept : {"kills", "reseeds", "ingotsEarned", "seedsEarned",
-                             "achievementsCollected"})
+    for (const char* kept :
+         {"kills", "reseeds", "ingotsEarned", "seedsEarned", "achievementsCollected"})
       EXPECT_EQ(after[kept], before[kept]) << kept;
     EXPECT_GE(after["highestStage"], before["highestStage"]) << "the run goes on at the next";
-    EXPECT_NEAR(after["timePlayed"].get<double>(), before["timePlayed"].get<double>() + 0.02,
-                1e-6);
+    EXPECT_NEAR(after["timePlayed"].get<double>(), before["timePlayed"].get<double>() + 0.02, 1e-6);
     EXPECT_NEAR(after["timeAway"].get<double>(), 7200, 0.05) << "the wall clock's absence";
     EXPECT_EQ(after["soulsEarnedAway"], away.ToString());
-    EXPECT_EQ(after["soulsEarned"],
-              (LargeNumber::Parse(before["soulsEarned"].get<std::string>()).value() + away)
-                  .ToString());
+    EXPECT_EQ(
+        after["soulsEarned"],
+        (LargeNumber::Parse(before["soulsEarned"].get<std::string>()).value() + away).ToString());
   }
   EXPECT_EQ(state["statistics"]["allTime"]["reseeds"], 1);
   EXPECT_NE(saved["run"], saved["allTime"]) << "the reseed parted the sets before the save";
