@@ -47,6 +47,9 @@ TEST_F(StatisticsGame, AKillPaysItsStagesSoulsAndAnIngotAndACollectedGoalCountTh
   game::GameEvents::soulCollected.Raise();
   EXPECT_EQ(Statistics().run.kills, start.kills + 1);
   EXPECT_EQ(Statistics().run.soulsEarned, start.soulsEarned + 7) << "the stage's souls";
+  game::GameEvents::upgradeComplete.Raise(LargeNumber(50));
+  EXPECT_EQ(Statistics().run.soulsEarned, start.soulsEarned + 57) << "a ritual run's souls";
+  EXPECT_EQ(Statistics().run.kills, start.kills + 1);
 
   engine::GameObject& ingot = engine().Instantiate(*game::GameAssets::i().ingot);
   engine::GameObject* pickup = ingot.FindChild("ingotPickup");
