@@ -1,6 +1,7 @@
 #include "achievements/AchievementDisplay.h"
 
 #include "achievements/AchievementManager.h"
+#include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -16,8 +17,11 @@ constexpr const char* kCollectClip = "audio/ui_toggle.wav";
 void AchievementDisplay::ReceiveRewards() {
   if (currentAchievement == nullptr) return;
   currentAchievement->collected = true;
-  if (GameManager* manager = GameManager::instance)
+  if (GameManager* manager = GameManager::instance) {
     manager->playerInfo.seeds = manager->playerInfo.seeds + currentAchievement->reward;
+    GameEvents::seedsEarned.Raise(engine::LargeNumber(currentAchievement->reward));
+  }
+  GameEvents::achievementCollected.Raise(currentAchievement->ID);
   if (collectSound != nullptr) Settings::PlayEffect(*collectSound, kCollectClip);
 
   achievementIndex += 1;

@@ -1,5 +1,6 @@
 #include "ads/SeedButtonAd.h"
 
+#include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/StoredMoment.h"
@@ -25,8 +26,10 @@ void SeedButtonAd::OnAdFinished(const std::string& placement, engine::AdResult) 
   nextRefreshTime = now + Cooldown();
   lastRefreshTime = now;
   engine().preferences().SetString(kRewardKey, engine::StoredMoment::Write(now, engine().clock()));
-  if (GameManager* manager = GameManager::instance)
+  if (GameManager* manager = GameManager::instance) {
     manager->playerInfo.seeds = manager->playerInfo.seeds + kSeeds;
+    GameEvents::seedsEarned.Raise(engine::LargeNumber(kSeeds));
+  }
 }
 
 void SeedButtonAd::Awake() {

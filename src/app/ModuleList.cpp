@@ -12,6 +12,7 @@
 #include "rituals/RitualsModule.h"
 #include "shop/ShopModule.h"
 #include "souls/SoulsModule.h"
+#include "statistics/StatisticsModule.h"
 #include "tutorial/TutorialModule.h"
 #include "ui/UiModule.h"
 
@@ -31,6 +32,8 @@ std::vector<std::unique_ptr<game::FeatureModule>> MakeModules() {
   modules.push_back(std::make_unique<game::AchievementsModule>());
   modules.push_back(std::make_unique<game::ProgressModule>());
   modules.push_back(std::make_unique<game::OfflineModule>());
+  // It hears the others through the hub; the save keeps its figures.
+  modules.push_back(std::make_unique<game::StatisticsModule>());
   // After every subsystem whose state it saves: it starts them in order.
   modules.push_back(std::make_unique<game::PersistenceModule>());
   // After the features whose windows its reward break covers. The offline

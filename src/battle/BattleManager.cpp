@@ -114,8 +114,10 @@ void BattleManager::AdvanceTutorialBattle() {
 void BattleManager::SoulCollected() {
   kills += 1;
   soulsLeftToCollect -= 1;
-  if (GameManager* manager = GameManager::instance)
+  if (GameManager* manager = GameManager::instance) {
     manager->playerInfo.souls = manager->playerInfo.souls + stageNumber;
+    GameEvents::soulsEarned.Raise(engine::LargeNumber(stageNumber));
+  }
 }
 
 void BattleManager::PlayerDied() {
@@ -152,6 +154,7 @@ engine::Routine BattleManager::LoadStageRoutine() {
   soulsLeftToCollect = totalSoulsToCollect = EnemiesForStage(stageNumber);
   if (highestStageReached < stageNumber) highestStageReached = stageNumber;
   GameEvents::changeTreeImageEvent.Raise(highestStageReached);
+  GameEvents::stageLoaded.Raise(stageNumber);
   CheckReachWaveAchievement(highestStageReached);
 
   for (int i = 0; i < totalSoulsToCollect; ++i) {

@@ -40,6 +40,13 @@ struct AutoUpgradeEvent : HubEvent<> {};
 struct ChangeTreeImageEvent : HubEvent<int /*highestStageReached*/> {};
 struct AchievementCompleteEvent : HubEvent<const std::string& /*id*/> {};
 struct NotationChangedEvent : HubEvent<> {};
+struct SoulsEarnedEvent : HubEvent<const engine::LargeNumber&> {};
+struct IngotsEarnedEvent : HubEvent<const engine::LargeNumber&> {};
+struct SeedsEarnedEvent : HubEvent<const engine::LargeNumber&> {};
+struct AchievementCollectedEvent : HubEvent<const std::string& /*id*/> {};
+struct OfflineEarningsGrantedEvent
+    : HubEvent<double /*secondsAway*/, const engine::LargeNumber& /*souls*/> {};
+struct StageLoadedEvent : HubEvent<int /*stageNumber*/> {};
 
 // The process-wide hub of the events. Adding an event is one payload type
 // above and one line here.
@@ -61,6 +68,18 @@ class GameEvents {
   // The player chose another notation (Notations::style): texts that hold
   // amounts are written again.
   static inline NotationChangedEvent notationChanged;
+  // Souls, ingots or seeds paid to the player, by whatever earned them (not
+  // by the runner's `give`); raised after the balance has grown.
+  static inline SoulsEarnedEvent soulsEarned;
+  static inline IngotsEarnedEvent ingotsEarned;
+  static inline SeedsEarnedEvent seedsEarned;
+  // The player collected a completed goal's reward.
+  static inline AchievementCollectedEvent achievementCollected;
+  // The earnings of an absence were paid: the time away and its souls. The
+  // offline window's ad pays the souls again, raised with no time.
+  static inline OfflineEarningsGrantedEvent offlineEarningsGranted;
+  // The battle began loading a stage; its highest stage is already raised.
+  static inline StageLoadedEvent stageLoaded;
 
   // Drops every listener of every hub event: the hub as a freshly started
   // process has it.

@@ -10,6 +10,7 @@ GameManager* GameManager::instance = nullptr;
 
 void GameManager::UpgradeComplete(const engine::LargeNumber& souls) {
   playerInfo.souls = playerInfo.souls + souls;
+  GameEvents::soulsEarned.Raise(souls);
 }
 
 void GameManager::ResetData() {
@@ -77,8 +78,10 @@ void GameManager::CountBoostDown() {
 // that follow.
 void GameManager::PayPassiveIncome() {
   if (seconds < 1) return;
-  if (engine().preferences().HasKey("soulCounter"))
+  if (engine().preferences().HasKey("soulCounter")) {
     playerInfo.souls = playerInfo.souls + kSoulsPerSecond;
+    GameEvents::soulsEarned.Raise(engine::LargeNumber(kSoulsPerSecond));
+  }
   seconds -= 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include "ads/AdManager.h"
 #include "battle/BattleManager.h"
+#include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/Notations.h"
 #include "core/SharedInstance.h"
@@ -130,8 +131,11 @@ void OfflineManager::DisplayWindow(const LargeNumber& souls, TimeSpan timeAway) 
   Write(soulsGainDoubleText, Yellow(souls * 2));
   Open(offlineWindow, true);
   // The base reward is paid now, whatever the player does with the window.
-  if (GameManager* manager = GameManager::instance)
+  if (GameManager* manager = GameManager::instance) {
     manager->playerInfo.souls = manager->playerInfo.souls + souls;
+    GameEvents::soulsEarned.Raise(souls);
+    GameEvents::offlineEarningsGranted.Raise(timeAway.TotalSeconds(), souls);
+  }
 }
 
 void OfflineManager::AdButtonClicked() {
@@ -160,8 +164,11 @@ void OfflineManager::OnAdFinished(const std::string& placement, engine::AdResult
       ShowMessage("Ad skipped.");
       break;
     case engine::AdResult::Finished:
-      if (GameManager* manager = GameManager::instance)
+      if (GameManager* manager = GameManager::instance) {
         manager->playerInfo.souls = manager->playerInfo.souls + soulsCollected;
+        GameEvents::soulsEarned.Raise(soulsCollected);
+        GameEvents::offlineEarningsGranted.Raise(0, soulsCollected);
+      }
       ShowMessage("You gained an extra\n" + Yellow(soulsCollected) + " souls.");
       break;
   }

@@ -9,6 +9,7 @@
 #include "offline/OfflineManager.h"
 #include "rituals/RitualManager.h"
 #include "shop/ShopManager.h"
+#include "statistics/StatisticsManager.h"
 #include "ui/Settings.h"
 
 namespace game {
@@ -26,6 +27,7 @@ LiveGame LiveGame::Find(engine::Engine& engine, std::vector<RitualDisplay*> ritu
   live.settings = Settings::Instance(engine);
   live.offline = OfflineManager::instance;
   live.achievements = AchievementManager::Instance(engine);
+  live.statistics = StatisticsManager::instance;
   return live;
 }
 

@@ -21,6 +21,7 @@ class RitualDisplay;
 class RitualManager;
 class Settings;
 class ShopManager;
+class StatisticsManager;
 
 // The live managers a save is taken from and given back to; none owned.
 // Any may be null, in a scene without that subsystem: its part of the
@@ -37,6 +38,7 @@ struct LiveGame {
   Settings* settings = nullptr;
   OfflineManager* offline = nullptr;
   AchievementManager* achievements = nullptr;
+  StatisticsManager* statistics = nullptr;
 
   // The shared managers of the running game, with `rituals`.
   static LiveGame Find(engine::Engine& engine, std::vector<RitualDisplay*> rituals);

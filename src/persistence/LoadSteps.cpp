@@ -17,6 +17,7 @@
 #include "rituals/RitualDisplay.h"
 #include "rituals/RitualProgressBar.h"
 #include "shop/ShopManager.h"
+#include "statistics/StatisticsManager.h"
 #include "ui/Settings.h"
 
 namespace game {
@@ -30,6 +31,12 @@ void ForEachDefinition(const LiveGame& live, const std::string& uid, Act act) {
   if (database == nullptr) return;
   for (const auto& definition : database->allGameItems)
     if (definition != nullptr && definition->UID == uid) act(*definition);
+}
+
+StatisticsFigures FiguresOf(const FiguresSaveData& r) {
+  return {r.myTimePlayed,   r.mySoulsEarned,    r.myKills,   r.myHighestStage,
+          r.myIngotsEarned, r.mySeedsEarned,    r.myReseeds, r.myAchievementsCollected,
+          r.myTimeAway,     r.mySoulsEarnedAway};
 }
 
 template <class T>
@@ -50,6 +57,7 @@ void LoadSteps::LoadGameData(const SaveData& save, LiveGame& live) {
   LoadGameSpeed(save, live);
   LoadSettings(save, live);
   LoadAchievements(save, live);
+  LoadStatistics(save, live);
 }
 
 void LoadSteps::LoadCurrency(const SaveData& save, LiveGame& live) {
@@ -191,6 +199,12 @@ void LoadSteps::LoadAchievements(const SaveData& save, LiveGame& live) {
     goals[i].completed = record.myCompleted;
     goals[i].collected = record.myCollected;
   }
+}
+
+void LoadSteps::LoadStatistics(const SaveData& save, LiveGame& live) {
+  if (live.statistics == nullptr) return;
+  live.statistics->run = FiguresOf(save.statisticsSaveData.myRun);
+  live.statistics->allTime = FiguresOf(save.statisticsSaveData.myAllTime);
 }
 
 }  // namespace game

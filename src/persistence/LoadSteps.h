@@ -10,10 +10,10 @@ namespace game {
 // save must have passed SaveCheck, so nothing else is refused here.
 class LoadSteps {
  public:
-  // The ten steps in their order: currency, inventory, relics, equipment
+  // The eleven steps in their order: currency, inventory, relics, equipment
   // (then the equipment manager starts), rituals (raising the auto-run for
   // each ritual at level 10 or more), progress, shop, game speed,
-  // settings, achievements.
+  // settings, achievements, statistics.
   static void LoadGameData(const SaveData& save, LiveGame& live);
 
   static void LoadCurrency(const SaveData& save, LiveGame& live);
@@ -37,6 +37,8 @@ class LoadSteps {
   // Record i into goal i when their ids agree; otherwise the record is
   // passed over.
   static void LoadAchievements(const SaveData& save, LiveGame& live);
+  // Both sets of figures, before the offline earnings add to them.
+  static void LoadStatistics(const SaveData& save, LiveGame& live);
 };
 
 }  // namespace game

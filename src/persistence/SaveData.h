@@ -93,7 +93,28 @@ struct AchievementsSaveData {
   bool myCollected = false;
 };
 
-// The root: four single records and six lists, in this order. A list keeps
+// One set of the player's figures (StatisticsFigures): times in seconds.
+struct FiguresSaveData {
+  double myTimePlayed = 0;
+  engine::LargeNumber mySoulsEarned;
+  long long myKills = 0;
+  int myHighestStage = 0;
+  engine::LargeNumber myIngotsEarned;
+  engine::LargeNumber mySeedsEarned;
+  long long myReseeds = 0;
+  long long myAchievementsCollected = 0;
+  double myTimeAway = 0;
+  engine::LargeNumber mySoulsEarnedAway;
+};
+
+// The statistics, from format version 2 on; a save of version 1 gets them
+// from what it holds (SaveFormat).
+struct StatisticsSaveData {
+  FiguresSaveData myRun;
+  FiguresSaveData myAllTime;
+};
+
+// The root: five single records and six lists, in this order. A list keeps
 // the order its records were appended in, and may be empty.
 struct SaveData {
   CurrencySaveData currencySaveData;
@@ -106,6 +127,7 @@ struct SaveData {
   std::vector<ArtifactSaveData> artifactSaveData;
   SettingsSaveData settingsSaveData;
   std::vector<AchievementsSaveData> achievementsSaveData;
+  StatisticsSaveData statisticsSaveData;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "persistence/SaveFormat.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -64,6 +65,17 @@ class Node {
 
   // A 32-bit integer; its range is SaveRanges'.
   int Integer() const { return static_cast<int>(Whole(INT_MIN, INT_MAX)); }
+
+  // A 64-bit integer; its range is SaveRanges'.
+  long long Long() const { return Whole(LLONG_MIN, LLONG_MAX); }
+
+  // A double-precision number, whole or not; its range is SaveRanges'.
+  double Double() const {
+    if (!value_.is_number()) Fail(Kind() + " instead of a number");
+    const double number = value_.get<double>();
+    if (!std::isfinite(number)) Fail(value_.dump() + " is not a finite number");
+    return number;
+  }
 
   // A single-precision number; its range is SaveRanges'.
   float Float() const {
@@ -191,6 +203,38 @@ AchievementsSaveData DecodeAchievement(const Node& n) {
           n.Member("myCompleted").Flag(), n.Member("myCollected").Flag()};
 }
 
+FiguresSaveData DecodeFigures(const Node& n) {
+  return {n.Member("myTimePlayed").Double(),  n.Member("mySoulsEarned").Large(),
+          n.Member("myKills").Long(),         n.Member("myHighestStage").Integer(),
+          n.Member("myIngotsEarned").Large(), n.Member("mySeedsEarned").Large(),
+          n.Member("myReseeds").Long(),       n.Member("myAchievementsCollected").Long(),
+          n.Member("myTimeAway").Double(),    n.Member("mySoulsEarnedAway").Large()};
+}
+
+StatisticsSaveData DecodeStatistics(const Node& n) {
+  return {DecodeFigures(n.Member("myRun").Object()), DecodeFigures(n.Member("myAllTime").Object())};
+}
+
+// A save of version 1 kept no statistics. They start from what it proves:
+// the kills and the stage of the run, the highest stage, the collected
+// goals, and the balances as what was earned at least (the souls in this
+// run, as a reseed empties them; the ingots and seeds in some run). Zero
+// where it tells nothing.
+StatisticsSaveData StatisticsOfVersion1(const SaveData& d) {
+  StatisticsSaveData s;
+  const ProgressSaveData& p = d.progressSaveData;
+  s.myRun.myKills = s.myAllTime.myKills = p.myKills;
+  s.myRun.myHighestStage = p.myStageNumber;
+  s.myAllTime.myHighestStage = std::max(p.myHighestStageReached, p.myStageNumber);
+  s.myRun.mySoulsEarned = s.myAllTime.mySoulsEarned = d.currencySaveData.mySouls;
+  s.myAllTime.myIngotsEarned = d.currencySaveData.myIngots;
+  s.myAllTime.mySeedsEarned = d.currencySaveData.mySeeds;
+  s.myAllTime.myAchievementsCollected =
+      std::count_if(d.achievementsSaveData.begin(), d.achievementsSaveData.end(),
+                    [](const AchievementsSaveData& a) { return a.myCollected; });
+  return s;
+}
+
 // nlohmann prefixes its messages with "[json.exception.parse_error.101] ".
 std::string WithoutExceptionTag(const std::string& message) {
   const std::size_t close = message.find("] ");
@@ -261,6 +305,8 @@ SaveFile SaveFormat::Read(const std::string& text) {
   d.artifactSaveData = root.Member("artifactSaveData").List(DecodeArtifact);
   d.settingsSaveData = DecodeSettings(root.Member("settingsSaveData").Object());
   d.achievementsSaveData = root.Member("achievementsSaveData").List(DecodeAchievement);
+  d.statisticsSaveData = number >= 2 ? DecodeStatistics(root.Member("statisticsSaveData").Object())
+                                     : StatisticsOfVersion1(d);
   SaveRanges::Check(d);
   return save;
 }

@@ -30,14 +30,15 @@ struct SaveFile {
 };
 
 // The save file's text: one JSON object holding `formatVersion`,
-// `savedAt` and the ten members of SaveData under their own names, in
+// `savedAt` and the eleven members of SaveData under their own names, in
 // their order, each record's members likewise. A large number is an object
 // {"mantissa": m, "exponent": e}, so values beyond a double keep every
 // digit of both.
 class SaveFormat {
  public:
   // The version this game writes; it reads this one and every older one.
-  static constexpr int kFormatVersion = 1;
+  // Version 2 added statisticsSaveData.
+  static constexpr int kFormatVersion = 2;
   // A larger save is taken as damaged without being read.
   static constexpr std::uintmax_t kMaxBytes = 16 * 1024 * 1024;
 
@@ -46,7 +47,11 @@ class SaveFormat {
   static std::string Write(const SaveFile& save);
   // Reads and checks every member's presence, type and range before it
   // returns anything. Throws NewerSaveError for a format version above
-  // kFormatVersion and SaveFormatError for anything else that is wrong.
+  // kFormatVersion and SaveFormatError for anything else that is wrong. A
+  // save of version 1 has no statistics, which start from what it holds:
+  // the run's kills and stage, the highest stage, the collected goals, the
+  // souls held as earned in the run and for all time, the ingots and seeds
+  // held as earned for all time; zero elsewhere.
   static SaveFile Read(const std::string& text);
 };
 

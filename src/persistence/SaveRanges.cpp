@@ -68,6 +68,24 @@ void Named(const Where& where, const std::string& id) {
   if (id.empty()) Fail(where, "is empty");
 }
 
+void Seconds(const Where& where, double value) {
+  if (!std::isfinite(value) || value < 0)
+    Fail(where, Shown(value) + " is outside the range 0 to " + Shown(DBL_MAX));
+}
+
+void Figures(const char* record, const FiguresSaveData& f) {
+  Seconds({record, kSingle, "myTimePlayed"}, f.myTimePlayed);
+  Amount({record, kSingle, "mySoulsEarned"}, f.mySoulsEarned);
+  Whole({record, kSingle, "myKills"}, f.myKills, 0, LLONG_MAX);
+  Whole({record, kSingle, "myHighestStage"}, f.myHighestStage, 0, BattleManager::kLastStage);
+  Amount({record, kSingle, "myIngotsEarned"}, f.myIngotsEarned);
+  Amount({record, kSingle, "mySeedsEarned"}, f.mySeedsEarned);
+  Whole({record, kSingle, "myReseeds"}, f.myReseeds, 0, LLONG_MAX);
+  Whole({record, kSingle, "myAchievementsCollected"}, f.myAchievementsCollected, 0, LLONG_MAX);
+  Seconds({record, kSingle, "myTimeAway"}, f.myTimeAway);
+  Amount({record, kSingle, "mySoulsEarnedAway"}, f.mySoulsEarnedAway);
+}
+
 }  // namespace
 
 void SaveRanges::Check(const SaveData& save) {
@@ -132,6 +150,9 @@ void SaveRanges::Check(const SaveData& save) {
   }
   for (std::size_t i = 0; i < save.achievementsSaveData.size(); ++i)
     Named({"achievementsSaveData", i, "myAchievementID"}, save.achievementsSaveData[i].myAchievementID);
+
+  Figures("statisticsSaveData.myRun", save.statisticsSaveData.myRun);
+  Figures("statisticsSaveData.myAllTime", save.statisticsSaveData.myAllTime);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "items/Inventory.h"
 #include "rituals/RitualDisplay.h"
 #include "shop/ShopManager.h"
+#include "statistics/StatisticsManager.h"
 #include "ui/Settings.h"
 
 namespace game {
@@ -28,6 +29,7 @@ SaveData SaveSteps::SaveGameData(const LiveGame& live) {
   SaveArtifacts(save, live);
   SaveSettings(save, live);
   SaveAchievements(save, live);
+  SaveStatistics(save, live);
   return save;
 }
 
@@ -106,6 +108,21 @@ void SaveSteps::SaveAchievements(SaveData& save, const LiveGame& live) {
   if (live.achievements == nullptr) return;
   for (const Achievements& goal : live.achievements->achievementList)
     save.achievementsSaveData.push_back({goal.ID, 0, goal.completed, goal.collected});
+}
+
+namespace {
+
+FiguresSaveData RecordOf(const StatisticsFigures& f) {
+  return {f.timePlayed,   f.soulsEarned,    f.kills,   f.highestStage,
+          f.ingotsEarned, f.seedsEarned,    f.reseeds, f.achievementsCollected,
+          f.timeAway,     f.soulsEarnedAway};
+}
+
+}  // namespace
+
+void SaveSteps::SaveStatistics(SaveData& save, const LiveGame& live) {
+  if (live.statistics == nullptr) return;
+  save.statisticsSaveData = {RecordOf(live.statistics->run), RecordOf(live.statistics->allTime)};
 }
 
 }  // namespace game

@@ -10,8 +10,9 @@ namespace game {
 // game and changes nothing in it.
 class SaveSteps {
  public:
-  // A new graph filled by the ten steps: currency, rituals, inventory,
-  // equipment, progress, shop, game speed, relics, settings, achievements.
+  // A new graph filled by the eleven steps: currency, rituals, inventory,
+  // equipment, progress, shop, game speed, relics, settings, achievements,
+  // statistics.
   static SaveData SaveGameData(const LiveGame& live);
 
   static void SaveCurrency(SaveData& save, const LiveGame& live);
@@ -28,6 +29,7 @@ class SaveSteps {
   static void SaveArtifacts(SaveData& save, const LiveGame& live);
   static void SaveSettings(SaveData& save, const LiveGame& live);
   static void SaveAchievements(SaveData& save, const LiveGame& live);
+  static void SaveStatistics(SaveData& save, const LiveGame& live);
 };
 
 }  // namespace game

@@ -72,6 +72,20 @@ void List(Out& out, const char* name, const std::vector<Record>& records, Encode
   out.Raw("]");
 }
 
+void Figures(Out& out, const char* name, const FiguresSaveData& f, bool first = false) {
+  out.Key(name, first).Raw("{");
+  out.Key("myTimePlayed", true).Plain(f.myTimePlayed);
+  out.Key("mySoulsEarned").Large(f.mySoulsEarned);
+  out.Key("myKills").Plain(f.myKills);
+  out.Key("myHighestStage").Plain(f.myHighestStage);
+  out.Key("myIngotsEarned").Large(f.myIngotsEarned);
+  out.Key("mySeedsEarned").Large(f.mySeedsEarned);
+  out.Key("myReseeds").Plain(f.myReseeds);
+  out.Key("myAchievementsCollected").Plain(f.myAchievementsCollected);
+  out.Key("myTimeAway").Plain(f.myTimeAway);
+  out.Key("mySoulsEarnedAway").Large(f.mySoulsEarnedAway).Raw("}");
+}
+
 }  // namespace
 
 std::string SaveWriter::Write(const SaveFile& save) {
@@ -147,6 +161,11 @@ std::string SaveWriter::Write(const SaveFile& save) {
     out.Key("myCompleted").Flag(r.myCompleted);
     out.Key("myCollected").Flag(r.myCollected);
   });
+
+  out.Key("statisticsSaveData").Raw("{");
+  Figures(out, "myRun", d.statisticsSaveData.myRun, true);
+  Figures(out, "myAllTime", d.statisticsSaveData.myAllTime);
+  out.Raw("}");
   out.Raw("}\n");
   return text;
 }

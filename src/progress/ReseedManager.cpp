@@ -53,8 +53,10 @@ void ReseedManager::InitializeReseed() {
   GameEvents::performReseedEvent.Raise();
   canReseed = false;
   if (openControl != nullptr) openControl->SetActive(false);
-  if (GameManager* manager = GameManager::instance)
+  if (GameManager* manager = GameManager::instance) {
     manager->playerInfo.ingots = manager->playerInfo.ingots + finalIngots;
+    GameEvents::ingotsEarned.Raise(finalIngots);
+  }
 }
 
 std::string ReseedManager::GetStageNumberText() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "items/ArtifactStats.h"
 #include "platform/AudioSource.h"
@@ -71,8 +72,10 @@ void IngotCollection::OnTapped() {
   // A tap in the ingot's very first frame comes before its Start.
   if (!appraised_) Appraise();
   FloatingText::Create(engine(), gameObject().WorldPosition(), amount, engine::Color{1, 0, 0, 1});
-  if (GameManager::instance != nullptr)
+  if (GameManager::instance != nullptr) {
     GameManager::instance->playerInfo.ingots = GameManager::instance->playerInfo.ingots + amount;
+    GameEvents::ingotsEarned.Raise(amount);
+  }
   // Played from the interface's speaker: the ingot's own object goes now.
   AudioManager* audio = AudioManager::Instance(engine());
   auto* speaker =

@@ -21,7 +21,7 @@ constexpr const char* kSwitchTrack = "sprites/ui/shell/switch_track.png";
 constexpr const char* kSwitchKnob = "sprites/ui/shell/switch_knob.png";
 
 constexpr float kFrameWidth = 440;
-constexpr float kFrameHeight = 612;
+constexpr float kFrameHeight = 680;
 constexpr float kLeft = 40;
 constexpr float kInnerWidth = kFrameWidth - 2 * kLeft;
 
@@ -120,8 +120,9 @@ SettingsWindowParts BuildSettingsWindow(GameObject& canvas, Settings& settings,
 
   // Room for the controls other subsystems add to the window.
   GameObject& extras = ui::Place(frame, "settingsExtras", kLeft, 446, kInnerWidth, 56);
+  GameObject& moreExtras = ui::Place(frame, "settingsMoreExtras", kLeft, 514, kInnerWidth, 56);
 
-  GameObject& close = ui::Place(frame, "closeButton", (kFrameWidth - 160) / 2, 524, 160, 56);
+  GameObject& close = ui::Place(frame, "closeButton", (kFrameWidth - 160) / 2, 592, 160, 56);
   ui::AddImage(close, shell::kButton, Color::White());
   ui::AddLabel(ui::Fill(close, "closeButtonLabel"), "Close", 26, palette::kParchment);
 
@@ -149,7 +150,7 @@ SettingsWindowParts BuildSettingsWindow(GameObject& canvas, Settings& settings,
     popup.DisplayPopupWindow();
   });
   window.SetActive(false);
-  return {extras, effects};
+  return {extras, moreExtras, effects};
 }
 
 }  // namespace game

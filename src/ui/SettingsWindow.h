@@ -8,8 +8,10 @@ namespace game {
 
 // The settings window as the other subsystems see it.
 struct SettingsWindowParts {
-  // An empty row of the window, 360 x 56, for their controls.
+  // Two empty rows of the window, 360 x 56 each, one under the other, for
+  // their controls.
   engine::GameObject& extras;
+  engine::GameObject& moreExtras;
   // The interface's speaker of sound effects.
   engine::AudioSource& effects;
 };
@@ -19,7 +21,7 @@ struct SettingsWindowParts {
 // (musicButton / musicText, sfxButton / sfxText), the volume sliders
 // (musicVolume, effectsVolume), the notation choice (notationLetters,
 // notationScientific, notationEngineering) with an example amount, and the
-// close button, with a row left empty above it for other subsystems.
+// close button, with two rows left empty above it for other subsystems.
 // `openButton` opens it; every control clicks through `effects`.
 SettingsWindowParts BuildSettingsWindow(engine::GameObject& canvas, Settings& settings,
                                         engine::GameObject& openButton,

@@ -77,11 +77,11 @@ TEST_F(GameEventsTest, EndingASubscriptionOrCopyingItLeavesNoListener) {
 
 namespace {
 
-// Every event of the hub enrols itself, so the reset reaches all fourteen.
+// Every event of the hub enrols itself, so the reset reaches all twenty.
 TEST(GameEventsHub, ResetDropsTheListenersOfEveryEvent) {
   using game::GameEvents;
   using game::Subscription;
-  EXPECT_EQ(GameEvents::EventCount(), 14u);
+  EXPECT_EQ(GameEvents::EventCount(), 20u);
   std::vector<Subscription> subscriptions;
   subscriptions.push_back(GameEvents::upgradeComplete.Subscribe([](const auto&) {}));
   subscriptions.push_back(GameEvents::soulCollected.Subscribe([] {}));
@@ -97,6 +97,12 @@ TEST(GameEventsHub, ResetDropsTheListenersOfEveryEvent) {
   subscriptions.push_back(GameEvents::changeTreeImageEvent.Subscribe([](int) {}));
   subscriptions.push_back(GameEvents::achievementCompleteEvent.Subscribe([](const auto&) {}));
   subscriptions.push_back(GameEvents::notationChanged.Subscribe([] {}));
+  subscriptions.push_back(GameEvents::soulsEarned.Subscribe([](const auto&) {}));
+  subscriptions.push_back(GameEvents::ingotsEarned.Subscribe([](const auto&) {}));
+  subscriptions.push_back(GameEvents::seedsEarned.Subscribe([](const auto&) {}));
+  subscriptions.push_back(GameEvents::achievementCollected.Subscribe([](const auto&) {}));
+  subscriptions.push_back(GameEvents::offlineEarningsGranted.Subscribe([](double, const auto&) {}));
+  subscriptions.push_back(GameEvents::stageLoaded.Subscribe([](int) {}));
   GameEvents::Reset();
   EXPECT_EQ(GameEvents::upgradeComplete.listenerCount() + GameEvents::soulCollected.listenerCount() +
                 GameEvents::enemyKilled.listenerCount() +
@@ -110,7 +116,12 @@ TEST(GameEventsHub, ResetDropsTheListenersOfEveryEvent) {
                 GameEvents::autoUpgradeEvent.listenerCount() +
                 GameEvents::changeTreeImageEvent.listenerCount() +
                 GameEvents::achievementCompleteEvent.listenerCount() +
-                GameEvents::notationChanged.listenerCount(),
+                GameEvents::notationChanged.listenerCount() +
+                GameEvents::soulsEarned.listenerCount() + GameEvents::ingotsEarned.listenerCount() +
+                GameEvents::seedsEarned.listenerCount() +
+                GameEvents::achievementCollected.listenerCount() +
+                GameEvents::offlineEarningsGranted.listenerCount() +
+                GameEvents::stageLoaded.listenerCount(),
             0u);
 }
 

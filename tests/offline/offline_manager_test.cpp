@@ -6,6 +6,7 @@
 
 #include "ads/AdManager.h"
 #include "battle/BattleManager.h"
+#include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/Notations.h"
 #include "core/RunScope.h"
@@ -251,6 +252,35 @@ TEST_F(OfflineTest, TheWindowShowsTheMarchAndTheAdPaysTheSameSoulsAgainOnlyWhenW
     EXPECT_TRUE(manager_->errorWindow->activeInHierarchy());
     EXPECT_EQ(engine_->time().timeScale(), 2.0f) << "back to the game speed";
   }
+}
+
+// What the statistics count of an absence: its time and souls once, and the
+// ad's second payment as souls without time; a skipped ad pays nothing.
+TEST_F(OfflineTest, EveryPaymentIsAnnouncedAndTheAdsOneWithoutTimeAway) {
+  std::vector<std::pair<double, std::string>> granted;
+  std::vector<std::string> earned;
+  auto grants = game::GameEvents::offlineEarningsGranted.Subscribe(
+      [&](double seconds, const LargeNumber& souls) {
+        granted.emplace_back(seconds, souls.ToString());
+      });
+  auto souls = game::GameEvents::soulsEarned.Subscribe(
+      [&](const LargeNumber& paid) { earned.push_back(paid.ToString()); });
+  AddRitual(60, 50);
+  AwayFor(600);
+  manager_->StartOfflineManager();
+  using Grants = std::vector<std::pair<double, std::string>>;
+  EXPECT_EQ(granted, (Grants{{600, "500"}}));
+  EXPECT_EQ(earned, (std::vector<std::string>{"500"}));
+
+  ads_->ready = true;
+  for (const AdResult result : {AdResult::Skipped, AdResult::Finished}) {
+    manager_->offlineWindow->SetActive(true);
+    engine_->Tap(*engine_->FindIncludingInactive("offlineWatch"));
+    engine_->Frame(0.02f);
+    ads_->Finish("offlineReward", result);
+  }
+  EXPECT_EQ(granted, (Grants{{600, "500"}, {0, "500"}}));
+  EXPECT_EQ(earned, (std::vector<std::string>{"500", "500"}));
 }
 
 TEST_F(OfflineTest, WithNoAdReadyTheBaseRewardStaysAndThePlayerIsTold) {

@@ -27,6 +27,10 @@ SaveFile FullSave() {
   d.artifactSaveData = {{"mole", 4, 3, LargeNumber::FromComponents(3.3, 5)}};
   d.settingsSaveData = {false, true};
   d.achievementsSaveData = {{"ReachWave100", 0, true, false}};
+  d.statisticsSaveData.myRun = {61.25, 900, 120, 40, 35, 10, 0, 1, 0.5, 300};
+  d.statisticsSaveData.myAllTime = {
+      86400.75, LargeNumber::FromComponents(4.5, 98765432109LL), 5'000'000'000LL, 100,
+      LargeNumber::FromComponents(1.25, 40), 5000, 3, 12, 7200.125, 1e40};
   return save;
 }
 
@@ -70,6 +74,66 @@ TEST(SaveFormat, AGraphReadBackGivesEveryMemberItsWrittenValue) {
   EXPECT_FALSE(b.achievementsSaveData.at(0).myCollected);
 }
 
+TEST(SaveFormat, TheStatisticsReadBackFigureByFigure) {
+  const SaveFile written = FullSave();
+  const game::StatisticsSaveData read =
+      SaveFormat::Read(SaveFormat::Write(written)).data.statisticsSaveData;
+  for (const bool run : {true, false}) {
+    SCOPED_TRACE(run ? "run" : "all time");
+    const game::FiguresSaveData& a =
+        run ? written.data.statisticsSaveData.myRun : written.data.statisticsSaveData.myAllTime;
+    const game::FiguresSaveData& b = run ? read.myRun : read.myAllTime;
+    EXPECT_EQ(b.myTimePlayed, a.myTimePlayed);
+    EXPECT_EQ(b.mySoulsEarned, a.mySoulsEarned);
+    EXPECT_EQ(b.myKills, a.myKills);
+    EXPECT_EQ(b.myHighestStage, a.myHighestStage);
+    EXPECT_EQ(b.myIngotsEarned, a.myIngotsEarned);
+    EXPECT_EQ(b.mySeedsEarned, a.mySeedsEarned);
+    EXPECT_EQ(b.myReseeds, a.myReseeds);
+    EXPECT_EQ(b.myAchievementsCollected, a.myAchievementsCollected);
+    EXPECT_EQ(b.myTimeAway, a.myTimeAway);
+    EXPECT_EQ(b.mySoulsEarnedAway, a.mySoulsEarnedAway);
+  }
+  EXPECT_EQ(read.myAllTime.mySoulsEarned.exponent(), 98765432109LL) << "beyond a double";
+  EXPECT_EQ(read.myAllTime.myKills, 5'000'000'000LL) << "beyond 32 bits";
+}
+
+// The earlier format kept no statistics: they start from the kills, the
+// stages, the balances and the collected goals it holds.
+TEST(SaveFormat, ASaveOfFormatOneGetsItsStatisticsFromWhatItHolds) {
+  SaveFile save = FullSave();
+  game::SaveData& d = save.data;
+  d.progressSaveData = {40, 100, 3, 1234};
+  d.currencySaveData = {25, 700, LargeNumber::FromComponents(3, 50)};
+  d.achievementsSaveData = {{"a", 0, true, true}, {"b", 0, true, false}, {"c", 0, true, true}};
+  json document = json::parse(SaveFormat::Write(save));
+  document["formatVersion"] = 1;
+  document.erase("statisticsSaveData");
+  const game::StatisticsSaveData s = SaveFormat::Read(document.dump()).data.statisticsSaveData;
+
+  EXPECT_EQ(s.myRun.myKills, 1234);
+  EXPECT_EQ(s.myAllTime.myKills, 1234);
+  EXPECT_EQ(s.myRun.myHighestStage, 40) << "the stage of the run";
+  EXPECT_EQ(s.myAllTime.myHighestStage, 100);
+  EXPECT_EQ(s.myRun.mySoulsEarned, LargeNumber::FromComponents(3, 50)) << "a reseed empties souls";
+  EXPECT_EQ(s.myAllTime.mySoulsEarned, LargeNumber::FromComponents(3, 50));
+  EXPECT_EQ(s.myRun.myIngotsEarned, LargeNumber(0)) << "ingots outlast a reseed";
+  EXPECT_EQ(s.myAllTime.myIngotsEarned, LargeNumber(700));
+  EXPECT_EQ(s.myRun.mySeedsEarned, LargeNumber(0));
+  EXPECT_EQ(s.myAllTime.mySeedsEarned, LargeNumber(25));
+  EXPECT_EQ(s.myRun.myAchievementsCollected, 0);
+  EXPECT_EQ(s.myAllTime.myAchievementsCollected, 2);
+  for (const game::FiguresSaveData* f : {&s.myRun, &s.myAllTime}) {
+    EXPECT_EQ(f->myTimePlayed, 0);
+    EXPECT_EQ(f->myReseeds, 0);
+    EXPECT_EQ(f->myTimeAway, 0);
+    EXPECT_EQ(f->mySoulsEarnedAway, LargeNumber(0));
+  }
+
+  document["formatVersion"] = 2;
+  EXPECT_THROW(SaveFormat::Read(document.dump()), SaveFormatError) << "version 2 must have them";
+}
+
 TEST(SaveFormat, TheTextNamesTheMembersInTheirOrderAndKeepsEmptyLists) {
   SaveFile empty;
   empty.savedAt = "2026-01-01T12:00:00.000";
@@ -85,7 +149,7 @@ TEST(SaveFormat, TheTextNamesTheMembersInTheirOrderAndKeepsEmptyLists) {
                          "ritualSaveDataList",    "inventorySaveDataList",
                          "equippedSaveDataList",  "progressSaveData", "shopSaveData",
                          "gameSpeedData",         "artifactSaveData", "settingsSaveData",
-                         "achievementsSaveData"};
+                         "achievementsSaveData",  "statisticsSaveData"};
   std::size_t last = 0;
   for (const char* member : order) {
     const std::size_t at = text.find(std::string("\"") + member + "\"");
@@ -143,6 +207,17 @@ TEST(SaveFormat, ABadTextIsRefusedNamingTheMemberAndWhatIsWrong) {
        "equippedSaveDataList[0].myPermaLevel: is missing"},
       {Without("/achievementsSaveData"), "achievementsSaveData: is missing"},
       {With("/formatVersion", 0), "formatVersion: 0 is not a format version"},
+      {Without("/statisticsSaveData/myAllTime"), "statisticsSaveData.myAllTime: is missing"},
+      {With("/statisticsSaveData/myRun/myKills", -1),
+       "statisticsSaveData.myRun.myKills: -1 is outside the range 0 to"},
+      {With("/statisticsSaveData/myAllTime/myTimePlayed", -0.5),
+       "statisticsSaveData.myAllTime.myTimePlayed: -0.5 is outside"},
+      {With("/statisticsSaveData/myRun/myTimeAway", "long"),
+       "statisticsSaveData.myRun.myTimeAway: a text instead of a number"},
+      {With("/statisticsSaveData/myAllTime/myHighestStage", 1'000'000'001),
+       "statisticsSaveData.myAllTime.myHighestStage: 1000000001 is outside"},
+      {With("/statisticsSaveData/myRun/mySoulsEarnedAway/mantissa", -2),
+       "statisticsSaveData.myRun.mySoulsEarnedAway: -200 is below 0"},
   };
   for (const Case& c : cases) {
     try {

@@ -7,6 +7,7 @@
 
 #include "app/GameModules.h"
 #include "core/GameManager.h"
+#include "core/Notations.h"
 #include "items/Equipment.h"
 #include "items/EquipmentDisplay.h"
 #include "items/EquipmentManager.h"
@@ -163,6 +164,23 @@ TEST_F(GameControls, ANotationChosenInTheSettingsRewritesTheHeadersAmounts) {
   EXPECT_EQ(TextOf("souls"), "15.00e15");
   Click("notationLetters");
   EXPECT_EQ(TextOf("souls"), "15.00e");
+}
+
+// The statistics lie over the settings: a click where a settings control
+// lies beneath them is theirs, and closing them shows the settings.
+TEST_F(GameControls, TheStatisticsOpenOverTheSettingsAndCloseBackToThem) {
+  Click("settingsButton");
+  Click("statisticsButton");
+  ASSERT_TRUE(Object("statisticsWindow").activeSelf());
+  EXPECT_EQ(TextOf("reseedsAllTime"), "0");
+  EXPECT_EQ(TextOf("timePlayedAllTime").back(), 's');
+  Click("notationScientific");
+  EXPECT_EQ(game::Notations::style(), game::NotationStyle::Letters)
+      << "the click met the statistics";
+  EXPECT_TRUE(Object("statisticsWindow").activeSelf());
+  Click("statisticsClose");
+  EXPECT_FALSE(Object("statisticsWindow").activeSelf());
+  EXPECT_TRUE(Object("settingsWindow").activeSelf());
 }
 
 TEST_F(GameControls, DraggingAVolumeSliderSetsTheVolume) {
