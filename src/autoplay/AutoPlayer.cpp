@@ -1,5 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "autoplay/GameView.h"
@@ -24,6 +25,12 @@ constexpr double kRewardBreakSeconds = 5.5;
 // While saving for new gear, a permanent level is bought only when it costs
 // less than this share of the gear.
 constexpr int kCheapShare = 20;
+// A run is reseeded once its ingots per minute have set no new best for
+// this many minutes: a shorter wait mistakes the pause while the gear is
+// bought back for the end of the run. A run short of the record is given
+// the longer wait.
+constexpr int kReseedPatienceMinutes = 8;
+constexpr int kRecordPatienceMinutes = 30;
 // A marker's control is tapped again only after this long.
 constexpr double kMarkerRepeatSeconds = 2;
 
@@ -56,7 +63,10 @@ std::string Button(const PurchaseOption& option) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(Strategy strategy, RunRecorder& record, GoBack goBack)
-    : strategy_(std::move(strategy)), record_(record), goBack_(std::move(goBack)) {}
+    : strategy_(std::move(strategy)),
+      record_(record),
+      goBack_(std::move(goBack)),
+      judge_(kReseedPatienceMinutes, kRecordPatienceMinutes) {}
 
 void AutoPlayer::AfterFrame(engine::Engine& engine, double second) {
   now_ = second;
@@ -72,17 +82,18 @@ void AutoPlayer::AfterFrame(engine::Engine& engine, double second) {
     nextSample_ += 1;
   }
   if (plan_.busy()) {
-    plan_.Advance(engine);
+    plan_.Advance(engine, second);
     return;
   }
   if (second + 1e-9 < nextDecision_) return;
   nextDecision_ = second + kDecisionSeconds;
   Decide(engine, view, second);
-  if (plan_.busy()) plan_.Advance(engine);
+  if (plan_.busy()) plan_.Advance(engine, second);
 }
 
 void AutoPlayer::Record(GameView& view, double second) {
   Snapshot now;
+  runBest_ = std::max(runBest_, view.stage());
   now.second = second;
   now.souls = view.souls();
   now.ingots = view.ingots();
@@ -106,8 +117,8 @@ void AutoPlayer::Decide(engine::Engine& engine, GameView& view, double second) {
   WatchRewardBreaks(engine, view, second);
 }
 
-bool AutoPlayer::Visible(engine::Engine& engine, const std::string& name) const {
-  const engine::GameObject* object = TapPlan::Resolve(engine, name);
+bool AutoPlayer::Visible(engine::Engine& engine, const std::string& name) {
+  const engine::GameObject* object = controls_.Find(engine, name, now_);
   return object != nullptr && engine::Engine::AcceptsTouch(*object);
 }
 
@@ -142,7 +153,8 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
       plan_.Tap("reseedConfirm").Then([this, detail](bool tapped, engine::Engine&) {
         if (!tapped) return;
         record_.Reseed(now_, detail);
-        judge_.Restart();
+        judge_.Restart(runBest_);
+        runBest_ = 0;
         runStartSecond_ = now_;
         reseedWanted_ = false;
       });
@@ -253,7 +265,7 @@ bool AutoPlayer::Reseed(GameView& view, double second) {
   nextReseedLook_ = second + 60;
   if (!view.ReseedAllowed()) return false;
   const double runMinutes = (second - runStartSecond_) / 60.0;
-  if (!judge_.Observe(runMinutes, view.ReseedReward().ToDouble())) return false;
+  if (!judge_.Observe(runMinutes, view.ReseedReward().ToDouble(), runBest_)) return false;
   reseedWanted_ = true;
   plan_.Tap("reseedButton");
   return true;

@@ -53,7 +53,7 @@ class AutoPlayer {
   // Ends the plan under way with a check that it bought something: when a
   // balance fell, the purchase goes into the record.
   void RecordPurchase(GameView& view, const std::string& event, const std::string& detail);
-  bool Visible(engine::Engine& engine, const std::string& name) const;
+  bool Visible(engine::Engine& engine, const std::string& name);
   // Adds a tap on `tab` unless the control `inside` it is in view already;
   // false when neither can be reached.
   bool OpenTab(engine::Engine& engine, const std::string& tab, const std::string& inside);
@@ -62,7 +62,8 @@ class AutoPlayer {
   Strategy strategy_;
   RunRecorder& record_;
   GoBack goBack_;
-  TapPlan plan_;
+  Controls controls_;
+  TapPlan plan_{controls_};
   ReseedJudge judge_;
   double nextDecision_ = 0;
   double nextIngotLook_ = 0;
@@ -70,6 +71,7 @@ class AutoPlayer {
   double nextSample_ = 0;
   double runStartSecond_ = 0;
   bool reseedWanted_ = false;
+  int runBest_ = 0;  // the highest stage this run stood on
   bool firstRitualSeen_ = false;
   double now_ = 0;
   // When the reward break's overlay came up; it is closed once it has run.

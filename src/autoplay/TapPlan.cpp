@@ -5,18 +5,10 @@
 
 namespace autoplay {
 
-engine::GameObject* TapPlan::Resolve(engine::Engine& engine, const std::string& path) {
-  const std::size_t slash = path.find('/');
-  const std::string first = path.substr(0, slash);
-  // Of several objects of one name, the one in view is meant.
-  engine::GameObject* start = engine.Find(first);
-  if (start == nullptr) start = engine.FindIncludingInactive(first);
-  if (start == nullptr || slash == std::string::npos) return start;
-  return start->FindPath(path.substr(slash + 1));
-}
-
 TapPlan& TapPlan::Tap(const std::string& path) {
-  return Tap(path, [path](engine::Engine& engine) { return Resolve(engine, path); });
+  return Tap(path, [this, path](engine::Engine& engine) {
+    return controls_.Find(engine, path, second_);
+  });
 }
 
 TapPlan& TapPlan::Tap(std::string what, Target target) {
@@ -29,7 +21,8 @@ TapPlan& TapPlan::Then(Done done) {
   return *this;
 }
 
-void TapPlan::Advance(engine::Engine& engine) {
+void TapPlan::Advance(engine::Engine& engine, double second) {
+  second_ = second;
   if (steps_.empty()) {
     // The last tap landed in the frame just run.
     if (awaitingDone_) Finish(true, engine);

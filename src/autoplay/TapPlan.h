@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "autoplay/Controls.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -20,6 +22,9 @@ class TapPlan {
   // What to do the frame after the last tap landed, or after a failure.
   using Done = std::function<void(bool tappedAll, engine::Engine& engine)>;
 
+  // `controls` finds the objects of the taps by path; it must outlive the plan.
+  explicit TapPlan(Controls& controls) : controls_(controls) {}
+
   // A tap on the object at `path`, as the runner's `tap` finds it: a name,
   // or a name and the path of names below it ("ritualRow0/unlockButton").
   TapPlan& Tap(const std::string& path);
@@ -28,13 +33,11 @@ class TapPlan {
   TapPlan& Then(Done done);
 
   bool busy() const { return !steps_.empty() || awaitingDone_; }
-  // Carries out the next step; call once after every frame.
-  void Advance(engine::Engine& engine);
+  // Carries out the next step; call once after every frame, with the game
+  // time.
+  void Advance(engine::Engine& engine, double second);
   // The step that could not be done last, for messages.
   const std::string& failedStep() const { return failedStep_; }
-
-  // The object at a runner path, or null.
-  static engine::GameObject* Resolve(engine::Engine& engine, const std::string& path);
 
  private:
   struct Step {
@@ -43,6 +46,8 @@ class TapPlan {
   };
   void Finish(bool tappedAll, engine::Engine& engine);
 
+  Controls& controls_;
+  double second_ = 0;
   std::deque<Step> steps_;
   Done done_;
   bool awaitingDone_ = false;
