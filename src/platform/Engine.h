@@ -35,6 +35,9 @@ struct EngineSetup {
   std::unique_ptr<AudioBackend> audio;
   std::unique_ptr<AdService> ads;
   uint64_t seed = 1;
+  // Off for a data folder that is thrown away after a simulated session:
+  // files are still replaced atomically, but nothing waits for the disk.
+  bool durableWrites = true;
 };
 
 // The 2D game platform: scenes of objects and components, the frame loop,
@@ -67,6 +70,8 @@ class Engine {
   PhysicsWorld& physics() { return *physicsWorld_; }
   const PhysicsWorld& physics() const { return *physicsWorld_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
+  // How the files of the data folder are written (EngineSetup::durableWrites).
+  Durability writeDurability() const { return writeDurability_; }
 
   // ---- scenes
   void RegisterScene(int number, SceneDefinition definition);
@@ -180,6 +185,7 @@ class Engine {
   static bool RunsThisFrame(const Component& component);
 
   std::filesystem::path dataDir_;
+  Durability writeDurability_ = Durability::Flushed;
   Log log_;
   std::unique_ptr<WallClock> clock_;
   std::unique_ptr<AudioBackend> audio_;
