@@ -12,6 +12,17 @@
 #include "platform/GameObject.h"
 #include "platform/Rigidbody2D.h"
 
+// Box2D times every phase of each step, and each island of it, with the
+// system clock, only to fill b2World::GetProfile, which the engine never
+// reads; at fifty steps a second those clock reads were a fifth of a
+// simulated day. Box2D is a shared library that calls its timer through the
+// symbol table, so these definitions take the place of its own: the step
+// itself is untouched and the profile reads zero. (Were Box2D ever linked
+// statically, the link would fail on the duplicate, not go wrong.)
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
+
 namespace engine {
 namespace {
 
