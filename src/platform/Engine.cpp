@@ -99,7 +99,7 @@ void Engine::MakeActive(std::unique_ptr<Scene> scene) {
   // the whole scene.
   std::vector<GameObject*> roots;
   for (const auto& root : active_->roots()) roots.push_back(root.get());
-  for (GameObject* root : roots) RegisterObjects(*root);
+  for (GameObject* root : roots) RegisterObjects(*root, false);
   for (GameObject* root : roots)
     if (root->activeInHierarchy()) PropagateActivation(*root, true);
 }
@@ -207,22 +207,12 @@ void Engine::ForgetPending(const GameObject& object) {
 }
 
 void Engine::VisitObjects(const std::function<bool(GameObject&)>& visit) const {
-  std::function<bool(GameObject&)> walk = [&](GameObject& o) {
-    if (!visit(o)) return false;
-    for (const auto& child : o.children_)
-      if (!walk(*child)) return false;
-    return true;
-  };
-  for (Scene* scene : {active_.get(), persistent_.get()}) {
-    if (scene == nullptr) continue;
-    for (const auto& root : scene->roots())
-      if (!walk(*root)) return;
-  }
+  Walk(visit);
 }
 
 GameObject* Engine::Find(std::string_view name) const {
   GameObject* found = nullptr;
-  VisitObjects([&](GameObject& o) {
+  Walk([&](GameObject& o) {
     if (o.activeInHierarchy() && o.name() == name) found = &o;
     return found == nullptr;
   });
@@ -231,7 +221,7 @@ GameObject* Engine::Find(std::string_view name) const {
 
 GameObject* Engine::FindIncludingInactive(std::string_view name) const {
   GameObject* found = nullptr;
-  VisitObjects([&](GameObject& o) {
+  Walk([&](GameObject& o) {
     if (o.name() == name) found = &o;
     return found == nullptr;
   });
@@ -248,7 +238,7 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
 const std::vector<GameObject*>& Engine::TaggedObjects(std::string_view tag) const {
   if (const std::vector<GameObject*>* known = tags_.Find(tag)) return *known;
   std::vector<GameObject*> tagged;
-  VisitObjects([&](GameObject& o) {
+  Walk([&](GameObject& o) {
     if (o.tag() == tag) tagged.push_back(&o);
     return true;
   });
@@ -293,14 +283,24 @@ void Engine::Register(Component& component) {
 }
 
 void Engine::RegisterTree(GameObject& object) {
-  RegisterObjects(object);
+  // A copy made at the top of the active scene (enemies, numbers, souls)
+  // comes last in the walk before the kept objects: the tag lists take it in
+  // there instead of being walked again.
+  const bool lastRoot = object.parent() == nullptr && active_ != nullptr &&
+                        object.scene() == active_.get() && !active_->roots().empty() &&
+                        active_->roots().back().get() == &object;
+  RegisterObjects(object, lastRoot);
   if (object.activeInHierarchy()) PropagateActivation(object, true);
 }
 
-void Engine::RegisterObjects(GameObject& object) {
-  tags_.Invalidate(object.tag());
+void Engine::RegisterObjects(GameObject& object, bool appended) {
+  if (appended) {
+    tags_.InsertBefore(object, persistent_.get());
+  } else {
+    tags_.Invalidate(object.tag());
+  }
   for (const auto& c : object.components_) Register(*c);
-  for (const auto& child : object.children_) RegisterObjects(*child);
+  for (const auto& child : object.children_) RegisterObjects(*child, appended);
 }
 
 void Engine::PropagateActivation(GameObject& object, bool active) {

@@ -109,7 +109,7 @@ class Engine {
   template <class T>
   T* FindObjectOfType() const {
     T* found = nullptr;
-    VisitObjects([&](GameObject& o) {
+    Walk([&](GameObject& o) {
       if (found == nullptr && o.activeInHierarchy()) found = o.GetComponent<T>();
       return found == nullptr;
     });
@@ -120,9 +120,10 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
-    VisitObjects([&](GameObject& o) {
+    Walk([&](GameObject& o) {
       if (includeInactive || o.activeInHierarchy())
-        for (T* component : o.GetComponents<T>()) found.push_back(component);
+        for (const auto& c : o.components())
+          if (T* component = ComponentCast<T>(c.get())) found.push_back(component);
       return true;
     });
     return found;
@@ -147,6 +148,24 @@ class Engine {
   static bool AcceptsTouch(const GameObject& object);
 
  private:
+  // VisitObjects without a std::function call for each object: the searches
+  // above walk the whole scene, some of them every few frames.
+  template <class Visit>
+  void Walk(Visit&& visit) const {
+    for (Scene* scene : {active_.get(), persistent_.get()}) {
+      if (scene == nullptr) continue;
+      for (const auto& root : scene->roots())
+        if (!WalkTree(*root, visit)) return;
+    }
+  }
+  template <class Visit>
+  static bool WalkTree(GameObject& object, Visit& visit) {
+    if (!visit(object)) return false;
+    for (const auto& child : object.children())
+      if (!WalkTree(*child, visit)) return false;
+    return true;
+  }
+
   friend class GameObject;
   friend class Component;
   friend class Scene;
@@ -166,7 +185,8 @@ class Engine {
   void RegisterTree(GameObject& object);
   // The components of `object` and its children join the frame's lists, the
   // objects the tag searches.
-  void RegisterObjects(GameObject& object);
+  // `appended`: the objects come last in the walk of the active scene.
+  void RegisterObjects(GameObject& object, bool appended);
 
   void RunPhysicsSteps();
   void DeliverTaps();

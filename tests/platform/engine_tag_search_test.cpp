@@ -69,6 +69,9 @@ TEST_F(TagSearch, FollowsTheScenesInWalkOrderThroughEveryChange) {
       {"a root kept across scenes goes after the active scene",
        [&] { e.DontDestroyOnLoad(right); },
        {"later", "r1", "copy", "copy child"}},
+      {"a copy at the top of the active scene still goes before the kept ones",
+       [&] { e.Instantiate(*original); },
+       {"later", "copy", "copy child", "r1", "copy", "copy child"}},
   };
   for (const Step& step : steps) {
     step.change();
