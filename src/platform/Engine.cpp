@@ -283,13 +283,16 @@ void Engine::Register(Component& component) {
 }
 
 void Engine::RegisterTree(GameObject& object) {
-  // A copy made at the top of the active scene (enemies, numbers, souls)
-  // comes last in the walk before the kept objects: the tag lists take it in
-  // there instead of being walked again.
-  const bool lastRoot = object.parent() == nullptr && active_ != nullptr &&
-                        object.scene() == active_.get() && !active_->roots().empty() &&
-                        active_->roots().back().get() == &object;
-  RegisterObjects(object, lastRoot);
+  // A copy added at the end of the active scene (enemies, numbers, souls:
+  // the last root, or the last child of parents that are all last) comes
+  // last in the walk before the kept objects: the tag lists take it in there
+  // instead of being walked again.
+  bool last = active_ != nullptr && object.scene() == active_.get();
+  const GameObject* top = &object;
+  for (; last && top->parent() != nullptr; top = top->parent())
+    last = top->parent()->children().back().get() == top;
+  last = last && !active_->roots().empty() && active_->roots().back().get() == top;
+  RegisterObjects(object, last);
   if (object.activeInHierarchy()) PropagateActivation(object, true);
 }
 
