@@ -23,6 +23,7 @@ void GameSession::Launch() {
   setup.audio = audio_();
   if (ads_) setup.ads = ads_();
   setup.seed = options_.seed;
+  setup.durableWrites = options_.durableWrites;
   run_.emplace();
   engine_ = std::make_unique<engine::Engine>(std::move(setup));
   modules_.Launch(*engine_);

@@ -19,6 +19,9 @@ struct SessionOptions {
   std::filesystem::path dataDir;
   uint64_t seed = 1;
   int startScene = 0;
+  // Off only for a simulated session whose data folder is thrown away: the
+  // files skip their disk flushes (see engine::EngineSetup::durableWrites).
+  bool durableWrites = true;
 };
 
 // One run of the application after another in the same data folder: a

@@ -103,6 +103,7 @@ bool ScriptRunner::Execute(const std::string& line, std::string& error) {
   const std::optional<Words> words = SplitScriptLine(line, error);
   if (!words) return false;
   if (words->empty()) return true;
+  if (words->front() != "state" && words->front() != "expect") state_.reset();
   const auto command = commands_.find(words->front());
   if (command != commands_.end()) return (this->*command->second)(*words, error);
   const auto moduleCommand = moduleCommands_.find(words->front());
@@ -283,7 +284,7 @@ bool ScriptRunner::LaunchGame(const Words& words, std::string& error) {
 
 bool ScriptRunner::State(const Words& words, std::string& error) {
   if (!NeedsRunning(error)) return false;
-  const nlohmann::json state = session_.modules().State(session_.engine());
+  const nlohmann::json& state = CurrentState();
   if (words.size() == 1) {
     out_ << state.dump() << "\n";
     return true;
@@ -302,7 +303,12 @@ bool ScriptRunner::State(const Words& words, std::string& error) {
 bool ScriptRunner::Expect(const Words& words, std::string& error) {
   if (!ArgumentCount(words, 2, 2, "expect KEY VALUE", error) || !NeedsRunning(error)) return false;
   const std::optional<Expectation> expectation = Expectation::Read(words[1], words[2], error);
-  return expectation && expectation->MetBy(session_.modules().State(session_.engine()), error);
+  return expectation && expectation->MetBy(CurrentState(), error);
+}
+
+const nlohmann::json& ScriptRunner::CurrentState() {
+  if (!state_) state_ = session_.modules().State(session_.engine());
+  return *state_;
 }
 
 bool ScriptRunner::ExpectObject(const Words& words, std::string& error) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -51,6 +53,9 @@ class ScriptRunner {
   bool QuitGame(const Words& words, std::string& error);
   bool LaunchGame(const Words& words, std::string& error);
   bool State(const Words& words, std::string& error);
+  // The game's `state`, gathered once for a run of state and expect lines:
+  // they change nothing, and every other command may.
+  const nlohmann::json& CurrentState();
   // What `print OBJECT` shows of the object, at KEY, must be VALUE.
   bool ExpectObject(const Words& words, std::string& error);
   bool Expect(const Words& words, std::string& error);
@@ -74,6 +79,7 @@ class ScriptRunner {
   FrameDriver frameDriver_;
   std::map<std::string, Command> commands_;
   game::RunnerCommands moduleCommands_;
+  std::optional<nlohmann::json> state_;
 };
 
 }  // namespace app

@@ -24,8 +24,11 @@ void EquipmentDisplay::Update() {
   if (equipment == nullptr) return;
   const bool levellable = equipment->tier != ItemTier::DEFAULT;
   if (upgradeButton != nullptr) upgradeButton->interactable = levellable;
-  if (upgradeNote != nullptr)
-    upgradeNote->text = levellable ? std::string() : std::string(kStartingGearNote);
+  if (upgradeNote != nullptr) {
+    // Compared first: a new string every frame for each row added up.
+    const std::string_view note = levellable ? std::string_view() : kStartingGearNote;
+    if (upgradeNote->text != note) upgradeNote->text = note;
+  }
   const GameManager* manager = GameManager::instance;
   if (unlockPanel == nullptr || manager == nullptr) return;
   // The disabled button speaks for starting gear; the overlay only for a price.

@@ -35,7 +35,7 @@ LiveGame SaveManager::Live() {
 }
 
 SaveStore& SaveManager::Store() {
-  if (!store_) store_.emplace(engine().dataDir());
+  if (!store_) store_.emplace(engine().dataDir(), engine().writeDurability());
   return *store_;
 }
 

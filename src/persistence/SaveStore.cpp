@@ -38,8 +38,8 @@ std::string MinuteOf(const std::string& savedAt) {
 
 }  // namespace
 
-SaveStore::SaveStore(fs::path dataDir)
-    : file_(dataDir / kFileName), backups_(dataDir / kBackupFolder) {}
+SaveStore::SaveStore(fs::path dataDir, engine::Durability durability)
+    : file_(dataDir / kFileName), backups_(dataDir / kBackupFolder), durability_(durability) {}
 
 bool SaveStore::Exists() const {
   std::error_code error;
@@ -52,7 +52,7 @@ std::optional<std::string> SaveStore::Read(std::string& text) const {
 
 SaveStore::WriteResult SaveStore::Write(const std::string& text, const std::string& savedAt) {
   WriteResult result;
-  result.save = AtomicFile::Write(file_, text);
+  result.save = AtomicFile::Write(file_, text, durability_);
   if (result.save) return result;
   if (!newestMinute_) {
     std::string newest;
@@ -90,9 +90,10 @@ std::optional<std::string> SaveStore::Keep(const char* chain, int count, const s
     const fs::path from = Link(backups_, chain, number);
     std::error_code error;
     if (!fs::exists(from, error)) continue;
-    if (auto problem = AtomicFile::Rename(from, Link(backups_, chain, number + 1))) return problem;
+    if (auto problem = AtomicFile::Rename(from, Link(backups_, chain, number + 1), durability_))
+      return problem;
   }
-  return AtomicFile::Write(Link(backups_, chain, 1), text);
+  return AtomicFile::Write(Link(backups_, chain, 1), text, durability_);
 }
 
 std::optional<fs::path> SaveStore::MoveAside(const std::string& tag, engine::DateTime now,

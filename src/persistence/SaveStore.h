@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/DateTime.h"
 
 namespace game {
@@ -29,7 +30,10 @@ class SaveStore {
     std::optional<std::string> backup;  // why its backup was not kept; the save stands
   };
 
-  explicit SaveStore(std::filesystem::path dataDir);
+  // Unflushed, the writes and renames do not wait for the disk (a
+  // throwaway data folder); they stay atomic.
+  explicit SaveStore(std::filesystem::path dataDir,
+                     engine::Durability durability = engine::Durability::Flushed);
 
   const std::filesystem::path& file() const { return file_; }
   const std::filesystem::path& backupFolder() const { return backups_; }
@@ -59,6 +63,7 @@ class SaveStore {
 
   std::filesystem::path file_;
   std::filesystem::path backups_;
+  engine::Durability durability_;
   // "YYYY-MM-DDTHH:MM" of the newest minute backup, read on the first write.
   std::optional<std::string> newestMinute_;
 };

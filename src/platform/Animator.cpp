@@ -202,8 +202,15 @@ void Animator::ShowFrame() {
   if (clip.frameDuration > 0) index = static_cast<long>(std::floor(position_ / clip.frameDuration));
   index = std::clamp(index, 0L, count - 1);
   const std::string& frame = clip.frames[static_cast<std::size_t>(index)];
-  if (auto* sprite = gameObject().GetComponent<SpriteRenderer>()) sprite->sprite = frame;
-  if (auto* image = gameObject().GetComponent<Image>()) image->sprite = frame;
+  const GameObject& object = gameObject();
+  if (shownOn_ != &object || componentsSeen_ != object.components().size()) {
+    shownOn_ = &object;
+    componentsSeen_ = object.components().size();
+    sprite_ = object.GetComponent<SpriteRenderer>();
+    image_ = object.GetComponent<Image>();
+  }
+  if (sprite_ != nullptr) sprite_->sprite = frame;
+  if (image_ != nullptr) image_->sprite = frame;
 }
 
 void Animator::OnDestroy() {

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+class Image;
+class SpriteRenderer;
+
 // Plays the states of an AnimatorController on its object: the current
 // clip advances with game time (Time::deltaTime, times `speed`) in Update,
 // shows its frame on the object's SpriteRenderer and Image, and announces
@@ -101,6 +104,13 @@ class Animator : public ComponentOf<Animator> {
   // Cleared by OnDestroy, so that an update can tell that a handler removed
   // the object at once; each copy has its own.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Where ShowFrame puts the frame, looked up again only when the object
+  // gained components (an object never loses one but with itself); a copy
+  // looks them up afresh.
+  const GameObject* shownOn_ = nullptr;
+  std::size_t componentsSeen_ = 0;
+  SpriteRenderer* sprite_ = nullptr;
+  Image* image_ = nullptr;
 };
 
 }  // namespace engine

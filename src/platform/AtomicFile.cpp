@@ -56,14 +56,15 @@ fs::path AtomicFile::TemporaryFor(const fs::path& target) {
   return temporary;
 }
 
-std::optional<std::string> AtomicFile::Write(const fs::path& target, std::string_view data) {
+std::optional<std::string> AtomicFile::Write(const fs::path& target, std::string_view data,
+                                             Durability durability) {
   const fs::path temporary = TemporaryFor(target);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return "cannot create " + Quoted(temporary) + ": " + LastError();
   std::string problem;
   if (!WriteAll(fd, data)) {
     problem = "cannot write " + Quoted(temporary) + ": " + LastError();
-  } else if (::fsync(fd) != 0) {
+  } else if (durability == Durability::Flushed && ::fsync(fd) != 0) {
     problem = "cannot flush " + Quoted(temporary) + " to the disk: " + LastError();
   }
   if (::close(fd) != 0 && problem.empty())
@@ -74,7 +75,7 @@ std::optional<std::string> AtomicFile::Write(const fs::path& target, std::string
     ::unlink(temporary.c_str());
     return problem;
   }
-  SyncFolder(target);
+  if (durability == Durability::Flushed) SyncFolder(target);
   return std::nullopt;
 }
 
@@ -117,10 +118,11 @@ std::optional<std::string> AtomicFile::Read(const fs::path& file, std::string& d
   return std::nullopt;
 }
 
-std::optional<std::string> AtomicFile::Rename(const fs::path& from, const fs::path& to) {
+std::optional<std::string> AtomicFile::Rename(const fs::path& from, const fs::path& to,
+                                              Durability durability) {
   if (::rename(from.c_str(), to.c_str()) != 0)
     return "cannot rename " + Quoted(from) + " to " + Quoted(to) + ": " + LastError();
-  SyncFolder(to);
+  if (durability == Durability::Flushed) SyncFolder(to);
   return std::nullopt;
 }
 

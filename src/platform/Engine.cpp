@@ -24,6 +24,7 @@ bool IsWithin(const GameObject& object, const GameObject& ancestor) {
 
 Engine::Engine(EngineSetup setup)
     : dataDir_(std::move(setup.dataDir)),
+      writeDurability_(setup.durableWrites ? Durability::Flushed : Durability::Unflushed),
       clock_(std::move(setup.clock)),
       audio_(std::move(setup.audio)),
       ads_(std::move(setup.ads)),
@@ -32,7 +33,8 @@ Engine::Engine(EngineSetup setup)
       physicsWorld_(std::make_unique<PhysicsWorld>()) {
   assert(clock_ && audio_ && "an engine needs a clock and an audio backend");
   if (!ads_) ads_ = std::make_unique<UnavailableAdService>();
-  preferences_ = std::make_unique<PreferenceStore>(dataDir_ / "preferences.json", log_);
+  preferences_ = std::make_unique<PreferenceStore>(dataDir_ / "preferences.json", log_,
+                                                    writeDurability_);
   persistent_ = std::make_unique<Scene>(*this, -1, "kept across scenes");
   persistent_->live_ = true;
 }
@@ -97,7 +99,7 @@ void Engine::MakeActive(std::unique_ptr<Scene> scene) {
   // the whole scene.
   std::vector<GameObject*> roots;
   for (const auto& root : active_->roots()) roots.push_back(root.get());
-  for (GameObject* root : roots) RegisterObjects(*root);
+  for (GameObject* root : roots) RegisterObjects(*root, false);
   for (GameObject* root : roots)
     if (root->activeInHierarchy()) PropagateActivation(*root, true);
 }
@@ -205,22 +207,12 @@ void Engine::ForgetPending(const GameObject& object) {
 }
 
 void Engine::VisitObjects(const std::function<bool(GameObject&)>& visit) const {
-  std::function<bool(GameObject&)> walk = [&](GameObject& o) {
-    if (!visit(o)) return false;
-    for (const auto& child : o.children_)
-      if (!walk(*child)) return false;
-    return true;
-  };
-  for (Scene* scene : {active_.get(), persistent_.get()}) {
-    if (scene == nullptr) continue;
-    for (const auto& root : scene->roots())
-      if (!walk(*root)) return;
-  }
+  Walk(visit);
 }
 
 GameObject* Engine::Find(std::string_view name) const {
   GameObject* found = nullptr;
-  VisitObjects([&](GameObject& o) {
+  Walk([&](GameObject& o) {
     if (o.activeInHierarchy() && o.name() == name) found = &o;
     return found == nullptr;
   });
@@ -229,7 +221,7 @@ GameObject* Engine::Find(std::string_view name) const {
 
 GameObject* Engine::FindIncludingInactive(std::string_view name) const {
   GameObject* found = nullptr;
-  VisitObjects([&](GameObject& o) {
+  Walk([&](GameObject& o) {
     if (o.name() == name) found = &o;
     return found == nullptr;
   });
@@ -246,7 +238,7 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
 const std::vector<GameObject*>& Engine::TaggedObjects(std::string_view tag) const {
   if (const std::vector<GameObject*>* known = tags_.Find(tag)) return *known;
   std::vector<GameObject*> tagged;
-  VisitObjects([&](GameObject& o) {
+  Walk([&](GameObject& o) {
     if (o.tag() == tag) tagged.push_back(&o);
     return true;
   });
@@ -291,14 +283,27 @@ void Engine::Register(Component& component) {
 }
 
 void Engine::RegisterTree(GameObject& object) {
-  RegisterObjects(object);
+  // A copy added at the end of the active scene (enemies, numbers, souls:
+  // the last root, or the last child of parents that are all last) comes
+  // last in the walk before the kept objects: the tag lists take it in there
+  // instead of being walked again.
+  bool last = active_ != nullptr && object.scene() == active_.get();
+  const GameObject* top = &object;
+  for (; last && top->parent() != nullptr; top = top->parent())
+    last = top->parent()->children().back().get() == top;
+  last = last && !active_->roots().empty() && active_->roots().back().get() == top;
+  RegisterObjects(object, last);
   if (object.activeInHierarchy()) PropagateActivation(object, true);
 }
 
-void Engine::RegisterObjects(GameObject& object) {
-  tags_.Invalidate(object.tag());
+void Engine::RegisterObjects(GameObject& object, bool appended) {
+  if (appended) {
+    tags_.InsertBefore(object, persistent_.get());
+  } else {
+    tags_.Invalidate(object.tag());
+  }
   for (const auto& c : object.components_) Register(*c);
-  for (const auto& child : object.children_) RegisterObjects(*child);
+  for (const auto& child : object.children_) RegisterObjects(*child, appended);
 }
 
 void Engine::PropagateActivation(GameObject& object, bool active) {

@@ -35,6 +35,9 @@ struct EngineSetup {
   std::unique_ptr<AudioBackend> audio;
   std::unique_ptr<AdService> ads;
   uint64_t seed = 1;
+  // Off for a data folder that is thrown away after a simulated session:
+  // files are still replaced atomically, but nothing waits for the disk.
+  bool durableWrites = true;
 };
 
 // The 2D game platform: scenes of objects and components, the frame loop,
@@ -67,6 +70,8 @@ class Engine {
   PhysicsWorld& physics() { return *physicsWorld_; }
   const PhysicsWorld& physics() const { return *physicsWorld_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
+  // How the files of the data folder are written (EngineSetup::durableWrites).
+  Durability writeDurability() const { return writeDurability_; }
 
   // ---- scenes
   void RegisterScene(int number, SceneDefinition definition);
@@ -104,7 +109,7 @@ class Engine {
   template <class T>
   T* FindObjectOfType() const {
     T* found = nullptr;
-    VisitObjects([&](GameObject& o) {
+    Walk([&](GameObject& o) {
       if (found == nullptr && o.activeInHierarchy()) found = o.GetComponent<T>();
       return found == nullptr;
     });
@@ -115,9 +120,10 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
-    VisitObjects([&](GameObject& o) {
+    Walk([&](GameObject& o) {
       if (includeInactive || o.activeInHierarchy())
-        for (T* component : o.GetComponents<T>()) found.push_back(component);
+        for (const auto& c : o.components())
+          if (T* component = ComponentCast<T>(c.get())) found.push_back(component);
       return true;
     });
     return found;
@@ -142,6 +148,24 @@ class Engine {
   static bool AcceptsTouch(const GameObject& object);
 
  private:
+  // VisitObjects without a std::function call for each object: the searches
+  // above walk the whole scene, some of them every few frames.
+  template <class Visit>
+  void Walk(Visit&& visit) const {
+    for (Scene* scene : {active_.get(), persistent_.get()}) {
+      if (scene == nullptr) continue;
+      for (const auto& root : scene->roots())
+        if (!WalkTree(*root, visit)) return;
+    }
+  }
+  template <class Visit>
+  static bool WalkTree(GameObject& object, Visit& visit) {
+    if (!visit(object)) return false;
+    for (const auto& child : object.children())
+      if (!WalkTree(*child, visit)) return false;
+    return true;
+  }
+
   friend class GameObject;
   friend class Component;
   friend class Scene;
@@ -161,7 +185,8 @@ class Engine {
   void RegisterTree(GameObject& object);
   // The components of `object` and its children join the frame's lists, the
   // objects the tag searches.
-  void RegisterObjects(GameObject& object);
+  // `appended`: the objects come last in the walk of the active scene.
+  void RegisterObjects(GameObject& object, bool appended);
 
   void RunPhysicsSteps();
   void DeliverTaps();
@@ -180,6 +205,7 @@ class Engine {
   static bool RunsThisFrame(const Component& component);
 
   std::filesystem::path dataDir_;
+  Durability writeDurability_ = Durability::Flushed;
   Log log_;
   std::unique_ptr<WallClock> clock_;
   std::unique_ptr<AudioBackend> audio_;

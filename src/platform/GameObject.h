@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ComponentCast.h"
 #include "platform/Transform.h"
 
 namespace engine {
@@ -69,14 +70,14 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* found = dynamic_cast<T*>(c.get())) return found;
+      if (auto* found = ComponentCast<T>(c.get())) return found;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> result;
     for (const auto& c : components_)
-      if (auto* found = dynamic_cast<T*>(c.get())) result.push_back(found);
+      if (auto* found = ComponentCast<T>(c.get())) result.push_back(found);
     return result;
   }
   // This object first, then its children depth first; inactive objects are

@@ -12,6 +12,17 @@
 #include "platform/GameObject.h"
 #include "platform/Rigidbody2D.h"
 
+// Box2D times every phase of each step, and each island of it, with the
+// system clock, only to fill b2World::GetProfile, which the engine never
+// reads; at fifty steps a second those clock reads were a fifth of a
+// simulated day. Box2D is a shared library that calls its timer through the
+// symbol table, so these definitions take the place of its own: the step
+// itself is untouched and the profile reads zero. (Were Box2D ever linked
+// statically, the link would fail on the duplicate, not go wrong.)
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
+
 namespace engine {
 namespace {
 
@@ -302,12 +313,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
   }
 
   void Step(float seconds) {
+    // A world without bodies has nothing to move or report; Box2D would
+    // still time each phase of its step with the system clock.
+    if (entries.empty() && pending.empty()) return;
     Sync();
     world.Step(seconds, kVelocityIterations, kPositionIterations);
-    // Box2D finds the contacts of the new positions only at the start of
-    // its next step; a step of no time does just that, so that triggers are
-    // reported by the step that brought the shapes together.
-    world.Step(0, kVelocityIterations, kPositionIterations);
+    // Box2D updates which shapes touch only at the start of its next step,
+    // so that triggers would come a step late. The step's end has already
+    // paired the shapes that moved close, so updating the contacts now is
+    // all that a second step of no time would do (no body moves, no force
+    // is left), without the clock reads of a whole step.
+    const_cast<b2ContactManager&>(world.GetContactManager()).Collide();
     WriteBack();
     DeliverTriggers();
   }

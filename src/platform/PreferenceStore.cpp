@@ -88,8 +88,8 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log)
-    : file_(std::move(file)), log_(log) {
+PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log, Durability durability)
+    : file_(std::move(file)), log_(log), durability_(durability) {
   Load();
 }
 
@@ -246,7 +246,7 @@ void PreferenceStore::Save() {
   std::string step;
   if (!WriteAll(fd, text)) {
     step = "cannot write " + Quoted(temporary) + ": " + LastError();
-  } else if (::fsync(fd) != 0) {
+  } else if (durability_ == Durability::Flushed && ::fsync(fd) != 0) {
     step = "cannot flush " + Quoted(temporary) + ": " + LastError();
   }
   if (::close(fd) != 0 && step.empty()) {
@@ -260,7 +260,7 @@ void PreferenceStore::Save() {
     log_.Error(failure + step);
     return;
   }
-  SyncFolder(folder);
+  if (durability_ == Durability::Flushed) SyncFolder(folder);
 }
 
 }  // namespace engine

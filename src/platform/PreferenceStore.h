@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -29,8 +30,10 @@ class PreferenceStore {
   // and the store starts empty. A file that cannot be opened or read, that is
   // not a regular file, or that cannot be moved aside, is reported and left
   // alone: the store starts empty and keeps its changes in memory only, so
-  // the file is not lost. `log` must outlive the store.
-  PreferenceStore(std::filesystem::path file, Log& log);
+  // the file is not lost. `log` must outlive the store. Unflushed, changes
+  // are still written atomically but not waited for on the disk.
+  PreferenceStore(std::filesystem::path file, Log& log,
+                  Durability durability = Durability::Flushed);
 
   bool HasKey(const std::string& key) const;
   // `fallback` when the key is absent or holds an integer.
@@ -61,6 +64,7 @@ class PreferenceStore {
 
   std::filesystem::path file_;
   Log& log_;
+  Durability durability_;
   std::map<std::string, Value> entries_;
   // False once a file we could not read had to stay in place.
   bool persistent_ = true;

@@ -20,6 +20,15 @@ void TagIndex::Invalidate(std::string_view tag) {
   if (auto it = lists_.find(tag); it != lists_.end()) lists_.erase(it);
 }
 
+void TagIndex::InsertBefore(GameObject& object, const Scene* later) {
+  auto it = lists_.find(object.tag());
+  if (it == lists_.end()) return;
+  std::vector<GameObject*>& list = it->second;
+  auto at = list.end();
+  while (at != list.begin() && (*(at - 1))->scene() == later) --at;
+  list.insert(at, &object);
+}
+
 void TagIndex::Remove(const GameObject& object) {
   auto it = lists_.find(object.tag());
   if (it == lists_.end()) return;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class Scene;
 
 // The objects of each tag in the order of the scene walk, active or not, for
 // tag searches that run every frame. An object of the tag joining the scenes
@@ -21,6 +22,9 @@ class TagIndex {
   const std::vector<GameObject*>* Find(std::string_view tag) const;
   const std::vector<GameObject*>& Store(std::string_view tag, std::vector<GameObject*> objects);
   void Invalidate(std::string_view tag);
+  // Puts `object`, new to the scenes, into the list of its tag (when there is
+  // one) after every object but those of `later`, the scene walked last.
+  void InsertBefore(GameObject& object, const Scene* later);
   // Takes `object` out of the list of its current tag.
   void Remove(const GameObject& object);
 

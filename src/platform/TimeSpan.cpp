@@ -1,7 +1,6 @@
 #include "platform/TimeSpan.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -56,10 +55,15 @@ std::string TimeSpan::FormatMinutesSeconds() const {
   const int minutes = std::abs(Minutes());
   const int seconds = std::abs(Seconds());
   const bool negative = ticks_ < 0 && (minutes != 0 || seconds != 0);
-  // Room for any two ints, though they stay below 60: GCC cannot see that
-  // and warns of truncation in unoptimised builds.
-  char text[32];
-  std::snprintf(text, sizeof text, "%s%02d:%02d", negative ? "-" : "", minutes, seconds);
+  // Put together by hand: the header shows one every frame, and a printf
+  // cost more than the rest of its update.
+  std::string text;
+  if (negative) text += '-';
+  text += static_cast<char>('0' + minutes / 10);
+  text += static_cast<char>('0' + minutes % 10);
+  text += ':';
+  text += static_cast<char>('0' + seconds / 10);
+  text += static_cast<char>('0' + seconds % 10);
   return text;
 }
 

@@ -4,16 +4,35 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Notations.h"
+#include "core/RunScope.h"
 #include "ui/GameAssets.h"
 
 namespace game {
+namespace {
+
+// The numbers on show: a battle makes several a second, and finding them by
+// a walk over the whole scene took most of a frame. Dropped with the run.
+std::vector<FloatingText*>& LiveTexts() {
+  static std::vector<FloatingText*> live;
+  return live;
+}
+
+bool& DropArranged() {
+  static bool arranged = false;
+  return arranged;
+}
+
+}  // namespace
 
 engine::Vector3 FloatingText::ClearPlace(engine::Engine& engine, engine::Vector3 position) {
   int crowd = 0;
   float highest = 0;
-  for (const FloatingText* other : engine.FindObjectsOfType<FloatingText>()) {
+  for (const FloatingText* other : LiveTexts()) {
+    // Another engine of this process (tests keep several) has its own battle.
+    if (&other->engine() != &engine) continue;
     if (other->age >= kCrowdSeconds || std::abs(other->origin.x - position.x) > kCrowdWidth ||
         std::abs(other->origin.y - position.y) > kCrowdHeight)
       continue;
@@ -68,6 +87,25 @@ void FloatingText::Setup(const engine::LargeNumber& damageAmount, NPCType nPCTyp
 
 void FloatingText::Awake() {
   textMesh = gameObject().GetComponent<engine::Text>();
+}
+
+void FloatingText::OnEnable() {
+  if (!DropArranged()) {
+    DropArranged() = true;
+    RunScope::AtEnd([] {
+      LiveTexts().clear();
+      DropArranged() = false;
+    });
+  }
+  LiveTexts().push_back(this);
+}
+
+void FloatingText::OnDisable() {
+  std::vector<FloatingText*>& live = LiveTexts();
+  const auto found = std::find(live.begin(), live.end(), this);
+  if (found == live.end()) return;
+  *found = live.back();
+  live.pop_back();
 }
 
 void FloatingText::Update() {

@@ -33,6 +33,10 @@ class FloatingText : public engine::ComponentOf<FloatingText> {
   void Setup(const engine::LargeNumber& damageAmount, NPCType nPCType);
 
   void Awake() override;
+  // A live number enrols among those a new one must keep clear of, and
+  // leaves when it goes.
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:

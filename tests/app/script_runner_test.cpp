@@ -131,6 +131,18 @@ TEST(ScriptRunner, ExpectationsThatHoldPrintNothingAndLetTheRunGoOn) {
   EXPECT_EQ(result.out, "{\"scene\":2}\n");
 }
 
+// State and expect lines in a row share what they read; any other line may
+// change the game and is seen by the next one, even without a frame.
+TEST(ScriptRunner, AnExpectationSeesWhatTheLineBeforeItChanged) {
+  testing_support::TempFolder folder;
+  const RunResult result =
+      RunScript("frame 0.1\nexpect souls 0\nstate souls\ngive souls 7\nexpect souls 7\n"
+                "pref seti marker 3\nstate prefs.marker\n",
+                folder.path());
+  ASSERT_EQ(result.status, app::ScriptRunner::kSuccess) << result.errors;
+  EXPECT_EQ(result.out, "{\"souls\":\"0\"}\n{\"prefs.marker\":3}\n");
+}
+
 TEST(ScriptRunner, CommandsOfAQuitGameAskForALaunchFirst) {
   testing_support::TempFolder folder;
   const RunResult result = RunScript("quit\nstate\n", folder.path());

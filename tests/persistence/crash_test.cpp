@@ -33,10 +33,10 @@ engine::DateTime Start(int run) {
 
 // The game of the data folder, run as fast as frames go until the process
 // is killed; it never returns.
-[[noreturn]] void PlayUntilKilled(const fs::path& dataDir, int run) {
+[[noreturn]] void PlayUntilKilled(const fs::path& dataDir, int run, bool durableWrites) {
   try {
     engine::FakeClock clock(Start(run), engine::TimeSpan::Zero());
-    app::GameSession session({dataDir, static_cast<uint64_t>(run + 1), 2}, clock,
+    app::GameSession session({dataDir, static_cast<uint64_t>(run + 1), 2, durableWrites}, clock,
                              [] { return std::make_unique<engine::RecordingAudio>(); });
     session.Launch();
     session.engine().log().SetSink({});
@@ -68,8 +68,11 @@ std::string SavedAt(const fs::path& file, const game::SaveCatalogue& catalogue) 
 // A game at game speed 10 is killed at random moments, also while it starts
 // and while it writes; after every kill the save on the disk is whole and no
 // older than the last one seen complete, every backup loads, nothing had to
-// be kept aside, and the next start carries on from it.
-TEST(SaveCrash, AKillAtAnyMomentLeavesTheLastCompletedSaveWhole) {
+// be kept aside, and the next start carries on from it. Writes that skip the
+// disk flushes (a throwaway data folder) must hold up to a kill all the same.
+class SaveCrash : public testing::TestWithParam<bool> {};
+
+TEST_P(SaveCrash, AKillAtAnyMomentLeavesTheLastCompletedSaveWhole) {
   testing_support::TempFolder folder;
   const fs::path save = folder.path() / "save.sav";
   const fs::path content = app::GameModules::DefaultContentFolder();
@@ -105,7 +108,7 @@ TEST(SaveCrash, AKillAtAnyMomentLeavesTheLastCompletedSaveWhole) {
     const std::string before = seen;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) PlayUntilKilled(folder.path(), run);
+    if (child == 0) PlayUntilKilled(folder.path(), run, GetParam());
 
     const auto until = Clock::now() + std::chrono::milliseconds(delayMs(random));
     while (Clock::now() < until) {
@@ -154,5 +157,10 @@ TEST(SaveCrash, AKillAtAnyMomentLeavesTheLastCompletedSaveWhole) {
   EXPECT_TRUE(state["save"]["notice"].is_null()) << state["save"]["notice"];
   EXPECT_EQ(state["gameSpeed"], 10.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes, SaveCrash, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Flushed" : "Unflushed";
+                         });
 
 }  // namespace

@@ -38,6 +38,8 @@ TEST_F(TagSearch, FollowsTheScenesInWalkOrderThroughEveryChange) {
   auto original = engine::Engine::CreateTemplate("copy");
   Tagged(*original);
   Tagged(original->CreateChild("copy child"));
+  auto under = engine::Engine::CreateTemplate("under");
+  Tagged(*under);
 
   struct Step {
     const char* what;
@@ -69,6 +71,15 @@ TEST_F(TagSearch, FollowsTheScenesInWalkOrderThroughEveryChange) {
       {"a root kept across scenes goes after the active scene",
        [&] { e.DontDestroyOnLoad(right); },
        {"later", "r1", "copy", "copy child"}},
+      {"a copy at the top of the active scene still goes before the kept ones",
+       [&] { e.Instantiate(*original); },
+       {"later", "copy", "copy child", "r1", "copy", "copy child"}},
+      {"and so does one as the last child of the last root",
+       [&] { e.Instantiate(*under, e.Roots()[1]); },
+       {"later", "copy", "copy child", "under", "r1", "copy", "copy child"}},
+      {"one under an earlier root takes its place in the walk",
+       [&] { e.Instantiate(*under, e.Roots()[0]); },
+       {"later", "under", "copy", "copy child", "under", "r1", "copy", "copy child"}},
   };
   for (const Step& step : steps) {
     step.change();
