@@ -106,6 +106,9 @@ int RunSimulation(const SimulationOptions& options, std::ostream& progress, std:
   engine::FakeClock clock(*engine::DateTime::ParseIso(kClockStart, engine::DateTime::Kind::Local),
                           engine::TimeSpan::Zero());
   SessionOptions sessionOptions{dataDir, options.seed, 2};
+  // The folder is the bot's, not a player's: its saves are written whole
+  // (a temporary file and a rename) but not flushed to the disk each time.
+  sessionOptions.durableWrites = false;
   GameSession session(sessionOptions, clock,
                       [] { return std::make_unique<engine::RecordingAudio>(); });
   // The reward breaks run their own countdown, as in the window.

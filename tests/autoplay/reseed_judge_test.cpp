@@ -2,37 +2,47 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace autoplay {
 namespace {
 
-// The minute the judge first calls for the reseed, feeding it one reward a
-// minute; 0 when it never does.
-int FirstCall(ReseedJudge& judge, const std::vector<double>& rewards) {
+// The minute the judge first calls for the reseed, fed one reward a minute
+// and the run's best stage; 0 when it never does.
+int FirstCall(ReseedJudge& judge, const std::vector<double>& rewards, int runBest) {
   for (std::size_t minute = 0; minute < rewards.size(); ++minute)
-    if (judge.Observe(static_cast<double>(minute + 1), rewards[minute]))
+    if (judge.Observe(static_cast<double>(minute + 1), rewards[minute], runBest))
       return static_cast<int>(minute + 1);
   return 0;
 }
 
-TEST(ReseedJudge, CallsForTheReseedOnceTheRatePerMinuteHasStoppedGrowing) {
-  ReseedJudge judge(3);
-  // Ingots per minute rise while the stages fall quickly, then the run
-  // slows: 100, 150, 160 a minute, then the reward creeps.
-  EXPECT_EQ(FirstCall(judge, {100, 300, 480, 490, 495, 500, 505}), 6);
+TEST(ReseedJudge, CallsForTheReseedOnceTheIngotsTheRunAddedPerMinuteStopGrowing) {
+  ReseedJudge judge(3, 10);
+  // The run starts with 1000 ingots' worth for free; what it adds a minute
+  // rises (100, 150, 160), then the reward creeps.
+  EXPECT_EQ(FirstCall(judge, {1000, 1100, 1300, 1480, 1490, 1495, 1500, 1505}, 60), 7);
 }
 
-TEST(ReseedJudge, KeepsPlayingWhileTheRateGrowsAndStartsAfreshAfterAReseed) {
-  ReseedJudge judge(3);
-  // The reward grows faster than the minutes: never flat.
-  EXPECT_EQ(FirstCall(judge, {10, 40, 90, 160, 250, 360, 490}), 0);
-  // A run that dips and recovers before the patience runs out goes on.
-  ReseedJudge dipping(3);
-  EXPECT_EQ(FirstCall(dipping, {100, 220, 300, 480, 700}), 0);
+TEST(ReseedJudge, PlaysOnWhileTheRateGrowsOrTheRecordIsStillAhead) {
+  // What the run adds grows faster than the minutes: never flat.
+  ReseedJudge growing(3, 10);
+  EXPECT_EQ(FirstCall(growing, {0, 10, 40, 90, 160, 250, 360, 490}, 60), 0);
 
-  judge.Restart();
+  // The same creeping run short of the last run's best stage is given the
+  // record's patience: flat from minute 5 on, called at minute 14.
+  ReseedJudge judge(3, 10);
+  judge.Restart(80);
+  EXPECT_EQ(judge.record(), 80);
+  const std::vector<double> creeping{1000, 1100, 1300, 1480, 1490, 1495, 1500, 1505,
+                                     1510, 1515, 1520, 1525, 1530, 1535, 1540};
+  EXPECT_EQ(FirstCall(judge, creeping, 70), 14);
+
+  // A reseed starts the count afresh, and no reward yet (the reseed not
+  // offered) never counts as flat.
+  judge.Restart(70);
   EXPECT_EQ(judge.bestRate(), 0);
-  // No reward yet (the reseed not offered) never counts as flat.
-  EXPECT_EQ(FirstCall(judge, {0, 0, 0, 0, 50}), 0);
+  EXPECT_EQ(judge.record(), 80);
+  EXPECT_EQ(FirstCall(judge, {0, 0, 0, 0, 50}, 90), 0);
 }
 
 }  // namespace
