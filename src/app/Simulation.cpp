@@ -1,11 +1,13 @@
 #include "app/Simulation.h"
 
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "ads/AdsModule.h"
@@ -81,6 +83,30 @@ int DrawChart(const std::filesystem::path& script, const std::filesystem::path& 
   return 0;
 }
 
+// A folder of this process's own in memory where there is such a file
+// system, else in the temporary folder.
+std::filesystem::path ScratchFolder() {
+  std::error_code error;
+  std::filesystem::path root = "/dev/shm";
+  if (!std::filesystem::is_directory(root, error) || access(root.c_str(), W_OK) != 0)
+    root = std::filesystem::temp_directory_path(error);
+  return root / ("grovewarden-simulate-" + std::to_string(getpid()));
+}
+
+// Moves the played folder to `kept`, replacing what was there.
+std::optional<std::string> KeepFolder(const std::filesystem::path& played,
+                                      const std::filesystem::path& kept) {
+  std::error_code error;
+  std::filesystem::remove_all(kept, error);
+  std::filesystem::create_directories(kept, error);
+  if (!error)
+    std::filesystem::copy(played, kept, std::filesystem::copy_options::recursive, error);
+  std::error_code ignored;
+  std::filesystem::remove_all(played, ignored);
+  if (error) return "cannot keep the game's folder as " + kept.string() + ": " + error.message();
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunSimulation(const SimulationOptions& options, std::ostream& progress, std::ostream& errors) {
@@ -90,12 +116,13 @@ int RunSimulation(const SimulationOptions& options, std::ostream& progress, std:
            << autoplay::StrategyNames() << "\n";
     return 2;
   }
-  std::filesystem::path dataDir = options.dataDir;
+  // Without a folder of the caller's, the bot plays in a fresh one in
+  // memory (its saves every three seconds cost little there) and the
+  // folder it ends with is kept as OUT/data.
+  const bool ownFolder = options.dataDir.empty();
+  const std::filesystem::path dataDir = ownFolder ? ScratchFolder() : options.dataDir;
   std::error_code error;
-  if (dataDir.empty()) {
-    dataDir = options.outDir / "data";
-    std::filesystem::remove_all(dataDir, error);
-  }
+  if (ownFolder) std::filesystem::remove_all(dataDir, error);
   std::filesystem::create_directories(dataDir, error);
   if (error) {
     errors << "grovewarden: cannot make the data folder " << dataDir.string() << ": "
@@ -139,6 +166,12 @@ int RunSimulation(const SimulationOptions& options, std::ostream& progress, std:
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
+  if (ownFolder) {
+    if (const auto problem = KeepFolder(dataDir, options.outDir / "data")) {
+      errors << "grovewarden: " << *problem << "\n";
+      return 1;
+    }
+  }
   if (const auto problem = record.Write(options.outDir, wall)) {
     errors << "grovewarden: " << *problem << "\n";
     return 1;

@@ -12,8 +12,8 @@ struct SimulationOptions {
   std::string strategy = "balanced";
   uint64_t seed = 1;
   std::filesystem::path outDir = "simulation";
-  // The game's data folder; empty: a fresh one inside outDir, emptied first
-  // so that every run starts as a new player.
+  // The game's data folder, played on as it is; empty: a fresh one, so that
+  // every run starts as a new player, kept as outDir/data at the end.
   std::filesystem::path dataDir;
   bool quiet = false;
   // The chart is drawn by this script; empty draws none.

@@ -6,7 +6,7 @@ namespace autoplay {
 namespace {
 
 // How long a look that found nothing in view holds.
-constexpr double kLookAgainSeconds = 5;
+constexpr double kLookAgainSeconds = 30;
 
 // Gone, or renamed (rows are renamed as they are laid out again).
 bool AnyGone(const std::vector<engine::ObjectHandle>& objects, const std::string& name) {

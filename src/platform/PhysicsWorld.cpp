@@ -126,6 +126,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     world.SetContactFilter(this);
     // A resting body must still notice a trigger moved onto it by code.
     world.SetAllowSleeping(false);
+    // Nothing moves fast enough to pass through a solid body within a
+    // frame, and the sweep that would catch it was a tenth of the step.
+    world.SetContinuousPhysics(false);
   }
 
   // ---- entries
