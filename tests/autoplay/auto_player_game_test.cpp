@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/GameSession.h"
+#include "app/ScriptRunner.h"
+#include "autoplay/AutoPlayer.h"
+#include "platform/headless/RecordingAudio.h"
+#include "rituals/RitualManager.h"
+#include "rituals/RitualProgressBar.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// A game past its tutorial with `souls` to spend, played by the bot for
+// `seconds`; what it bought, in order.
+std::vector<std::string> EventsOfPlay(const std::string& souls, double seconds) {
+  testing_support::TempFolder folder;
+  engine::FakeClock clock(
+      *engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
+      engine::TimeSpan::Zero());
+  app::GameSession session({folder.path(), 1, 2}, clock,
+                           [] { return std::make_unique<engine::RecordingAudio>(); });
+  std::ostringstream out;
+  std::ostringstream errors;
+  app::ScriptRunner runner(session, clock, out, errors);
+  std::istringstream setup("finishTutorial\nframe 0.1\ngive souls " + souls + "\n");
+  EXPECT_EQ(runner.Run(setup, "setup.script"), app::ScriptRunner::kSuccess) << errors.str();
+
+  autoplay::RunRecorder record;
+  autoplay::AutoPlayer bot(autoplay::Strategies().front(), record,
+                           [&session](engine::Engine& engine) {
+                             return session.modules().GoBack(engine);
+                           });
+  const int frames = static_cast<int>(seconds * 60);
+  for (int frame = 1; frame <= frames; ++frame) {
+    clock.Advance(1.0 / 60);
+    session.engine().Frame(1.0f / 60);
+    bot.AfterFrame(session.engine(), frame / 60.0);
+  }
+  // The first ritual runs: the bot began it after unlocking it.
+  const game::RitualDisplay& first = *game::RitualManager::instance->ritualDisplays.front();
+  EXPECT_TRUE(first.isUnlocked);
+  bool running = false;
+  for (auto* bar : first.gameObject().GetComponentsInChildren<game::RitualProgressBar>(true))
+    running = running || bar->isUpgrading;
+  EXPECT_TRUE(running);
+
+  std::vector<std::string> events;
+  std::istringstream lines(record.EventsCsv());
+  std::string line;
+  std::getline(lines, line);  // the header
+  while (std::getline(lines, line)) {
+    const std::string event = line.substr(line.find(',') + 1);
+    if (event.starts_with("unlock,") || event.starts_with("purchase,")) events.push_back(event);
+  }
+  return events;
+}
+
+TEST(AutoPlayerInTheGame, BuysTheBestValueFirstAndKeepsTheRitualRunning) {
+  const std::vector<std::string> bought = EventsOfPlay("400", 3);
+  ASSERT_GE(bought.size(), 3u);
+  // The cheap first ritual adds a fifth of the income for 25 souls; its
+  // first levels add more per soul than the second ritual's unlock for 300.
+  EXPECT_EQ(bought[0], "unlock,Whispered Offering");
+  EXPECT_EQ(bought[1], "purchase,Whispered Offering level 1");
+  EXPECT_EQ(bought[2], "purchase,Whispered Offering level 2");
+}
+
+}  // namespace
