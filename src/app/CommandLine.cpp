@@ -99,8 +99,8 @@ Invocation ParseCommandLine(int argc, char** argv) {
   simulate->add_option("--out", result.outDir, "The folder the files are written to")
       ->capture_default_str();
   simulate->add_option("--data-dir", dataDir,
-                       "The game's data folder (default: OUT/data, emptied first; a folder "
-                       "given here is played on as it is)");
+                       "The game's data folder, played on as it is (default: a new game in a "
+                       "scratch folder, kept as OUT/data at the end)");
   simulate->add_flag("--quiet", result.quiet, "No progress bar");
 
   try {

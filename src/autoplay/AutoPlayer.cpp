@@ -104,17 +104,21 @@ void AutoPlayer::Record(GameView& view, double second) {
   record_.Sample(now);
 }
 
+// One thing at a time, in a player's order: a window that asks for an
+// answer, ingots before they fade, rituals that stopped, what the tutorial
+// points at, goals to collect, the reseed, then spending souls, ingots and
+// seeds, and last the reward breaks on offer.
 void AutoPlayer::Decide(engine::Engine& engine, GameView& view, double second) {
   if (AnswerWindows(engine, view)) return;
   if (PickUpIngots(view, second)) return;
   if (KeepRitualsRunning(view)) return;
-  if (FollowTutorial(engine)) return;
-  if (CollectAchievement(view, second)) return;
+  if (FollowTutorial(engine, view)) return;
+  if (CollectAchievement(view)) return;
   if (Reseed(view, second)) return;
-  if (SpendSouls(view, second)) return;
-  if (SpendIngots(view, second)) return;
-  if (SpendSeeds(view, second)) return;
-  WatchRewardBreaks(engine, view, second);
+  if (SpendSouls(view)) return;
+  if (SpendIngots(view)) return;
+  if (SpendSeeds(view)) return;
+  WatchRewardBreaks(engine, view);
 }
 
 bool AutoPlayer::Visible(engine::Engine& engine, const std::string& name) {
@@ -195,11 +199,8 @@ void AutoPlayer::CollectMarkers(engine::Engine& engine) {
     markers_.push_back(&marker->gameObject());
 }
 
-bool AutoPlayer::FollowTutorial(engine::Engine& engine) {
-  GameView view(engine);
-  const int step = view.tutorialStep();
-  if (step != lastTutorialStep_) lastTutorialStep_ = step;
-  if (step == 0) return false;
+bool AutoPlayer::FollowTutorial(engine::Engine& engine, const GameView& view) {
+  if (view.tutorialStep() == 0) return false;
   if (Visible(engine, "tutorialAccept")) {
     plan_.Tap("tutorialAccept");
     return true;
@@ -241,8 +242,7 @@ bool AutoPlayer::PickUpIngots(GameView& view, double second) {
   return true;
 }
 
-bool AutoPlayer::CollectAchievement(GameView& view, double second) {
-  (void)second;
+bool AutoPlayer::CollectAchievement(GameView& view) {
   const std::optional<std::string> category = view.AchievementToCollect();
   if (!category || !Visible(view.engine(), "achievementsButton")) return false;
   const LargeNumber seedsBefore = view.seeds();
@@ -299,8 +299,7 @@ void AutoPlayer::RecordPurchase(GameView& view, const std::string& event,
   });
 }
 
-bool AutoPlayer::SpendSouls(GameView& view, double second) {
-  (void)second;
+bool AutoPlayer::SpendSouls(GameView& view) {
   const std::vector<PurchaseOption> options = view.SoulPurchases();
   const std::optional<std::size_t> choice = ChoosePurchase(
       options, Log10(view.souls()), Log10(view.income()), strategy_, kPatienceSeconds);
@@ -322,8 +321,7 @@ bool AutoPlayer::SpendSouls(GameView& view, double second) {
   return true;
 }
 
-bool AutoPlayer::SpendIngots(GameView& view, double second) {
-  (void)second;
+bool AutoPlayer::SpendIngots(GameView& view) {
   engine::Engine& engine = view.engine();
   const std::vector<std::string> offers = view.GearOffersWorthBuying();
   if (!offers.empty()) {
@@ -355,8 +353,7 @@ bool AutoPlayer::SpendIngots(GameView& view, double second) {
   return false;
 }
 
-bool AutoPlayer::SpendSeeds(GameView& view, double second) {
-  (void)second;
+bool AutoPlayer::SpendSeeds(GameView& view) {
   engine::Engine& engine = view.engine();
   if (const std::optional<int> row = view.RelicToWear()) {
     const std::string compare = "artifactRow" + std::to_string(*row) + "/compareButton";
@@ -382,8 +379,7 @@ bool AutoPlayer::SpendSeeds(GameView& view, double second) {
   return false;
 }
 
-bool AutoPlayer::WatchRewardBreaks(engine::Engine& engine, GameView& view, double second) {
-  (void)second;
+bool AutoPlayer::WatchRewardBreaks(engine::Engine& engine, GameView& view) {
   if (view.tutorialStep() != 0) return false;
   if (view.SpeedBoostOffered() && Visible(engine, "gameSpeedButton")) {
     plan_.Tap("gameSpeedButton");

@@ -40,15 +40,15 @@ class AutoPlayer {
   void Record(GameView& view, double second);
 
   bool AnswerWindows(engine::Engine& engine, GameView& view);
-  bool FollowTutorial(engine::Engine& engine);
+  bool FollowTutorial(engine::Engine& engine, const GameView& view);
   bool PickUpIngots(GameView& view, double second);
-  bool CollectAchievement(GameView& view, double second);
+  bool CollectAchievement(GameView& view);
   bool Reseed(GameView& view, double second);
   bool KeepRitualsRunning(GameView& view);
-  bool SpendSouls(GameView& view, double second);
-  bool SpendIngots(GameView& view, double second);
-  bool SpendSeeds(GameView& view, double second);
-  bool WatchRewardBreaks(engine::Engine& engine, GameView& view, double second);
+  bool SpendSouls(GameView& view);
+  bool SpendIngots(GameView& view);
+  bool SpendSeeds(GameView& view);
+  bool WatchRewardBreaks(engine::Engine& engine, GameView& view);
 
   // Ends the plan under way with a check that it bought something: when a
   // balance fell, the purchase goes into the record.
@@ -78,7 +78,6 @@ class AutoPlayer {
   double overlaySince_ = -1;
   engine::GameObject* lastMarkerTarget_ = nullptr;
   double lastMarkerTap_ = -1;
-  int lastTutorialStep_ = -1;
   // The tutorial's markers, gathered once: they never leave the scene.
   std::vector<engine::GameObject*> markers_;
   bool markersGathered_ = false;
