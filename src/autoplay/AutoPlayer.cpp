@@ -317,7 +317,7 @@ bool AutoPlayer::SpendSouls(GameView& view) {
   if (!OpenTab(engine, Tab(option.kind), button)) return false;
   plan_.Tap(button);
   RecordPurchase(view, option.kind == PurchaseOption::Kind::RitualUnlock ? "unlock" : "purchase",
-                 option.label);
+                 view.Describe(option));
   return true;
 }
 

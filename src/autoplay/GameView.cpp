@@ -126,13 +126,10 @@ std::vector<PurchaseOption> GameView::SoulPurchases() const {
       option.row = static_cast<int>(i);
       if (!row.isUnlocked) {
         option.kind = PurchaseOption::Kind::RitualUnlock;
-        option.label = row.ritual->ritualName;
         option.log10Price = Log10(row.currentUnlockCost);
         option.gain = (RitualIncome(row) / totalIncome).ToDouble();
       } else {
         option.kind = PurchaseOption::Kind::RitualLevel;
-        option.label = row.ritual->ritualName + " level " +
-                       (row.currentRitualLevel + rituals->numberOfUpgrades).ToString();
         option.log10Price = Log10(row.currentRitualCost);
         option.gain =
             (PerSecond(row.currentRitualIncomeIncrease, row.currentRitualTime) / totalIncome)
@@ -150,13 +147,27 @@ std::vector<PurchaseOption> GameView::SoulPurchases() const {
       PurchaseOption option;
       option.kind = PurchaseOption::Kind::GearLevel;
       option.row = slot;
-      option.label = item->name + " level " + (item->tempLevel + gear->numberOfUpgrades).ToString();
       option.log10Price = Log10(item->currentTempUpgradeCost);
       option.gain = GearGain(*item, totals) * gear->numberOfUpgrades.ToDouble();
       options.push_back(option);
     }
   }
   return options;
+}
+
+std::string GameView::Describe(const PurchaseOption& option) const {
+  if (option.kind == PurchaseOption::Kind::GearLevel) {
+    const game::EquipmentManager* gear = game::EquipmentManager::instance;
+    const game::Equipment* item = gear != nullptr ? gear->currentEquipment[option.row].get() : nullptr;
+    if (item == nullptr) return "gear level";
+    return item->name + " level " + (item->tempLevel + gear->numberOfUpgrades).ToString();
+  }
+  const game::RitualManager* rituals = game::RitualManager::instance;
+  if (rituals == nullptr) return "ritual";
+  const game::RitualDisplay& row = *rituals->ritualDisplays[static_cast<std::size_t>(option.row)];
+  if (option.kind == PurchaseOption::Kind::RitualUnlock) return row.ritual->ritualName;
+  return row.ritual->ritualName + " level " +
+         (row.currentRitualLevel + rituals->numberOfUpgrades).ToString();
 }
 
 std::vector<int> GameView::IdleRituals() const {

@@ -37,6 +37,9 @@ class GameView {
   // Every unlock and level the souls could buy, affordable or not, as the
   // chooser weighs them.
   std::vector<PurchaseOption> SoulPurchases() const;
+  // What buying `option` now would be, for the record: "Moonlit Vigil
+  // level 4". Made only for the option chosen, since texts cost.
+  std::string Describe(const PurchaseOption& option) const;
   // Rows of unlocked rituals below the auto-run level with no run under way.
   std::vector<int> IdleRituals() const;
   // The first ritual is locked and the souls cover its unlock.

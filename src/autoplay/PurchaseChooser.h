@@ -13,7 +13,6 @@ struct PurchaseOption {
   enum class Kind { RitualUnlock, RitualLevel, GearLevel };
   Kind kind = Kind::RitualLevel;
   int row = 0;             // the ritual or equipment row
-  std::string label;       // for the event log: "Moonlit Vigil level 4"
   double log10Price = 0;   // log10 of the souls it costs
   // What it adds, as a share of what the player has of that kind (income
   // for rituals, strength for gear): 0.1 adds a tenth.
