@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+
+#include "core/NotationStyle.h"
 
 #include "core/GameManager.h"
 #include "platform/Component.h"
@@ -44,6 +47,20 @@ class UI : public engine::ComponentOf<UI> {
   // source is missing keep what they show.
   void Update() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
+
+  // A text as this header last wrote it, with what it was made from: it is
+  // made again only when that changed or someone else wrote over it, as
+  // formatting the balances each frame was a good part of a frame.
+  template <class Source>
+  struct Shown {
+    Source source;
+    NotationStyle style;
+    std::string text;
+  };
+
+ private:
+  std::optional<Shown<engine::LargeNumber>> shownSeeds_, shownIngots_, shownSouls_;
+  std::optional<Shown<float>> shownSpeed_;
 };
 
 }  // namespace game
