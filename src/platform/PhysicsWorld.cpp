@@ -315,6 +315,20 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     return true;
   }
 
+  // A Kinematic body at a standstill that touches nothing is an island of
+  // its own that the step leaves exactly where it is; asleep, Box2D passes
+  // over it (code still moves it; a velocity or a contact wakes it).
+  // Every other island is made and solved as before.
+  void RestIdleBodies() {
+    for (const auto& e : entries) {
+      b2Body& body = *e->body;
+      if (body.GetType() != b2_kinematicBody) continue;
+      const bool idle = body.GetContactList() == nullptr && body.GetLinearVelocity() == b2Vec2_zero &&
+                        body.GetAngularVelocity() == 0;
+      body.SetAwake(!idle);
+    }
+  }
+
   void WriteBack() {
     for (const auto& e : entries) {
       Entry& entry = *e;
@@ -351,6 +365,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
       contacts.FindNewContacts();
       return;
     }
+    // What the step would pair first, so that the bodies left alone below
+    // are known to meet nothing in it.
+    contacts.FindNewContacts();
+    RestIdleBodies();
     world.Step(seconds, kVelocityIterations, kPositionIterations);
     // Box2D updates which shapes touch only at the start of its next step,
     // so that triggers would come a step late. The step's end has already
