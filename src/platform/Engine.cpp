@@ -306,9 +306,8 @@ void Engine::RegisterObjects(GameObject& object, Joining joining) {
     // walk over the whole scene at each of them was dearer than finding
     // their place among the few of their tag.
     case Joining::Placed:
-      tags_.InsertInOrder(object, [this](const GameObject& a, const GameObject& b) {
-        return WalksBefore(a, b);
-      });
+      tags_.InsertInOrder(
+          object, [this](const GameObject& a, const GameObject& b) { return WalksBefore(a, b); });
       break;
     case Joining::Loaded:
       tags_.Invalidate(object.tag());

@@ -323,8 +323,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     for (const auto& e : entries) {
       b2Body& body = *e->body;
       if (body.GetType() != b2_kinematicBody) continue;
-      const bool idle = body.GetContactList() == nullptr && body.GetLinearVelocity() == b2Vec2_zero &&
-                        body.GetAngularVelocity() == 0;
+      const bool idle = body.GetContactList() == nullptr &&
+                        body.GetLinearVelocity() == b2Vec2_zero && body.GetAngularVelocity() == 0;
       body.SetAwake(!idle);
     }
   }

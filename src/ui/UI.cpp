@@ -40,9 +40,8 @@ void UI::Update() {
   // Read from the instance each frame: a boost bought elsewhere shows at once.
   if (GameManager::instance != nullptr) {
     speedDuration = GameManager::instance->gameSpeedDuration;
-    ShowFrom(gameSpeedDurationText, speedDuration, shownSpeed_, [&] {
-      return engine::TimeSpan::FromSeconds(speedDuration).FormatMinutesSeconds();
-    });
+    ShowFrom(gameSpeedDurationText, speedDuration, shownSpeed_,
+             [&] { return engine::TimeSpan::FromSeconds(speedDuration).FormatMinutesSeconds(); });
   }
   if (gameManager != nullptr) {
     const PlayerInfo& balances = gameManager->playerInfo;

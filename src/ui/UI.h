@@ -4,9 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/NotationStyle.h"
-
 #include "core/GameManager.h"
+#include "core/NotationStyle.h"
 #include "platform/Component.h"
 #include "platform/ReferenceMap.h"
 #include "platform/Text.h"
