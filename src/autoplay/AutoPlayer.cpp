@@ -173,7 +173,7 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
       return true;
     }
   // A comparison window, opened to wear a relic (the bot opens it only for that).
-  if (engine.Find("equipmentItemPopupWindow") != nullptr) {
+  if (ComparisonOpen(engine)) {
     if (!Visible(engine, "itemSlot0")) {
       goBack_(engine);
       return true;
@@ -190,6 +190,13 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
     return true;
   }
   return false;
+}
+
+bool AutoPlayer::ComparisonOpen(engine::Engine& engine) {
+  if (!comparison_)
+    comparison_ = engine::ObjectHandle(engine.FindIncludingInactive("equipmentItemPopupWindow"));
+  const engine::GameObject* window = comparison_.get();
+  return window != nullptr && window->activeInHierarchy();
 }
 
 void AutoPlayer::CollectMarkers(engine::Engine& engine) {

@@ -8,6 +8,7 @@
 #include "autoplay/RunRecorder.h"
 #include "autoplay/Strategy.h"
 #include "autoplay/TapPlan.h"
+#include "platform/ObjectHandle.h"
 
 namespace engine {
 class Engine;
@@ -58,6 +59,8 @@ class AutoPlayer {
   // false when neither can be reached.
   bool OpenTab(engine::Engine& engine, const std::string& tab, const std::string& inside);
   void CollectMarkers(engine::Engine& engine);
+  // Whether the comparison window is open.
+  bool ComparisonOpen(engine::Engine& engine);
 
   Strategy strategy_;
   RunRecorder& record_;
@@ -81,6 +84,10 @@ class AutoPlayer {
   // The tutorial's markers, gathered once: they never leave the scene.
   std::vector<engine::GameObject*> markers_;
   bool markersGathered_ = false;
+  // The comparison window, kept while it lasts: a scene holds one, hidden
+  // until the bot opens it, so a walk over the scene at each decision finds
+  // nothing else.
+  engine::ObjectHandle comparison_;
 };
 
 }  // namespace autoplay

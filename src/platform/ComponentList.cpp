@@ -19,13 +19,13 @@ void ComponentList::Remove(const Component& component) {
                              [](const Entry& e, std::uint64_t o) { return e.order < o; });
   if (it == entries_.end() || it->component != &component) return;
   it->component = nullptr;
-  hasHoles_ = true;
+  ++holes_;
 }
 
 void ComponentList::Compact() {
-  if (!hasHoles_) return;
+  if (holes_ == 0 || holes_ * 2 < entries_.size()) return;
   std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
-  hasHoles_ = false;
+  holes_ = 0;
 }
 
 }  // namespace engine

@@ -17,6 +17,9 @@ class ComponentList {
   void Add(Component& component);
   // Nothing happens when `component` is not listed.
   void Remove(const Component& component);
+  // Drops the holes once they are as many as the components listed: the
+  // lists hold every component of the scene, and closing them up at each
+  // removal cost a walk over all of them in most frames.
   void Compact();
 
   std::size_t size() const { return entries_.size(); }
@@ -30,7 +33,7 @@ class ComponentList {
     Component* component;
   };
   std::vector<Entry> entries_;
-  bool hasHoles_ = false;
+  std::size_t holes_ = 0;
 };
 
 }  // namespace engine

@@ -99,7 +99,7 @@ void Engine::MakeActive(std::unique_ptr<Scene> scene) {
   // the whole scene.
   std::vector<GameObject*> roots;
   for (const auto& root : active_->roots()) roots.push_back(root.get());
-  for (GameObject* root : roots) RegisterObjects(*root, false);
+  for (GameObject* root : roots) RegisterObjects(*root, Joining::Loaded);
   for (GameObject* root : roots)
     if (root->activeInHierarchy()) PropagateActivation(*root, true);
 }
@@ -292,18 +292,59 @@ void Engine::RegisterTree(GameObject& object) {
   for (; last && top->parent() != nullptr; top = top->parent())
     last = top->parent()->children().back().get() == top;
   last = last && !active_->roots().empty() && active_->roots().back().get() == top;
-  RegisterObjects(object, last);
+  const bool walked = object.scene() == active_.get() || object.scene() == persistent_.get();
+  RegisterObjects(object, last ? Joining::Appended : walked ? Joining::Placed : Joining::Loaded);
   if (object.activeInHierarchy()) PropagateActivation(object, true);
 }
 
-void Engine::RegisterObjects(GameObject& object, bool appended) {
-  if (appended) {
-    tags_.InsertBefore(object, persistent_.get());
-  } else {
-    tags_.Invalidate(object.tag());
+void Engine::RegisterObjects(GameObject& object, Joining joining) {
+  switch (joining) {
+    case Joining::Appended:
+      tags_.InsertBefore(object, persistent_.get());
+      break;
+    // Enemies join under their spawn point, in the middle of the walk: a
+    // walk over the whole scene at each of them was dearer than finding
+    // their place among the few of their tag.
+    case Joining::Placed:
+      tags_.InsertInOrder(
+          object, [this](const GameObject& a, const GameObject& b) { return WalksBefore(a, b); });
+      break;
+    case Joining::Loaded:
+      tags_.Invalidate(object.tag());
+      break;
   }
   for (const auto& c : object.components_) Register(*c);
-  for (const auto& child : object.children_) RegisterObjects(*child, appended);
+  for (const auto& child : object.children_) RegisterObjects(*child, joining);
+}
+
+bool Engine::WalksBefore(const GameObject& a, const GameObject& b) const {
+  // The chains from each root down to the object.
+  auto chain = [](const GameObject& object) {
+    std::vector<const GameObject*> objects;
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) objects.push_back(o);
+    std::reverse(objects.begin(), objects.end());
+    return objects;
+  };
+  const std::vector<const GameObject*> ca = chain(a);
+  const std::vector<const GameObject*> cb = chain(b);
+  auto indexAmong = [](const auto& siblings, const GameObject* object) {
+    const auto at = std::find_if(siblings.begin(), siblings.end(),
+                                 [&](const auto& sibling) { return sibling.get() == object; });
+    return at - siblings.begin();
+  };
+  if (ca.front() != cb.front()) {
+    const Scene* sa = ca.front()->scene();
+    const Scene* sb = cb.front()->scene();
+    if (sa != sb) return sa == active_.get();
+    return indexAmong(sa->roots(), ca.front()) < indexAmong(sa->roots(), cb.front());
+  }
+  std::size_t depth = 1;
+  while (depth < ca.size() && depth < cb.size() && ca[depth] == cb[depth]) ++depth;
+  // An ancestor comes before its descendants.
+  if (depth == ca.size()) return depth < cb.size();
+  if (depth == cb.size()) return false;
+  const auto& siblings = ca[depth - 1]->children();
+  return indexAmong(siblings, ca[depth]) < indexAmong(siblings, cb[depth]);
 }
 
 void Engine::PropagateActivation(GameObject& object, bool active) {

@@ -183,10 +183,17 @@ class Engine {
   void ActivateComponent(Component& component);
   void DeactivateComponent(Component& component);
   void RegisterTree(GameObject& object);
+  // How objects joining the scenes reach the tag lists.
+  enum class Joining {
+    Appended,  // last in the walk of the active scene
+    Placed,    // somewhere in a running scene: each goes to its place in the lists
+    Loaded,    // a whole scene: the lists are built again when next searched
+  };
   // The components of `object` and its children join the frame's lists, the
   // objects the tag searches.
-  // `appended`: the objects come last in the walk of the active scene.
-  void RegisterObjects(GameObject& object, bool appended);
+  void RegisterObjects(GameObject& object, Joining joining);
+  // Whether `a` comes before `b` in the scene walk; both are in the walked scenes.
+  bool WalksBefore(const GameObject& a, const GameObject& b) const;
 
   void RunPhysicsSteps();
   void DeliverTaps();

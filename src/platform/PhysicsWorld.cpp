@@ -292,6 +292,43 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     }
   }
 
+  // Whether a step would change nothing: with no Dynamic body there is no
+  // contact (Box2D pairs only shapes of which one is Dynamic), hence no
+  // trigger, and Kinematic bodies at a standstill stay exactly where they
+  // are. Most of a fight is such steps: enemies and hero are Kinematic,
+  // only the loot that flies is Dynamic.
+  bool AtRest() const {
+    if (world.GetContactCount() != 0) return false;
+    for (const auto& e : entries) {
+      const b2Body& body = *e->body;
+      switch (body.GetType()) {
+        case b2_staticBody:
+          break;
+        case b2_kinematicBody:
+          if (body.GetLinearVelocity() != b2Vec2_zero || body.GetAngularVelocity() != 0)
+            return false;
+          break;
+        case b2_dynamicBody:
+          return false;
+      }
+    }
+    return true;
+  }
+
+  // A Kinematic body at a standstill that touches nothing is an island of
+  // its own that the step leaves exactly where it is; asleep, Box2D passes
+  // over it (code still moves it; a velocity or a contact wakes it).
+  // Every other island is made and solved as before.
+  void RestIdleBodies() {
+    for (const auto& e : entries) {
+      b2Body& body = *e->body;
+      if (body.GetType() != b2_kinematicBody) continue;
+      const bool idle = body.GetContactList() == nullptr &&
+                        body.GetLinearVelocity() == b2Vec2_zero && body.GetAngularVelocity() == 0;
+      body.SetAwake(!idle);
+    }
+  }
+
   void WriteBack() {
     for (const auto& e : entries) {
       Entry& entry = *e;
@@ -320,13 +357,25 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     // still time each phase of its step with the system clock.
     if (entries.empty() && pending.empty()) return;
     Sync();
+    b2ContactManager& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
+    if (AtRest()) {
+      // Only the pairing of shapes moved by code is left of the step; it
+      // finds no contact, but keeps Box2D's list of moved shapes as short
+      // as a full step leaves it.
+      contacts.FindNewContacts();
+      return;
+    }
+    // What the step would pair first, so that the bodies left alone below
+    // are known to meet nothing in it.
+    contacts.FindNewContacts();
+    RestIdleBodies();
     world.Step(seconds, kVelocityIterations, kPositionIterations);
     // Box2D updates which shapes touch only at the start of its next step,
     // so that triggers would come a step late. The step's end has already
     // paired the shapes that moved close, so updating the contacts now is
     // all that a second step of no time would do (no body moves, no force
     // is left), without the clock reads of a whole step.
-    const_cast<b2ContactManager&>(world.GetContactManager()).Collide();
+    contacts.Collide();
     WriteBack();
     DeliverTriggers();
   }

@@ -29,6 +29,18 @@ void TagIndex::InsertBefore(GameObject& object, const Scene* later) {
   list.insert(at, &object);
 }
 
+void TagIndex::InsertInOrder(
+    GameObject& object,
+    const std::function<bool(const GameObject&, const GameObject&)>& walksBefore) {
+  auto it = lists_.find(object.tag());
+  if (it == lists_.end()) return;
+  std::vector<GameObject*>& list = it->second;
+  // New objects mostly join near the end.
+  auto at = list.end();
+  while (at != list.begin() && walksBefore(object, **(at - 1))) --at;
+  list.insert(at, &object);
+}
+
 void TagIndex::Remove(const GameObject& object) {
   auto it = lists_.find(object.tag());
   if (it == lists_.end()) return;

@@ -25,6 +25,10 @@ class TagIndex {
   // Puts `object`, new to the scenes, into the list of its tag (when there is
   // one) after every object but those of `later`, the scene walked last.
   void InsertBefore(GameObject& object, const Scene* later);
+  // Puts `object`, new to the scenes, into the list of its tag (when there is
+  // one) after every object that `walksBefore` it.
+  void InsertInOrder(GameObject& object,
+                     const std::function<bool(const GameObject&, const GameObject&)>& walksBefore);
   // Takes `object` out of the list of its current tag.
   void Remove(const GameObject& object);
 

@@ -19,8 +19,12 @@ void RitualProgressBar::BeginUpgrade(RitualDisplay& row) {
 void RitualProgressBar::SetTextFormat() {
   // The last frame of a run takes it below zero; nothing is left then.
   timeSpan = engine::TimeSpan::FromSeconds(std::ceil(std::max(currentDuration, 0.0f)));
-  if (ritual != nullptr && ritual->ritualTime != nullptr)
-    ritual->ritualTime->text = timeSpan.FormatMinutesSeconds();
+  if (ritual == nullptr || ritual->ritualTime == nullptr) return;
+  std::string& text = ritual->ritualTime->text;
+  if (timeSpan == shownSpan_ && !shownText_.empty() && text == shownText_) return;
+  shownSpan_ = timeSpan;
+  shownText_ = timeSpan.FormatMinutesSeconds();
+  text = shownText_;
 }
 
 void RitualProgressBar::ResetData() {

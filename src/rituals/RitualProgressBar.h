@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/GameEvent.h"
@@ -53,6 +54,10 @@ class RitualProgressBar : public engine::ComponentOf<RitualProgressBar> {
   void ShowFull();
 
   Subscription reseed_;
+  // The countdown's text as last written and the time it shows: it changes
+  // once a second, and formatting it each frame was a cost of every frame.
+  engine::TimeSpan shownSpan_;
+  std::string shownText_;
 };
 
 }  // namespace game

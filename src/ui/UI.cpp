@@ -13,6 +13,23 @@ void Show(engine::Text* field, std::string value) {
   if (field != nullptr) field->text = std::move(value);
 }
 
+// Writes what `make` gives for `source` unless the field still shows it.
+template <class Source, class Make>
+void ShowFrom(engine::Text* field, const Source& source, std::optional<UI::Shown<Source>>& shown,
+              Make make) {
+  if (field == nullptr) return;
+  const NotationStyle style = Notations::style();
+  if (shown && shown->source == source && shown->style == style && field->text == shown->text)
+    return;
+  shown = UI::Shown<Source>{source, style, make()};
+  field->text = shown->text;
+}
+
+void ShowBalance(engine::Text* field, const engine::LargeNumber& balance,
+                 std::optional<UI::Shown<engine::LargeNumber>>& shown) {
+  ShowFrom(field, balance, shown, [&] { return Notations::Notation(balance); });
+}
+
 }  // namespace
 
 void UI::Start() {
@@ -23,14 +40,14 @@ void UI::Update() {
   // Read from the instance each frame: a boost bought elsewhere shows at once.
   if (GameManager::instance != nullptr) {
     speedDuration = GameManager::instance->gameSpeedDuration;
-    Show(gameSpeedDurationText,
-         engine::TimeSpan::FromSeconds(speedDuration).FormatMinutesSeconds());
+    ShowFrom(gameSpeedDurationText, speedDuration, shownSpeed_,
+             [&] { return engine::TimeSpan::FromSeconds(speedDuration).FormatMinutesSeconds(); });
   }
   if (gameManager != nullptr) {
     const PlayerInfo& balances = gameManager->playerInfo;
-    Show(seeds, Notations::Notation(balances.seeds));
-    Show(ingots, Notations::Notation(balances.ingots));
-    Show(souls, Notations::Notation(balances.souls));
+    ShowBalance(seeds, balances.seeds, shownSeeds_);
+    ShowBalance(ingots, balances.ingots, shownIngots_);
+    ShowBalance(souls, balances.souls, shownSouls_);
   }
   const std::optional<BattleProgress> battle =
       battleProgress ? battleProgress() : std::optional<BattleProgress>{};

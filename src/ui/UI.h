@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/GameManager.h"
+#include "core/NotationStyle.h"
 #include "platform/Component.h"
 #include "platform/ReferenceMap.h"
 #include "platform/Text.h"
@@ -44,6 +46,20 @@ class UI : public engine::ComponentOf<UI> {
   // source is missing keep what they show.
   void Update() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
+
+  // A text as this header last wrote it, with what it was made from: it is
+  // made again only when that changed or someone else wrote over it, as
+  // formatting the balances each frame was a good part of a frame.
+  template <class Source>
+  struct Shown {
+    Source source;
+    NotationStyle style;
+    std::string text;
+  };
+
+ private:
+  std::optional<Shown<engine::LargeNumber>> shownSeeds_, shownIngots_, shownSouls_;
+  std::optional<Shown<float>> shownSpeed_;
 };
 
 }  // namespace game
