@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sprites as ms  # noqa: E402  (the shared drawing kit)
 from make_sprites import (  # noqa: E402
     ASH, BARK, DEEP, EMBER, GOLD, LEAF, MOSS, NIGHT, PARCHMENT, SOUL, Canvas, almond, box,
-    circle, ellipse, fill, glow, lit, mix, mote, outline_of, polyline, segment, smooth_union,
+    circle, ellipse, fill, glow, lit, mix, mote, paint, polyline, segment, smooth_union,
     subtract, union, with_alpha)
 
 SIZE = 64
@@ -46,13 +46,6 @@ def icon(name):
         ICONS["items/" + name] = fn
         return fn
     return deco
-
-
-def paint(c, shape, base, depth=6.0, gloss=0.0):
-    """A shape with its darker outline and soft top-left light, as every sprite has."""
-    fill(c, shape, outline_of(base))
-    inner = shape.grown(-1.6)
-    fill(c, inner, lit(inner, base, depth=depth, gloss=gloss))
 
 
 def aura(c, shape, tier):

@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sprites as ms  # noqa: E402  (the shared drawing kit)
 from make_sprites import (  # noqa: E402
     ADD, ASH, BARK, DEEP, EMBER, GOLD, LEAF, MOSS, NIGHT, PARCHMENT, SOUL, Canvas, almond,
-    arc_points, box, circle, ellipse, fill, glow, lit, mix, mote, outline_of, polygon, polyline,
+    arc_points, box, circle, ellipse, fill, glow, lit, mix, mote, paint, polygon, polyline,
     segment, subtract, union, with_alpha)
 
 SIZE = 64
@@ -38,13 +38,6 @@ def picture(name):
         PICTURES["rituals/" + name] = fn
         return fn
     return deco
-
-
-def paint(c, shape, base, depth=6.0, gloss=0.0):
-    """A shape with its darker outline and soft top-left light, as every sprite has."""
-    fill(c, shape, outline_of(base))
-    inner = shape.grown(-1.6)
-    fill(c, inner, lit(inner, base, depth=depth, gloss=gloss))
 
 
 def altar(c, rng, rank):

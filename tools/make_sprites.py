@@ -504,6 +504,14 @@ def fill(c, shape, paint, opacity=1.0, mode=OVER):
                 put(row + x, col[0], col[1], col[2], alpha, mode)
 
 
+
+def paint(c, shape, base, depth=6.0, gloss=0.0, rim=1.6):
+    """A shape with its darker outline, `rim` pixels wide, and soft top-left light, as every
+    icon has."""
+    fill(c, shape, outline_of(base))
+    inner = shape.grown(-rim)
+    fill(c, inner, lit(inner, base, depth=depth, gloss=gloss))
+
 def paint_all(c, paint, mode=OVER, rows=None):
     """Covers the whole canvas (or rows y0..y1) with a paint."""
     y0, y1 = rows if rows else (0, c.h)

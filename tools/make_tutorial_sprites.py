@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sprites as ms  # noqa: E402  (the shared drawing kit)
 from make_sprites import (  # noqa: E402
     ADD, ASH, DEEP, EMBER, GOLD, MOSS, NIGHT, PARCHMENT, SOUL, Canvas, box, circle, ellipse,
-    fill, glow, lit, mix, mote, outline_of, polygon, subtract, union, with_alpha)
+    fill, glow, mix, mote, polygon, subtract, union, with_alpha)
 
 PICTURES = {}
 
@@ -39,10 +39,8 @@ def picture(name, width, height):
 
 
 def paint(c, shape, base, depth=6.0, gloss=0.0):
-    """A shape with its darker outline and soft top-left light, as every sprite has."""
-    fill(c, shape, outline_of(base))
-    inner = shape.grown(-1.8)
-    fill(c, inner, lit(inner, base, depth=depth, gloss=gloss))
+    """The kit's paint with a wider rim, for sprites drawn larger than the icons."""
+    ms.paint(c, shape, base, depth=depth, gloss=gloss, rim=1.8)
 
 
 # ---------------------------------------------------------------------------------------------
