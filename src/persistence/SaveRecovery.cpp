@@ -4,18 +4,12 @@
 
 #include "persistence/SaveMoment.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileMessages.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Quoted(const fs::path& path) {
-  std::string quoted = "'";
-  quoted += path.string();
-  quoted += '\'';
-  return quoted;
-}
 
 struct Candidate {
   fs::path file;
@@ -31,13 +25,13 @@ std::vector<Candidate> GoodBackups(const SaveStore& store, const SaveCatalogue& 
   for (const fs::path& file : store.Backups()) {
     Candidate candidate{file, {}, {}, {}};
     if (auto problem = engine::AtomicFile::Read(file, candidate.text, SaveFormat::kMaxBytes)) {
-      log.Error("backup " + Quoted(file) + " cannot be loaded either: " + *problem);
+      log.Error("backup " + engine::QuotedPath(file) + " cannot be loaded either: " + *problem);
       continue;
     }
     try {
       candidate.save = SaveRecovery::Decode(candidate.text, catalogue, candidate.notes);
     } catch (const SaveFormatError& e) {
-      log.Error("backup " + Quoted(file) + " cannot be loaded either: " + e.what());
+      log.Error("backup " + engine::QuotedPath(file) + " cannot be loaded either: " + e.what());
       continue;
     }
     good.push_back(std::move(candidate));
@@ -85,11 +79,11 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
       }
     }
     result.text.clear();
-    log.Error("save file " + Quoted(store.file()) + " cannot be loaded: " + reason);
+    log.Error("save file " + engine::QuotedPath(store.file()) + " cannot be loaded: " + reason);
     std::string problem;
     if (const auto aside = store.MoveAside(tag, now, problem)) {
       keptAs = aside->string();
-      log.Warning("the save file that cannot be loaded is kept as " + Quoted(*aside));
+      log.Warning("the save file that cannot be loaded is kept as " + engine::QuotedPath(*aside));
     } else {
       result.keepOffDisk = true;
       keptAs = store.file().string();
@@ -113,7 +107,7 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
   }
   Candidate& chosen = backups.front();
   log.Warning("restored the save of " + chosen.save.savedAt + " from backup " +
-              Quoted(chosen.file));
+              engine::QuotedPath(chosen.file));
   if (!result.keepOffDisk) {
     if (auto problem = engine::AtomicFile::Write(store.file(), chosen.text))
       log.Error("cannot put the restored backup in place of the save: " + *problem);

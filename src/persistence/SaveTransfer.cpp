@@ -7,19 +7,12 @@
 #include "persistence/SaveRecovery.h"
 #include "persistence/SaveStore.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileMessages.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "'" + s + "'".
-std::string Quoted(const fs::path& path) {
-  std::string quoted = "'";
-  quoted += path.string();
-  quoted += '\'';
-  return quoted;
-}
 
 // The text of `file` when it holds a save this game can load; otherwise
 // nothing, with `problem` saying why.
@@ -34,7 +27,7 @@ std::optional<std::string> CheckedText(const fs::path& file, const SaveCatalogue
     std::vector<std::string> notes;
     SaveRecovery::Decode(text, catalogue, notes);
   } catch (const SaveFormatError& e) {
-    problem = Quoted(file) + " is not a save this game can load: " + e.what();
+    problem = engine::QuotedPath(file) + " is not a save this game can load: " + e.what();
     return std::nullopt;
   }
   return text;
@@ -51,7 +44,7 @@ std::optional<std::string> SaveTransfer::Export(const fs::path& dataDir, const f
   if (!text) return problem;
   std::error_code error;
   if (fs::equivalent(store.file(), target, error))
-    return Quoted(target) + " is the save itself";
+    return engine::QuotedPath(target) + " is the save itself";
   if (auto failed = engine::AtomicFile::Write(target, *text)) return failed;
   return std::nullopt;
 }
@@ -64,7 +57,7 @@ std::optional<std::string> SaveTransfer::Import(const fs::path& dataDir, const f
   if (!text) return problem;
   std::error_code error;
   if (fs::equivalent(store.file(), source, error))
-    return Quoted(source) + " is the save itself";
+    return engine::QuotedPath(source) + " is the save itself";
   if (store.Exists()) {
     // The save being replaced is kept as it is, even when it would not load.
     std::string current;

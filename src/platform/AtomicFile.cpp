@@ -5,23 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "platform/FileMessages.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Quoted(const fs::path& path) {
-  std::string quoted = "'";
-  quoted += path.string();
-  quoted += '\'';
-  return quoted;
-}
-
-std::string LastError() {
-  return std::strerror(errno);
-}
 
 bool WriteAll(int fd, std::string_view data) {
   std::size_t written = 0;
@@ -60,17 +50,17 @@ std::optional<std::string> AtomicFile::Write(const fs::path& target, std::string
                                              Durability durability) {
   const fs::path temporary = TemporaryFor(target);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot create " + Quoted(temporary) + ": " + LastError();
+  if (fd < 0) return "cannot create " + QuotedPath(temporary) + ": " + LastSystemError();
   std::string problem;
   if (!WriteAll(fd, data)) {
-    problem = "cannot write " + Quoted(temporary) + ": " + LastError();
+    problem = "cannot write " + QuotedPath(temporary) + ": " + LastSystemError();
   } else if (durability == Durability::Flushed && ::fsync(fd) != 0) {
-    problem = "cannot flush " + Quoted(temporary) + " to the disk: " + LastError();
+    problem = "cannot flush " + QuotedPath(temporary) + " to the disk: " + LastSystemError();
   }
   if (::close(fd) != 0 && problem.empty())
-    problem = "cannot close " + Quoted(temporary) + ": " + LastError();
+    problem = "cannot close " + QuotedPath(temporary) + ": " + LastSystemError();
   if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
-    problem = "cannot rename " + Quoted(temporary) + " over " + Quoted(target) + ": " + LastError();
+    problem = "cannot rename " + QuotedPath(temporary) + " over " + QuotedPath(target) + ": " + LastSystemError();
   if (!problem.empty()) {
     ::unlink(temporary.c_str());
     return problem;
@@ -83,15 +73,15 @@ std::optional<std::string> AtomicFile::Read(const fs::path& file, std::string& d
                                             std::uintmax_t maxBytes) {
   data.clear();
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return "cannot open " + Quoted(file) + ": " + LastError();
+  if (fd < 0) return "cannot open " + QuotedPath(file) + ": " + LastSystemError();
   struct stat status {};
   std::string problem;
   if (::fstat(fd, &status) != 0) {
-    problem = "cannot check " + Quoted(file) + ": " + LastError();
+    problem = "cannot check " + QuotedPath(file) + ": " + LastSystemError();
   } else if (!S_ISREG(status.st_mode)) {
-    problem = Quoted(file) + " is not a regular file";
+    problem = QuotedPath(file) + " is not a regular file";
   } else if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
-    problem = Quoted(file) + " holds " + std::to_string(status.st_size) +
+    problem = QuotedPath(file) + " holds " + std::to_string(status.st_size) +
               " bytes, more than the " + std::to_string(maxBytes) + " it may";
   }
   // Bounded even if the file grows while it is read.
@@ -100,13 +90,13 @@ std::optional<std::string> AtomicFile::Read(const fs::path& file, std::string& d
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0) {
       if (errno == EINTR) continue;
-      problem = "cannot read " + Quoted(file) + ": " + LastError();
+      problem = "cannot read " + QuotedPath(file) + ": " + LastSystemError();
     } else if (n == 0) {
       break;
     } else {
       data.append(chunk, static_cast<std::size_t>(n));
       if (data.size() > maxBytes)
-        problem = Quoted(file) + " holds more than the " + std::to_string(maxBytes) +
+        problem = QuotedPath(file) + " holds more than the " + std::to_string(maxBytes) +
                   " bytes it may";
     }
   }
@@ -121,7 +111,7 @@ std::optional<std::string> AtomicFile::Read(const fs::path& file, std::string& d
 std::optional<std::string> AtomicFile::Rename(const fs::path& from, const fs::path& to,
                                               Durability durability) {
   if (::rename(from.c_str(), to.c_str()) != 0)
-    return "cannot rename " + Quoted(from) + " to " + Quoted(to) + ": " + LastError();
+    return "cannot rename " + QuotedPath(from) + " to " + QuotedPath(to) + ": " + LastSystemError();
   if (durability == Durability::Flushed) SyncFolder(to);
   return std::nullopt;
 }

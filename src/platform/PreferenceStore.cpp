@@ -5,10 +5,11 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
+
+#include "platform/FileMessages.h"
 
 namespace engine {
 
@@ -16,18 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string Quoted(const fs::path& path) {
-  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "'" + s + "'".
-  std::string quoted = "'";
-  quoted += path.string();
-  quoted += '\'';
-  return quoted;
-}
-
-std::string LastError() {
-  return std::strerror(errno);
-}
 
 // nlohmann prefixes its messages with "[json.exception.parse_error.101] ";
 // the reader of the log needs only what follows.
@@ -113,7 +102,7 @@ int PreferenceStore::GetInt(const std::string& key, int fallback) const {
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
   if (!IsValidUtf8(value)) {
-    log_.Error("preference " + Quoted(key) + " not set in " + Quoted(file_) +
+    log_.Error("preference " + QuotedPath(key) + " not set in " + QuotedPath(file_) +
                ": its value is not valid UTF-8");
     return;
   }
@@ -140,7 +129,7 @@ void PreferenceStore::Load() {
   }
 
   std::ifstream in(file_, std::ios::binary);
-  if (!in) return LeaveAlone("cannot be opened: " + LastError());
+  if (!in) return LeaveAlone("cannot be opened: " + LastSystemError());
   // Bounded even if the file grew since it was measured.
   std::string text;
   char chunk[64 * 1024];
@@ -149,7 +138,7 @@ void PreferenceStore::Load() {
     text.append(chunk, static_cast<size_t>(in.gcount()));
     if (text.size() > kMaxFileBytes) return MoveAside("is larger than a preference file can be");
   }
-  if (in.bad()) return LeaveAlone("cannot be read: " + LastError());
+  if (in.bad()) return LeaveAlone("cannot be read: " + LastSystemError());
 
   json document;
   try {
@@ -163,7 +152,7 @@ void PreferenceStore::Load() {
   }
   for (const auto& [key, value] : document.items()) {
     if (const std::string problem = ValueProblem(value); !problem.empty()) {
-      return MoveAside("has key " + Quoted(key) + " holding " + problem);
+      return MoveAside("has key " + QuotedPath(key) + " holding " + problem);
     }
   }
   for (const auto& [key, value] : document.items()) {
@@ -176,7 +165,7 @@ void PreferenceStore::Load() {
 }
 
 void PreferenceStore::LeaveAlone(const std::string& problem) {
-  log_.Error("preference file " + Quoted(file_) + " " + problem +
+  log_.Error("preference file " + QuotedPath(file_) + " " + problem +
              "; it is left alone and changes this session stay in memory");
   persistent_ = false;
 }
@@ -194,19 +183,19 @@ void PreferenceStore::MoveAside(const std::string& problem) {
   std::error_code error;
   fs::rename(file_, aside, error);
   if (error) {
-    log_.Error("preference file " + Quoted(file_) + " " + problem +
-               "; it could not be moved aside to " + Quoted(aside) + " (" + error.message() +
+    log_.Error("preference file " + QuotedPath(file_) + " " + problem +
+               "; it could not be moved aside to " + QuotedPath(aside) + " (" + error.message() +
                "), so it is left alone and changes this session stay in memory");
     persistent_ = false;
     return;
   }
-  log_.Error("preference file " + Quoted(file_) + " " + problem + "; kept as " + Quoted(aside) +
+  log_.Error("preference file " + QuotedPath(file_) + " " + problem + "; kept as " + QuotedPath(aside) +
              ", starting with empty preferences");
 }
 
 void PreferenceStore::Set(const std::string& key, Value value) {
   if (!IsValidUtf8(key)) {
-    log_.Error("preference key not set in " + Quoted(file_) + ": the key is not valid UTF-8");
+    log_.Error("preference key not set in " + QuotedPath(file_) + ": the key is not valid UTF-8");
     return;
   }
   const auto found = entries_.find(key);
@@ -219,13 +208,13 @@ void PreferenceStore::Save() {
   // The file we could not read stays where it is until someone looks at it.
   if (!persistent_) return;
 
-  const std::string failure = "cannot save preferences to " + Quoted(file_) + ": ";
+  const std::string failure = "cannot save preferences to " + QuotedPath(file_) + ": ";
   const fs::path folder = file_.parent_path();
   if (!folder.empty()) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-      log_.Error(failure + "cannot create folder " + Quoted(folder) + ": " + error.message());
+      log_.Error(failure + "cannot create folder " + QuotedPath(folder) + ": " + error.message());
       return;
     }
   }
@@ -240,20 +229,20 @@ void PreferenceStore::Save() {
   temporary += ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    log_.Error(failure + "cannot create " + Quoted(temporary) + ": " + LastError());
+    log_.Error(failure + "cannot create " + QuotedPath(temporary) + ": " + LastSystemError());
     return;
   }
   std::string step;
   if (!WriteAll(fd, text)) {
-    step = "cannot write " + Quoted(temporary) + ": " + LastError();
+    step = "cannot write " + QuotedPath(temporary) + ": " + LastSystemError();
   } else if (durability_ == Durability::Flushed && ::fsync(fd) != 0) {
-    step = "cannot flush " + Quoted(temporary) + ": " + LastError();
+    step = "cannot flush " + QuotedPath(temporary) + ": " + LastSystemError();
   }
   if (::close(fd) != 0 && step.empty()) {
-    step = "cannot close " + Quoted(temporary) + ": " + LastError();
+    step = "cannot close " + QuotedPath(temporary) + ": " + LastSystemError();
   }
   if (step.empty() && ::rename(temporary.c_str(), file_.c_str()) != 0) {
-    step = "cannot replace it with " + Quoted(temporary) + ": " + LastError();
+    step = "cannot replace it with " + QuotedPath(temporary) + ": " + LastSystemError();
   }
   if (!step.empty()) {
     ::unlink(temporary.c_str());
