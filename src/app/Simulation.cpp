@@ -1,8 +1,8 @@
 #include "app/Simulation.h"
 
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -99,8 +99,7 @@ std::optional<std::string> KeepFolder(const std::filesystem::path& played,
   std::error_code error;
   std::filesystem::remove_all(kept, error);
   std::filesystem::create_directories(kept, error);
-  if (!error)
-    std::filesystem::copy(played, kept, std::filesystem::copy_options::recursive, error);
+  if (!error) std::filesystem::copy(played, kept, std::filesystem::copy_options::recursive, error);
   std::error_code ignored;
   std::filesystem::remove_all(played, ignored);
   if (error) return "cannot keep the game's folder as " + kept.string() + ": " + error.message();

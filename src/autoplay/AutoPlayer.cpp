@@ -6,6 +6,7 @@
 #include "autoplay/GameView.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/ObjectHandle.h"
 #include "tutorial/MarkerAnchor.h"
 
 namespace autoplay {
@@ -42,7 +43,9 @@ struct Balances {
   LargeNumber souls, ingots, seeds;
 };
 
-Balances Read(const GameView& view) { return {view.souls(), view.ingots(), view.seeds()}; }
+Balances Read(const GameView& view) {
+  return {view.souls(), view.ingots(), view.seeds()};
+}
 
 std::string Tab(PurchaseOption::Kind kind) {
   return kind == PurchaseOption::Kind::GearLevel ? "equipmentTab" : "ritualsTab";
@@ -126,7 +129,8 @@ bool AutoPlayer::Visible(engine::Engine& engine, const std::string& name) {
   return object != nullptr && engine::Engine::AcceptsTouch(*object);
 }
 
-bool AutoPlayer::OpenTab(engine::Engine& engine, const std::string& tab, const std::string& inside) {
+bool AutoPlayer::OpenTab(engine::Engine& engine, const std::string& tab,
+                         const std::string& inside) {
   if (Visible(engine, inside)) return true;
   // A tab the tutorial has not shown yet cannot be opened.
   if (!Visible(engine, tab)) return false;
@@ -235,12 +239,9 @@ bool AutoPlayer::PickUpIngots(GameView& view, double second) {
   const std::vector<engine::GameObject*> ingots = view.IngotsOnGround();
   if (ingots.empty()) return false;
   for (engine::GameObject* ingot : ingots)
-    plan_.Tap("ingot", [ingot](engine::Engine& engine) {
-      // It may have gone by itself meanwhile.
-      for (engine::GameObject* still : GameView(engine).IngotsOnGround())
-        if (still == ingot) return ingot;
-      return static_cast<engine::GameObject*>(nullptr);
-    });
+    // It may have gone by itself before its turn.
+    plan_.Tap("ingot",
+              [still = engine::ObjectHandle(ingot)](engine::Engine&) { return still.get(); });
   const LargeNumber before = view.ingots();
   plan_.Then([this, before](bool, engine::Engine& engine) {
     const LargeNumber gained = GameView(engine).ingots() - before;
@@ -347,8 +348,7 @@ bool AutoPlayer::SpendIngots(GameView& view) {
   // New gear for a slot of starting gear opens a whole slot to levels: the
   // ingots are saved for it, and only cheap permanent levels bought meanwhile.
   const int wanted = view.CheapestGearOfferWanted();
-  const LargeNumber mostForALevel =
-      wanted > 0 ? LargeNumber(wanted / kCheapShare) : view.ingots();
+  const LargeNumber mostForALevel = wanted > 0 ? LargeNumber(wanted / kCheapShare) : view.ingots();
   if (const std::optional<int> slot = view.CheapestPermanentLevel(mostForALevel)) {
     const std::string row = "equipmentRow" + std::to_string(*slot);
     if (!OpenTab(engine, "equipmentTab", row + "/detailsButton")) return false;
@@ -372,7 +372,8 @@ bool AutoPlayer::SpendSeeds(GameView& view) {
   if (view.RelicWorthBuying()) {
     if (!OpenTab(engine, "shopTab", "shopRelicsButton")) return false;
     if (!view.RelicOffersShown()) plan_.Tap("shopRelicsButton");
-    plan_.Tap("relic offer", [](engine::Engine& engine) { return GameView(engine).FirstRelicOffer(); });
+    plan_.Tap("relic offer",
+              [](engine::Engine& engine) { return GameView(engine).FirstRelicOffer(); });
     RecordPurchase(view, "purchase", "relic from the shop");
     return true;
   }

@@ -38,8 +38,7 @@ const Controls::Known& Controls::Objects(engine::Engine& engine, const std::stri
   return known;
 }
 
-engine::GameObject* Controls::Find(engine::Engine& engine, const std::string& path,
-                                   double second) {
+engine::GameObject* Controls::Find(engine::Engine& engine, const std::string& path, double second) {
   const std::size_t slash = path.find('/');
   const Known& known = Objects(engine, path.substr(0, slash), second);
   engine::GameObject* start = nullptr;

@@ -63,7 +63,8 @@ std::array<LargeNumber, game::kHeroStats.size()> HeroTotals() {
   std::array<LargeNumber, game::kHeroStats.size()> totals{};
   const game::PlayerStats* hero = game::PlayerStats::instance;
   for (std::size_t i = 0; i < game::kHeroStats.size(); ++i)
-    totals[i] = hero != nullptr ? hero->StatOf(game::kHeroStats[i].stat).GetValue() : LargeNumber(1);
+    totals[i] =
+        hero != nullptr ? hero->StatOf(game::kHeroStats[i].stat).GetValue() : LargeNumber(1);
   return totals;
 }
 
@@ -85,13 +86,21 @@ double GearGain(const game::Equipment& item,
   return raised == 0 ? 0 : sum / static_cast<double>(game::kHeroStats.size());
 }
 
-bool IsRelic(const game::Item& item) { return dynamic_cast<const game::Artifact*>(&item) != nullptr; }
+bool IsRelic(const game::Item& item) {
+  return dynamic_cast<const game::Artifact*>(&item) != nullptr;
+}
 
 }  // namespace
 
-LargeNumber GameView::souls() const { return Balances() ? Balances()->souls : LargeNumber(0); }
-LargeNumber GameView::ingots() const { return Balances() ? Balances()->ingots : LargeNumber(0); }
-LargeNumber GameView::seeds() const { return Balances() ? Balances()->seeds : LargeNumber(0); }
+LargeNumber GameView::souls() const {
+  return Balances() ? Balances()->souls : LargeNumber(0);
+}
+LargeNumber GameView::ingots() const {
+  return Balances() ? Balances()->ingots : LargeNumber(0);
+}
+LargeNumber GameView::seeds() const {
+  return Balances() ? Balances()->seeds : LargeNumber(0);
+}
 
 int GameView::stage() const {
   return game::BattleManager::instance ? game::BattleManager::instance->stageNumber : 0;
@@ -158,7 +167,8 @@ std::vector<PurchaseOption> GameView::SoulPurchases() const {
 std::string GameView::Describe(const PurchaseOption& option) const {
   if (option.kind == PurchaseOption::Kind::GearLevel) {
     const game::EquipmentManager* gear = game::EquipmentManager::instance;
-    const game::Equipment* item = gear != nullptr ? gear->currentEquipment[option.row].get() : nullptr;
+    const game::Equipment* item =
+        gear != nullptr ? gear->currentEquipment[option.row].get() : nullptr;
     if (item == nullptr) return "gear level";
     return item->name + " level " + (item->tempLevel + gear->numberOfUpgrades).ToString();
   }
@@ -218,17 +228,28 @@ LargeNumber GameView::ReseedReward() const {
   return (reseed->artifactIngots + reseed->stageIngots + reseed->killsIngots).Ceiling();
 }
 
-std::vector<std::string> GameView::GearOffersWorthBuying() const {
-  std::vector<std::string> names;
+namespace {
+// The equipment offers for ingots whose slot still holds starting gear (or
+// nothing): bought, they go straight on. In panel order.
+std::vector<const game::ShopDisplay*> OffersForStartingGear() {
+  std::vector<const game::ShopDisplay*> wanted;
   const game::ShopManager* shop = game::ShopManager::instance;
   const game::EquipmentManager* gear = game::EquipmentManager::instance;
-  if (shop == nullptr || gear == nullptr) return names;
-  LargeNumber left = ingots();
+  if (shop == nullptr || gear == nullptr) return wanted;
   for (const game::ShopDisplay* offer : shop->Offers()) {
     if (offer->equipment == nullptr || offer->currencyType != game::CurrencyType::INGOT) continue;
     const int slot = static_cast<int>(offer->equipment->equipSlot);
     const game::Equipment* worn = gear->currentEquipment[slot].get();
-    if (worn != nullptr && worn->tier != game::ItemTier::DEFAULT) continue;
+    if (worn == nullptr || worn->tier == game::ItemTier::DEFAULT) wanted.push_back(offer);
+  }
+  return wanted;
+}
+}  // namespace
+
+std::vector<std::string> GameView::GearOffersWorthBuying() const {
+  std::vector<std::string> names;
+  LargeNumber left = ingots();
+  for (const game::ShopDisplay* offer : OffersForStartingGear()) {
     if (LargeNumber(offer->purchaseCost) > left) continue;
     left -= LargeNumber(offer->purchaseCost);
     names.push_back(offer->gameObject().name());
@@ -237,16 +258,9 @@ std::vector<std::string> GameView::GearOffersWorthBuying() const {
 }
 
 int GameView::CheapestGearOfferWanted() const {
-  const game::ShopManager* shop = game::ShopManager::instance;
-  const game::EquipmentManager* gear = game::EquipmentManager::instance;
-  if (shop == nullptr || gear == nullptr) return 0;
   int cheapest = 0;
-  for (const game::ShopDisplay* offer : shop->Offers()) {
-    if (offer->equipment == nullptr || offer->currencyType != game::CurrencyType::INGOT) continue;
-    const game::Equipment* worn = gear->currentEquipment[static_cast<int>(offer->equipment->equipSlot)].get();
-    if (worn != nullptr && worn->tier != game::ItemTier::DEFAULT) continue;
+  for (const game::ShopDisplay* offer : OffersForStartingGear())
     if (cheapest == 0 || offer->purchaseCost < cheapest) cheapest = offer->purchaseCost;
-  }
   return cheapest;
 }
 
@@ -259,8 +273,8 @@ std::optional<int> GameView::CheapestPermanentLevel(const LargeNumber& mostIngot
     if (item == nullptr || item->tier == game::ItemTier::DEFAULT) continue;
     if (item->currentPermaUpgradeCost > ingots() || item->currentPermaUpgradeCost > mostIngots)
       continue;
-    if (!cheapest || item->currentPermaUpgradeCost <
-                         gear->currentEquipment[*cheapest]->currentPermaUpgradeCost)
+    if (!cheapest ||
+        item->currentPermaUpgradeCost < gear->currentEquipment[*cheapest]->currentPermaUpgradeCost)
       cheapest = slot;
   }
   return cheapest;

@@ -44,7 +44,8 @@ std::optional<std::size_t> ChoosePurchase(const std::vector<PurchaseOption>& opt
   const double price = std::pow(10.0, options[*best].log10Price);
   const double have = std::isfinite(log10Souls) ? std::pow(10.0, log10Souls) : 0;
   const double income = std::isfinite(log10Income) ? std::pow(10.0, log10Income) : 0;
-  const double wait = income > 0 ? (price - have) / income : std::numeric_limits<double>::infinity();
+  const double wait =
+      income > 0 ? (price - have) / income : std::numeric_limits<double>::infinity();
   if (wait > patienceSeconds) return bestAffordable;
   return std::nullopt;
 }

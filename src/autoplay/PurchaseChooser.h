@@ -12,8 +12,8 @@ namespace autoplay {
 struct PurchaseOption {
   enum class Kind { RitualUnlock, RitualLevel, GearLevel };
   Kind kind = Kind::RitualLevel;
-  int row = 0;             // the ritual or equipment row
-  double log10Price = 0;   // log10 of the souls it costs
+  int row = 0;            // the ritual or equipment row
+  double log10Price = 0;  // log10 of the souls it costs
   // What it adds, as a share of what the player has of that kind (income
   // for rituals, strength for gear): 0.1 adds a tenth.
   double gain = 0;

@@ -83,7 +83,8 @@ void RunRecorder::Sample(const Snapshot& now) {
         "tutorialStep\n";
   if (now.tutorialStep != seenTutorialStep_) {
     if (seenTutorialStep_ != -1 || now.tutorialStep != 0)
-      Event(now.second, "tutorialStep", now.tutorialStep == 0 ? "over" : std::to_string(now.tutorialStep));
+      Event(now.second, "tutorialStep",
+            now.tutorialStep == 0 ? "over" : std::to_string(now.tutorialStep));
     if (now.tutorialStep == 0 && !summary_.tutorialOverSecond) {
       summary_.tutorialOverSecond = now.second;
       lastPurchaseSecond_ = now.second;
@@ -126,9 +127,13 @@ void RunRecorder::Finish() {
   summary_.runHighestStages.push_back(runHighest_);
 }
 
-std::string RunRecorder::TimelineCsv() const { return timeline_; }
+std::string RunRecorder::TimelineCsv() const {
+  return timeline_;
+}
 
-std::string RunRecorder::EventsCsv() const { return "second,event,detail\n" + events_; }
+std::string RunRecorder::EventsCsv() const {
+  return "second,event,detail\n" + events_;
+}
 
 std::string RunRecorder::SummaryJson(double wallSeconds) const {
   nlohmann::ordered_json summary;

@@ -2,13 +2,11 @@
 
 #include "platform/Engine.h"
 
-
 namespace autoplay {
 
 TapPlan& TapPlan::Tap(const std::string& path) {
-  return Tap(path, [this, path](engine::Engine& engine) {
-    return controls_.Find(engine, path, second_);
-  });
+  return Tap(
+      path, [this, path](engine::Engine& engine) { return controls_.Find(engine, path, second_); });
 }
 
 TapPlan& TapPlan::Tap(std::string what, Target target) {
