@@ -6,12 +6,12 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "ads/AdsModule.h"
 #include "app/GameSession.h"
+#include "app/ProgressBar.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/RunRecorder.h"
 #include "autoplay/Strategy.h"
@@ -25,41 +25,6 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr const char* kClockStart = "2026-01-01T12:00:00";
-
-// A line of the progress bar, written over the last one.
-class ProgressBar {
- public:
-  ProgressBar(std::ostream& out, double totalSeconds, bool quiet)
-      : out_(out), total_(totalSeconds), quiet_(quiet), began_(Clock::now()) {}
-
-  void Show(double simulated) {
-    if (quiet_) return;
-    const auto now = Clock::now();
-    if (now - lastShown_ < std::chrono::milliseconds(200) && simulated < total_) return;
-    lastShown_ = now;
-    const double wall = std::chrono::duration<double>(now - began_).count();
-    const double fraction = total_ > 0 ? simulated / total_ : 1;
-    const double left = fraction > 0 ? wall / fraction - wall : 0;
-    constexpr int kWidth = 30;
-    const int filled = static_cast<int>(std::round(fraction * kWidth));
-    char line[160];
-    std::snprintf(line, sizeof line, "\r[%s%s] %6.2f h of %.2f h simulated, about %.0f s left ",
-                  std::string(filled, '#').c_str(), std::string(kWidth - filled, '.').c_str(),
-                  simulated / 3600, total_ / 3600, std::max(0.0, left));
-    out_ << line << std::flush;
-  }
-  void End() {
-    if (!quiet_) out_ << "\n";
-  }
-
- private:
-  using Clock = std::chrono::steady_clock;
-  std::ostream& out_;
-  double total_;
-  bool quiet_;
-  Clock::time_point began_;
-  Clock::time_point lastShown_{};
-};
 
 // Runs the chart script on the output folder, with no shell between.
 int DrawChart(const std::filesystem::path& script, const std::filesystem::path& folder,
