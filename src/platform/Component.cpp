@@ -9,8 +9,6 @@ Transform& Component::transform() const { return owner_->transform; }
 
 Engine& Component::engine() const { return owner_->engine(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

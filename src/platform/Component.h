@@ -41,7 +41,7 @@ class Component {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return enabled_ && ownerActive_; }
 
   // Runs `routine` on the main loop until it ends, its object is removed or
   // deactivated, or StopAllRoutines is called. It runs at once up to its
@@ -113,6 +113,12 @@ class Component {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool destroyed_ = false;
+  // The owner's hierarchy flag and removal mark, copied here by the owner
+  // whenever they change: the frame loop tests every component that has an
+  // Update, most of them on inactive objects, and reading the owner's flags
+  // meant a second place in memory for each of them.
+  bool ownerActive_ = true;
+  bool ownerRemovalPending_ = false;
   // Until the class is known, every call is made.
   unsigned char frameCalls_ = kEveryFrameCall;
   long createdFrame_ = 0;

@@ -159,6 +159,7 @@ void Engine::Destroy(GameObject& object) {
   if (object.removalPending_) return;
   std::function<void(GameObject&)> mark = [&](GameObject& o) {
     o.removalPending_ = true;
+    for (const auto& component : o.components_) component->ownerRemovalPending_ = true;
     for (const auto& child : o.children_) mark(*child);
   };
   mark(object);
@@ -493,8 +494,8 @@ void Engine::RunUpdates() {
 }
 
 bool Engine::RunsThisFrame(const Component& component) {
-  return component.started_ && component.enabled_ && component.owner_->hierarchyActive_ &&
-         !component.owner_->removalPending_;
+  return component.started_ && component.enabled_ && component.ownerActive_ &&
+         !component.ownerRemovalPending_;
 }
 
 void Engine::SweepRemovals() {

@@ -18,6 +18,29 @@ Vector3 Rotate(Vector3 v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
+// Where an object stands in the world, facing and scaled.
+struct WorldFrame {
+  Vector3 position;
+  float rotation;
+  Vector3 scale;
+};
+
+// Built from the root down, each level once: asked of each object on its
+// own, the parent's position, rotation and scale walked the chain again at
+// every level. The operations are those of the definitions one level at a
+// time, in the same order, so the figures are the same to the bit.
+WorldFrame FrameOf(const GameObject& object) {
+  const Transform& own = object.transform;
+  const GameObject* parent = object.parent();
+  if (parent == nullptr) return {own.position, own.rotation + 0.0f, own.scale};
+  const WorldFrame above = FrameOf(*parent);
+  const Vector3 local{own.position.x * above.scale.x, own.position.y * above.scale.y,
+                      own.position.z * above.scale.z};
+  return {above.position + Rotate(local, above.rotation), own.rotation + above.rotation,
+          {own.scale.x * above.scale.x, own.scale.y * above.scale.y,
+           own.scale.z * above.scale.z}};
+}
+
 }  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
@@ -45,6 +68,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshHierarchyActive() {
   hierarchyActive_ = activeSelf_ && (parent_ == nullptr || parent_->hierarchyActive_);
+  for (const auto& component : components_) component->ownerActive_ = hierarchyActive_;
   for (const auto& child : children_) child->RefreshHierarchyActive();
 }
 
@@ -102,6 +126,8 @@ void GameObject::SetParent(GameObject& newParent) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& attached = *component;
   attached.owner_ = this;
+  attached.ownerActive_ = hierarchyActive_;
+  attached.ownerRemovalPending_ = removalPending_;
   components_.push_back(std::move(component));
   if (scene_ != nullptr && scene_->live()) engine().OnAttached(attached);
 }
@@ -137,10 +163,7 @@ Engine& GameObject::engine() const {
 
 Vector3 GameObject::WorldPosition() const {
   if (parent_ == nullptr) return transform.position;
-  const Vector3 scale = parent_->WorldScale();
-  const Vector3 local{transform.position.x * scale.x, transform.position.y * scale.y,
-                      transform.position.z * scale.z};
-  return parent_->WorldPosition() + Rotate(local, parent_->WorldRotation());
+  return FrameOf(*this).position;
 }
 
 void GameObject::SetWorldPosition(Vector3 position) {
@@ -148,8 +171,9 @@ void GameObject::SetWorldPosition(Vector3 position) {
     transform.position = position;
     return;
   }
-  const Vector3 scale = parent_->WorldScale();
-  const Vector3 local = Rotate(position - parent_->WorldPosition(), -parent_->WorldRotation());
+  const WorldFrame above = FrameOf(*parent_);
+  const Vector3 scale = above.scale;
+  const Vector3 local = Rotate(position - above.position, -above.rotation);
   transform.position = {scale.x != 0 ? local.x / scale.x : 0, scale.y != 0 ? local.y / scale.y : 0,
                         scale.z != 0 ? local.z / scale.z : 0};
 }
