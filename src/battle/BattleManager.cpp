@@ -182,7 +182,8 @@ void BattleManager::FadeTo(float time) {
 
 // Souls still in flight when a stage loads are lost.
 engine::Routine BattleManager::FadeRoutine(float time) {
-  for (Soul* soul : engine().FindObjectsOfType<Soul>(true)) engine().Destroy(soul->gameObject());
+  for (engine::GameObject* soul : engine().FindGameObjectsWithTag(Soul::kTag))
+    engine().Destroy(*soul);
 
   if (image == nullptr) co_return;
   const float start = image->color.a;

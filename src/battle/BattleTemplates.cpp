@@ -187,6 +187,7 @@ std::unique_ptr<GameAssets> BattleTemplates::MakeGameAssets(const BattleContent&
   text.bold = true;
   assets->damageFloatingText->AddComponent<FloatingText>();
   assets->soul = SpriteTemplate("soul", content.soul, 8);
+  assets->soul->set_tag(std::string(Soul::kTag));
   // The body comes first: the soul takes it as it wakes.
   auto& body = assets->soul->AddComponent<engine::Rigidbody2D>();
   body.gravityScale = 0;

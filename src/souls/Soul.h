@@ -13,6 +13,9 @@ namespace game {
 class Soul : public engine::ComponentOf<Soul> {
  public:
   static constexpr std::string_view kTypeName = "Soul";
+  // Carried by every soul's object, so that a stage load finds those in
+  // flight among the few of the tag rather than in the whole scene.
+  static constexpr std::string_view kTag = "Soul";
 
   engine::Rigidbody2D* rb = nullptr;           // the object's own body
   engine::GameObject* treeLocation = nullptr;  // "Soul Gathering Location"
