@@ -485,9 +485,17 @@ void Engine::RunStarts() {
   startsDue_.clear();
 }
 
+namespace {
+constexpr std::size_t kLookAhead = 8;
+}  // namespace
+
 void Engine::RunUpdates() {
   const std::size_t count = updaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    // Most listed components sit on inactive objects and are passed over;
+    // what costs is reaching each of them in memory, so the next few are
+    // asked for ahead of the test.
+    if (i + kLookAhead < count) __builtin_prefetch(updaters_[i + kLookAhead]);
     Component* c = updaters_[i];
     if (c != nullptr && RunsThisFrame(*c)) c->Update();
   }
