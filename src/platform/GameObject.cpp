@@ -18,22 +18,15 @@ Vector3 Rotate(Vector3 v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-// Where an object stands in the world, facing and scaled.
-struct WorldFrame {
-  Vector3 position;
-  float rotation;
-  Vector3 scale;
-};
-
 // Built from the root down, each level once: asked of each object on its
 // own, the parent's position, rotation and scale walked the chain again at
 // every level. The operations are those of the definitions one level at a
 // time, in the same order, so the figures are the same to the bit.
-WorldFrame FrameOf(const GameObject& object) {
+GameObject::WorldFrame FrameOf(const GameObject& object) {
   const Transform& own = object.transform;
   const GameObject* parent = object.parent();
   if (parent == nullptr) return {own.position, own.rotation + 0.0f, own.scale};
-  const WorldFrame above = FrameOf(*parent);
+  const GameObject::WorldFrame above = FrameOf(*parent);
   const Vector3 local{own.position.x * above.scale.x, own.position.y * above.scale.y,
                       own.position.z * above.scale.z};
   return {above.position + Rotate(local, above.rotation), own.rotation + above.rotation,
@@ -160,6 +153,8 @@ Engine& GameObject::engine() const {
   assert(scene_ != nullptr && "templates belong to no engine");
   return scene_->engine();
 }
+
+GameObject::WorldFrame GameObject::World() const { return FrameOf(*this); }
 
 Vector3 GameObject::WorldPosition() const {
   if (parent_ == nullptr) return transform.position;

@@ -119,6 +119,14 @@ class GameObject {
   std::shared_ptr<const void> lifetime() const { return lifetime_; }
 
   // World-space transform values, composing the parents'.
+  struct WorldFrame {
+    Vector3 position;
+    float rotation;
+    Vector3 scale;
+  };
+  // All three at once, in one walk up the parents; each is the same to the
+  // bit as the operation of its own below.
+  WorldFrame World() const;
   Vector3 WorldPosition() const;
   void SetWorldPosition(Vector3 position);
   float WorldRotation() const;

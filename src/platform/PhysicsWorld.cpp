@@ -212,7 +212,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
   // ---- shapes
 
   static ShapeKey KeyOf(const Collider& collider) {
-    const Vector3 scale = collider.gameObject().WorldScale();
+    return KeyOf(collider, collider.gameObject().WorldScale());
+  }
+  static ShapeKey KeyOf(const Collider& collider, Vector3 scale) {
     return {collider.shape,  collider.size,      collider.radius,
             collider.offset, collider.isTrigger, {scale.x, scale.y}};
   }
@@ -273,16 +275,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     for (const auto& e : entries) {
       Entry& entry = *e;
       ApplySettings(entry);
+      // The colliders are the object's own, so they share its scale.
+      const GameObject::WorldFrame world = entry.object->World();
       bool rebuilt = false;
       for (const auto& shape : entry.shapes) {
-        if (KeyOf(*shape->collider) == shape->key) continue;
+        if (KeyOf(*shape->collider, world.scale) == shape->key) continue;
         Build(*shape);
         rebuilt = true;
       }
       if (rebuilt) ApplyMass(entry);
-      const GameObject& object = *entry.object;
-      const Vector2 position = object.WorldPosition().xy();
-      const float rotation = object.WorldRotation();
+      const Vector2 position = world.position.xy();
+      const float rotation = world.rotation;
       if (position == entry.objectPosition && rotation == entry.objectRotation) continue;
       entry.body->SetTransform(ToB2(position), ToRadians(rotation));
       entry.objectPosition = position;
