@@ -12,6 +12,7 @@ Engine& Component::engine() const { return owner_->engine(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  RefreshDue();
   Scene* scene = owner_ != nullptr ? owner_->scene() : nullptr;
   if (scene == nullptr || !scene->live() || !owner_->activeInHierarchy()) return;
   if (enabled) {
@@ -20,6 +21,11 @@ void Component::SetEnabled(bool enabled) {
     enableCalled_ = false;
     OnDisable();
   }
+}
+
+void Component::RefreshDue() {
+  if (registrationOrder_ == 0 || !(Receives(kUpdate) || Receives(kFixedUpdate))) return;
+  owner_->engine().RefreshDue(*this);
 }
 
 void Component::StartRoutine(Routine routine) {

@@ -119,6 +119,9 @@ class Component {
   // meant a second place in memory for each of them.
   bool ownerActive_ = true;
   bool ownerRemovalPending_ = false;
+  // Passes a change of the flags above to the frame's lists; see
+  // ComponentList::SetDue.
+  void RefreshDue();
   // Until the class is known, every call is made.
   unsigned char frameCalls_ = kEveryFrameCall;
   long createdFrame_ = 0;

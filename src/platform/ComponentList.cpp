@@ -7,19 +7,30 @@
 
 namespace engine {
 
-void ComponentList::Add(Component& component) {
+void ComponentList::Add(Component& component, bool due) {
   assert((entries_.empty() || entries_.back().order < component.registrationOrder_) &&
          "components are listed in registration order");
-  entries_.push_back({component.registrationOrder_, &component});
+  entries_.push_back({component.registrationOrder_, &component, due});
 }
 
-void ComponentList::Remove(const Component& component) {
+ComponentList::Entry* ComponentList::Find(const Component& component) {
   const std::uint64_t order = component.registrationOrder_;
   auto it = std::lower_bound(entries_.begin(), entries_.end(), order,
                              [](const Entry& e, std::uint64_t o) { return e.order < o; });
-  if (it == entries_.end() || it->component != &component) return;
-  it->component = nullptr;
+  if (it == entries_.end() || it->component != &component) return nullptr;
+  return &*it;
+}
+
+void ComponentList::Remove(const Component& component) {
+  Entry* entry = Find(component);
+  if (entry == nullptr) return;
+  entry->component = nullptr;
+  entry->due = false;
   ++holes_;
+}
+
+void ComponentList::SetDue(const Component& component, bool due) {
+  if (Entry* entry = Find(component)) entry->due = due;
 }
 
 void ComponentList::Compact() {

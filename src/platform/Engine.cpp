@@ -159,7 +159,10 @@ void Engine::Destroy(GameObject& object) {
   if (object.removalPending_) return;
   std::function<void(GameObject&)> mark = [&](GameObject& o) {
     o.removalPending_ = true;
-    for (const auto& component : o.components_) component->ownerRemovalPending_ = true;
+    for (const auto& component : o.components_) {
+      component->ownerRemovalPending_ = true;
+      component->RefreshDue();
+    }
     for (const auto& child : o.children_) mark(*child);
   };
   mark(object);
@@ -276,8 +279,9 @@ void Engine::Register(Component& component) {
   component.createdFrame_ = time_.frameCount_;
   component.registrationOrder_ = ++registrations_;
   registry_.Add(component);
-  if (component.Receives(Component::kUpdate)) updaters_.Add(component);
-  if (component.Receives(Component::kFixedUpdate)) fixedUpdaters_.Add(component);
+  const bool due = RunsThisFrame(component);
+  if (component.Receives(Component::kUpdate)) updaters_.Add(component, due);
+  if (component.Receives(Component::kFixedUpdate)) fixedUpdaters_.Add(component, due);
   // Start gates Update and FixedUpdate; a component without any of the three
   // has nothing to wait for.
   if (component.frameCalls_ != 0) pendingStarts_.push_back(&component);
@@ -426,10 +430,8 @@ void Engine::RunPhysicsSteps() {
     physicsAccumulator_ -= Time::kFixedDeltaTime;
     ++steps;
     const std::size_t count = fixedUpdaters_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      Component* c = fixedUpdaters_[i];
-      if (c != nullptr && RunsThisFrame(*c)) c->FixedUpdate();
-    }
+    for (std::size_t i = 0; i < count; ++i)
+      if (fixedUpdaters_.due(i)) fixedUpdaters_[i]->FixedUpdate();
     physicsWorld_->Step(Time::kFixedDeltaTime);
   }
   time_.deltaTime_ = frameDelta;
@@ -480,25 +482,22 @@ void Engine::RunStarts() {
     Component* c = startsDue_[i];
     if (c == nullptr || c->started_) continue;
     c->started_ = true;
+    RefreshDue(*c);
     c->Start();
   }
   startsDue_.clear();
 }
 
-namespace {
-constexpr std::size_t kLookAhead = 8;
-}  // namespace
-
 void Engine::RunUpdates() {
   const std::size_t count = updaters_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    // Most listed components sit on inactive objects and are passed over;
-    // what costs is reaching each of them in memory, so the next few are
-    // asked for ahead of the test.
-    if (i + kLookAhead < count) __builtin_prefetch(updaters_[i + kLookAhead]);
-    Component* c = updaters_[i];
-    if (c != nullptr && RunsThisFrame(*c)) c->Update();
-  }
+  for (std::size_t i = 0; i < count; ++i)
+    if (updaters_.due(i)) updaters_[i]->Update();
+}
+
+void Engine::RefreshDue(const Component& component) {
+  const bool due = RunsThisFrame(component);
+  if (component.Receives(Component::kUpdate)) updaters_.SetDue(component, due);
+  if (component.Receives(Component::kFixedUpdate)) fixedUpdaters_.SetDue(component, due);
 }
 
 bool Engine::RunsThisFrame(const Component& component) {

@@ -210,6 +210,9 @@ class Engine {
   const std::vector<GameObject*>& TaggedObjects(std::string_view tag) const;
   // Started, active, enabled and not marked for removal.
   static bool RunsThisFrame(const Component& component);
+  // Tells the frame's lists what RunsThisFrame now says of `component`,
+  // after any of its flags changed.
+  void RefreshDue(const Component& component);
 
   std::filesystem::path dataDir_;
   Durability writeDurability_ = Durability::Flushed;

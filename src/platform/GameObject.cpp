@@ -61,7 +61,11 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshHierarchyActive() {
   hierarchyActive_ = activeSelf_ && (parent_ == nullptr || parent_->hierarchyActive_);
-  for (const auto& component : components_) component->ownerActive_ = hierarchyActive_;
+  for (const auto& component : components_) {
+    if (component->ownerActive_ == hierarchyActive_) continue;
+    component->ownerActive_ = hierarchyActive_;
+    component->RefreshDue();
+  }
   for (const auto& child : children_) child->RefreshHierarchyActive();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,15 @@ struct Spawner : engine::ComponentOf<Spawner> {
     if (spawned) return;
     spawned = true;
     gameObject().CreateChild("child").AddComponent<Recorder>(journal, "child");
+  }
+};
+
+// Runs what it is given once, from its update.
+struct Switcher : engine::ComponentOf<Switcher> {
+  static constexpr std::string_view kTypeName = "Switcher";
+  std::function<void()> act;
+  void Update() override {
+    if (act) std::exchange(act, {})();
   }
 };
 
@@ -234,6 +245,49 @@ TEST_F(EngineLifecycle, ObjectsMarkedForRemovalAreSkippedForTheRestOfTheFrame) {
   remover.target = &victim.gameObject();
   test.engine().Frame(0.01f);
   EXPECT_EQ(Take(), (Journal{"victim:OnDisable", "victim:OnDestroy"}));
+}
+
+// Whether a later component updates is decided when the walk reaches it:
+// what an earlier update switches, off or back on, counts in the same frame.
+TEST_F(EngineLifecycle, AnUpdateThatSwitchesALaterComponentCountsInTheSameFrame) {
+  struct Case {
+    const char* what;
+    std::function<void(Recorder&)> prepare;  // before the frame
+    std::function<void(Recorder&)> during;   // from the earlier update
+    bool updates;
+  };
+  const std::vector<Case> cases = {
+      {"object deactivated", {}, [](Recorder& r) { r.gameObject().SetActive(false); }, false},
+      {"parent deactivated", {},
+       [](Recorder& r) { r.gameObject().parent()->SetActive(false); }, false},
+      {"component disabled", {}, [](Recorder& r) { r.SetEnabled(false); }, false},
+      {"object marked for removal", {}, [](Recorder& r) { r.engine().Destroy(r.gameObject()); },
+       false},
+      {"object activated again", [](Recorder& r) { r.gameObject().SetActive(false); },
+       [](Recorder& r) { r.gameObject().SetActive(true); }, true},
+      {"component enabled again", [](Recorder& r) { r.SetEnabled(false); },
+       [](Recorder& r) { r.SetEnabled(true); }, true},
+  };
+  for (const Case& c : cases) {
+    testing_support::TestEngine own;
+    Journal log;
+    auto& switcher = own.scene().CreateObject("switcher").AddComponent<Switcher>();
+    GameObject& parent = own.scene().CreateObject("parent");
+    auto& later = parent.CreateChild("later").AddComponent<Recorder>(&log, "later");
+    own.engine().Frame(0.01f);
+    if (c.prepare) c.prepare(later);
+    own.engine().Frame(0.01f);
+    log.clear();
+
+    switcher.act = [&] { c.during(later); };
+    own.engine().Frame(0.01f);
+    const bool updated = std::find(log.begin(), log.end(), "later:Update") != log.end();
+    EXPECT_EQ(updated, c.updates) << c.what;
+    if (c.updates) continue;
+    log.clear();
+    own.engine().Frame(0.01f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "later:Update"), 0) << c.what << ", next frame";
+  }
 }
 
 TEST_F(EngineLifecycle, RemovingAtOnceCallsDestroyWithoutWaiting) {
