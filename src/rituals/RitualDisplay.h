@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "rituals/AmountText.h"
 #include "rituals/Ritual.h"
+#include "rituals/RitualQuote.h"
 
 namespace game {
 
@@ -51,6 +52,8 @@ class RitualDisplay : public engine::ComponentOf<RitualDisplay> {
   engine::LargeNumber currentSouls;             // the balance as read this frame
   // The amount texts as the ritual manager last made them.
   AmountText costText, increaseText, incomeText, levelText, unlockCostText;
+  // The next purchase's price and increase as the manager last worked them out.
+  RitualQuote quote;
 
   // Takes the game manager; an unlocked ritual (a restored one) shows
   // neither the lock overlay nor the unlock button.

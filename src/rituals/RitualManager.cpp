@@ -93,21 +93,17 @@ void RitualManager::ChangeUpgradeAmount(const LargeNumber& amount) {
   const LargeNumber& n = numberOfUpgrades;
   const LargeNumber costFactor = u();
   const LargeNumber soulFactor = g();
-  // The same for every row, so made once: each constant would be converted
-  // from an int at each use.
-  const LargeNumber one = 1;
-  const LargeNumber two = 2;
-  const LargeNumber half = n / two;
-  const LargeNumber levelsAfterFirst = n - one;
   for (RitualDisplay* row : ritualDisplays) {
     if (row == nullptr || row->ritual == nullptr) continue;
     const Ritual& ritual = *row->ritual;
-    // Level L + 1 costs ritualCost x (L + 1) / u: the next n levels are an
-    // arithmetic series, rounded down once on its total.
-    const LargeNumber first = ritual.ritualCost * (row->currentRitualLevel + one) / costFactor;
-    const LargeNumber step = ritual.ritualCost / costFactor;
-    row->currentRitualCost = (half * (first * two + levelsAfterFirst * step)).Floor();
-    row->currentRitualIncomeIncrease = ritual.ritualIncomeIncrease * n * soulFactor;
+    const RitualQuote::Quote& quote = row->quote.For({.ritualCost = ritual.ritualCost,
+                                                      .level = row->currentRitualLevel,
+                                                      .incomeIncrease = ritual.ritualIncomeIncrease,
+                                                      .amount = n,
+                                                      .costFactor = costFactor,
+                                                      .soulFactor = soulFactor});
+    row->currentRitualCost = quote.price;
+    row->currentRitualIncomeIncrease = quote.increase;
   }
   UpdateRitualUI();
 }
