@@ -20,6 +20,7 @@ Animator::Animator(const Animator& other)
       speed(other.speed),
       controller_(other.controller_),
       bools_(other.bools_),
+      boolsChanged_(other.boolsChanged_),
       triggers_(other.triggers_),
       current_(other.current_),
       eventOrder_(other.eventOrder_),
@@ -41,6 +42,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::SetBool(std::string_view name, bool value) {
   auto it = bools_.find(name);
   if (it == bools_.end()) it = bools_.emplace(std::string(name), BoolParameter{}).first;
+  if (it->second.value != value) boolsChanged_ = true;
   it->second.value = value;
 }
 
@@ -93,6 +95,10 @@ void Animator::Enter(std::size_t index) {
 }
 
 void Animator::EvaluateParameters() {
+  // With no trigger set and every bool as last seen, no state can start or
+  // end: the walk below would find nothing and change nothing.
+  if (triggers_.empty() && !boolsChanged_) return;
+  boolsChanged_ = false;
   const auto rose = [&](const std::string& name) {
     const auto it = bools_.find(name);
     return it != bools_.end() && it->second.value && !it->second.seen;
@@ -124,15 +130,17 @@ void Animator::EvaluateParameters() {
 
 void Animator::Update() {
   if (current_ == AnimatorController::npos) return;
-  // A handler may remove the object at once; the copy keeps the flag alive.
-  const std::shared_ptr<bool> alive = alive_;
+  // A handler may remove the object at once; Dispatch takes a copy that
+  // keeps the flag alive before it runs the first one. Most updates run
+  // none and so skip the copy's reference counting.
+  std::shared_ptr<bool> alive;
   EvaluateParameters();
   const double seconds = static_cast<double>(engine().time().deltaTime()) * std::max(speed, 0.0f);
   if (!Advance(seconds, alive)) return;
   ShowFrame();
 }
 
-bool Animator::Advance(double seconds, const std::shared_ptr<bool>& alive) {
+bool Animator::Advance(double seconds, std::shared_ptr<bool>& alive) {
   if (!(seconds > 0)) return true;
   const AnimatorController::State& playing = state();
   const double length = playing.clip.length();
@@ -168,8 +176,7 @@ bool Animator::Advance(double seconds, const std::shared_ptr<bool>& alive) {
 }
 
 // Announces the events in [from, to), or [from, to] with `includeEnd`.
-bool Animator::Announce(double from, double to, bool includeEnd,
-                        const std::shared_ptr<bool>& alive) {
+bool Animator::Announce(double from, double to, bool includeEnd, std::shared_ptr<bool>& alive) {
   const std::vector<AnimationClip::Event>& events = state().clip.events;
   const unsigned long playing = playCount_;
   for (std::size_t i = 0; i < eventOrder_.size(); ++i) {
@@ -183,7 +190,8 @@ bool Animator::Announce(double from, double to, bool includeEnd,
   return true;
 }
 
-bool Animator::Dispatch(const std::string& function, const std::shared_ptr<bool>& alive) {
+bool Animator::Dispatch(const std::string& function, std::shared_ptr<bool>& alive) {
+  if (!alive) alive = alive_;
   GameObject& object = gameObject();
   for (std::size_t i = 0; i < object.components().size(); ++i) {
     Component& component = *object.components()[i];
@@ -199,7 +207,12 @@ void Animator::ShowFrame() {
   if (clip.frames.empty()) return;
   const auto count = static_cast<long>(clip.frames.size());
   long index = count - 1;
-  if (clip.frameDuration > 0) index = static_cast<long>(std::floor(position_ / clip.frameDuration));
+  if (clip.frameDuration > 0) {
+    // The position is never negative, and for those truncating is the floor
+    // without a call into the maths library.
+    const double at = position_ / clip.frameDuration;
+    index = static_cast<long>(at >= 0 ? at : std::floor(at));
+  }
   index = std::clamp(index, 0L, count - 1);
   const std::string& frame = clip.frames[static_cast<std::size_t>(index)];
   const GameObject& object = gameObject();

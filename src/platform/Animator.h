@@ -86,14 +86,18 @@ class Animator : public ComponentOf<Animator> {
   void Enter(std::size_t index);
   void EvaluateParameters();
   // Each returns false when the update must stop: the animator is gone,
-  // disabled, or a handler played another state.
-  bool Advance(double seconds, const std::shared_ptr<bool>& alive);
-  bool Announce(double from, double to, bool includeEnd, const std::shared_ptr<bool>& alive);
-  bool Dispatch(const std::string& function, const std::shared_ptr<bool>& alive);
+  // disabled, or a handler played another state. `alive` holds the flag
+  // once a handler ran.
+  bool Advance(double seconds, std::shared_ptr<bool>& alive);
+  bool Announce(double from, double to, bool includeEnd, std::shared_ptr<bool>& alive);
+  bool Dispatch(const std::string& function, std::shared_ptr<bool>& alive);
   void ShowFrame();
 
   std::shared_ptr<const AnimatorController> controller_;
   std::map<std::string, BoolParameter, std::less<>> bools_;
+  // Set when a bool took a new value since the last evaluation; while it is
+  // clear every bool reads as it was seen, so only triggers can act.
+  bool boolsChanged_ = false;
   std::vector<std::string> triggers_;  // in firing order
   std::size_t current_ = AnimatorController::npos;
   std::vector<std::size_t> eventOrder_;  // the clip's events by time

@@ -9,7 +9,9 @@
 #include "platform/LargeNumber.h"
 #include "platform/ReferenceMap.h"
 #include "platform/Text.h"
+#include "rituals/AmountText.h"
 #include "rituals/Ritual.h"
+#include "rituals/RitualQuote.h"
 
 namespace game {
 
@@ -48,6 +50,10 @@ class RitualDisplay : public engine::ComponentOf<RitualDisplay> {
   engine::AudioSource* unlockSound = nullptr;   // its clip plays on the unlock
   GameManager* gm = nullptr;                    // taken when the row starts
   engine::LargeNumber currentSouls;             // the balance as read this frame
+  // The amount texts as the ritual manager last made them.
+  AmountText costText, increaseText, incomeText, levelText, unlockCostText;
+  // The next purchase's price and increase as the manager last worked them out.
+  RitualQuote quote;
 
   // Takes the game manager; an unlocked ritual (a restored one) shows
   // neither the lock overlay nor the unlock button.

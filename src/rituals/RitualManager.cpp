@@ -4,11 +4,11 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
-#include "core/Notations.h"
 #include "core/SharedInstance.h"
 #include "items/ArtifactStats.h"
 #include "platform/TimeSpan.h"
@@ -53,12 +53,10 @@ void Show(engine::GameObject* object) {
   if (object != nullptr && !object->activeSelf()) object->SetActive(true);
 }
 
-// `prefix` then `text`; appended rather than added, which GCC 12 misreads
-// as an overlapping copy (-Wrestrict).
-std::string Prefixed(const char* prefix, const std::string& text) {
-  std::string out(prefix);
-  out += text;
-  return out;
+void WriteAmount(engine::Text* field, AmountText& made, std::string_view prefix,
+                 const LargeNumber& amount) {
+  const std::string& text = made.Of(prefix, amount);
+  if (field != nullptr) field->text = text;
 }
 
 // "mm:ss" of a run time; hours are not shown, and no run is shorter than a second.
@@ -98,12 +96,14 @@ void RitualManager::ChangeUpgradeAmount(const LargeNumber& amount) {
   for (RitualDisplay* row : ritualDisplays) {
     if (row == nullptr || row->ritual == nullptr) continue;
     const Ritual& ritual = *row->ritual;
-    // Level L + 1 costs ritualCost x (L + 1) / u: the next n levels are an
-    // arithmetic series, rounded down once on its total.
-    const LargeNumber first = ritual.ritualCost * (row->currentRitualLevel + 1) / costFactor;
-    const LargeNumber step = ritual.ritualCost / costFactor;
-    row->currentRitualCost = (n / 2 * (first * 2 + (n - 1) * step)).Floor();
-    row->currentRitualIncomeIncrease = ritual.ritualIncomeIncrease * n * soulFactor;
+    const RitualQuote::Quote& quote = row->quote.For({.ritualCost = ritual.ritualCost,
+                                                      .level = row->currentRitualLevel,
+                                                      .incomeIncrease = ritual.ritualIncomeIncrease,
+                                                      .amount = n,
+                                                      .costFactor = costFactor,
+                                                      .soulFactor = soulFactor});
+    row->currentRitualCost = quote.price;
+    row->currentRitualIncomeIncrease = quote.increase;
   }
   UpdateRitualUI();
 }
@@ -131,18 +131,17 @@ void RitualManager::UpdateRitualUI() {
   for (RitualDisplay* row : ritualDisplays) {
     if (row == nullptr) continue;
     UpdateRitualUI(*row);
-    Write(row->unlockCost, Notations::Notation(row->currentUnlockCost));
+    WriteAmount(row->unlockCost, row->unlockCostText, "", row->currentUnlockCost);
     Write(row->ritualTime, TimeText(row->currentRitualTime));
   }
 }
 
 void RitualManager::UpdateRitualUI(RitualDisplay& ritualDisplay) {
-  Write(ritualDisplay.ritualCost, Notations::Notation(ritualDisplay.currentRitualCost));
-  Write(ritualDisplay.incomeIncrease,
-        Prefixed("+", Notations::Notation(ritualDisplay.currentRitualIncomeIncrease)));
-  Write(ritualDisplay.incomeAmount, Notations::Notation(ritualDisplay.currentIncomeAmount));
-  Write(ritualDisplay.ritualLevel,
-        Prefixed("Lv.", Notations::Notation(ritualDisplay.currentRitualLevel)));
+  RitualDisplay& row = ritualDisplay;
+  WriteAmount(row.ritualCost, row.costText, "", row.currentRitualCost);
+  WriteAmount(row.incomeIncrease, row.increaseText, "+", row.currentRitualIncomeIncrease);
+  WriteAmount(row.incomeAmount, row.incomeText, "", row.currentIncomeAmount);
+  WriteAmount(row.ritualLevel, row.levelText, "Lv.", row.currentRitualLevel);
 }
 
 void RitualManager::ApplyArtifactStats() {

@@ -18,7 +18,14 @@ void RitualProgressBar::BeginUpgrade(RitualDisplay& row) {
 
 void RitualProgressBar::SetTextFormat() {
   // The last frame of a run takes it below zero; nothing is left then.
-  timeSpan = engine::TimeSpan::FromSeconds(std::ceil(std::max(currentDuration, 0.0f)));
+  const float left = std::ceil(std::max(currentDuration, 0.0f));
+  // Whole seconds, the same for most of a second; NaN is never equal, so
+  // the first span and any of a broken duration are always made.
+  if (!(left == spanSeconds_)) {
+    spanSeconds_ = left;
+    span_ = engine::TimeSpan::FromSeconds(left);
+  }
+  timeSpan = span_;
   if (ritual == nullptr || ritual->ritualTime == nullptr) return;
   std::string& text = ritual->ritualTime->text;
   if (timeSpan == shownSpan_ && !shownText_.empty() && text == shownText_) return;

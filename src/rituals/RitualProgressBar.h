@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,10 @@ class RitualProgressBar : public engine::ComponentOf<RitualProgressBar> {
   // once a second, and formatting it each frame was a cost of every frame.
   engine::TimeSpan shownSpan_;
   std::string shownText_;
+  // The span of the whole seconds left as last made: rounding seconds to
+  // ticks every frame was a good part of the countdown's cost.
+  float spanSeconds_ = std::numeric_limits<float>::quiet_NaN();
+  engine::TimeSpan span_;
 };
 
 }  // namespace game

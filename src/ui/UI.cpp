@@ -1,17 +1,13 @@
 #include "ui/UI.h"
 
+#include <cstdint>
 #include <string>
-#include <utility>
 
 #include "core/Notations.h"
 #include "platform/TimeSpan.h"
 
 namespace game {
 namespace {
-
-void Show(engine::Text* field, std::string value) {
-  if (field != nullptr) field->text = std::move(value);
-}
 
 // Writes what `make` gives for `source` unless the field still shows it.
 template <class Source, class Make>
@@ -40,8 +36,12 @@ void UI::Update() {
   // Read from the instance each frame: a boost bought elsewhere shows at once.
   if (GameManager::instance != nullptr) {
     speedDuration = GameManager::instance->gameSpeedDuration;
-    ShowFrom(gameSpeedDurationText, speedDuration, shownSpeed_,
-             [&] { return engine::TimeSpan::FromSeconds(speedDuration).FormatMinutesSeconds(); });
+    // The text shows whole seconds only (ticks dropped toward zero), so
+    // those are what it is made from: the boost counts down every frame.
+    const engine::TimeSpan left = engine::TimeSpan::FromSeconds(speedDuration);
+    const std::int64_t wholeSeconds = left.Ticks() / engine::TimeSpan::kTicksPerSecond;
+    ShowFrom(gameSpeedDurationText, wholeSeconds, shownSpeed_,
+             [&] { return left.FormatMinutesSeconds(); });
   }
   if (gameManager != nullptr) {
     const PlayerInfo& balances = gameManager->playerInfo;
@@ -52,9 +52,11 @@ void UI::Update() {
   const std::optional<BattleProgress> battle =
       battleProgress ? battleProgress() : std::optional<BattleProgress>{};
   if (battle) {
-    Show(stageNumberText, std::to_string(battle->stageNumber));
-    Show(killsText, std::to_string(battle->kills));
-    Show(treeProgressionText, std::to_string(battle->treeProgression));
+    const auto count = [](int value) { return [value] { return std::to_string(value); }; };
+    ShowFrom(stageNumberText, battle->stageNumber, shownStage_, count(battle->stageNumber));
+    ShowFrom(killsText, battle->kills, shownKills_, count(battle->kills));
+    ShowFrom(treeProgressionText, battle->treeProgression, shownTree_,
+             count(battle->treeProgression));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,7 +60,8 @@ class UI : public engine::ComponentOf<UI> {
 
  private:
   std::optional<Shown<engine::LargeNumber>> shownSeeds_, shownIngots_, shownSouls_;
-  std::optional<Shown<float>> shownSpeed_;
+  std::optional<Shown<std::int64_t>> shownSpeed_;  // keyed on the whole seconds shown
+  std::optional<Shown<int>> shownStage_, shownKills_, shownTree_;
 };
 
 }  // namespace game

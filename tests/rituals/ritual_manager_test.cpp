@@ -128,6 +128,21 @@ TEST_F(RitualManagerTest, TheAmountButtonsRepriceEveryRowAndMoveTheHighlight) {
   EXPECT_FALSE(Shown(0, "costCheckPanel"));
 }
 
+TEST_F(RitualManagerTest, APurchaseRewritesTheRowsItDidNotChangeInTheStyleChosenSince) {
+  Unlock(0);
+  ChooseAmount(100);
+  EXPECT_EQ(TextOf(1, "upgradeButton/ritualCost"), "50.50a");
+  game::Notations::SetStyle(game::NotationStyle::Scientific);
+  souls() = 50500;
+  Tap(0, "upgradeButton");
+  EXPECT_EQ(TextOf(0, "upgradeButton/ritualCost"), "1.51e5") << "levels 101 to 200";
+  EXPECT_EQ(TextOf(1, "upgradeButton/ritualCost"), "5.05e4") << "its price did not change";
+  EXPECT_EQ(TextOf(1, "incomeIncrease"), "+200");
+  game::Notations::SetStyle(game::NotationStyle::Letters);
+  manager->UpdateRitualUI();
+  EXPECT_EQ(TextOf(1, "upgradeButton/ritualCost"), "50.50a");
+}
+
 TEST_F(RitualManagerTest, RunTimesReadAsMinutesAndSecondsOfAtLeastOneSecond) {
   const std::pair<int, const char*> cases[] = {
       {0, "00:01"}, {1, "00:01"}, {4, "00:04"}, {90, "01:30"}, {3700, "01:40"}};

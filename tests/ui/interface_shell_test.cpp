@@ -185,7 +185,10 @@ TEST_F(InterfaceShellTest, TheHeaderShowsBalancesStageKillsTreeLevelAndBoostTime
     float seconds;
     const char* shown;
   };
-  for (const Boost& boost : {Boost{75, "01:15"}, Boost{0, "00:00"}, Boost{3903, "05:03"}}) {
+  // In this order, so that each text follows one that differs by less than a second.
+  const Boost boosts[] = {
+      {75, "01:15"}, {74.99f, "01:14"}, {0.5f, "00:00"}, {0, "00:00"}, {3903, "05:03"}};
+  for (const Boost& boost : boosts) {
     manager->gameSpeedDuration = boost.seconds;
     test.engine().Frame(0);  // no time passes, so the boost does not count down
     EXPECT_EQ(TextOf("gameSpeedDurationText").text, boost.shown) << boost.seconds;
