@@ -16,7 +16,8 @@ using engine::LargeNumber;
 class Out {
  public:
   // With room for `expected` bytes before the text must grow.
-  explicit Out(std::size_t expected) : text_(expected, '\0'), at_(text_.data()) {}
+  explicit Out(std::size_t expected)
+      : text_(expected, '\0'), at_(text_.data()), end_(at_ + text_.size()) {}
   Out(const Out&) = delete;
   Out& operator=(const Out&) = delete;
 
@@ -34,39 +35,41 @@ class Out {
   // A member name with its colon, after a comma unless it opens the object.
   template <std::size_t N>
   Out& Key(const char (&name)[N], bool first = false) {
-    Room(N + 3);
-    if (!first) *at_++ = ',';
-    *at_++ = '"';
-    at_ = std::copy_n(name, N - 1, at_);
-    *at_++ = '"';
-    *at_++ = ':';
+    char* at = Room(N + 3);
+    if (!first) *at++ = ',';
+    *at++ = '"';
+    at = std::copy_n(name, N - 1, at);
+    *at++ = '"';
+    *at++ = ':';
+    at_ = at;
     return *this;
   }
   Out& Text(const std::string& value) {
     static constexpr char kDigits[] = "0123456789abcdef";
-    Room(2 + 6 * value.size());  // every byte may take six: \u00XX
-    *at_++ = '"';
+    char* at = Room(2 + 6 * value.size());  // every byte may take six: \u00XX
+    *at++ = '"';
     for (const char c : value) {
       const auto byte = static_cast<unsigned char>(c);
       if (c == '"' || c == '\\') {
-        *at_++ = '\\';
-        *at_++ = c;
+        *at++ = '\\';
+        *at++ = c;
       } else if (byte < 0x20) {
-        at_ = std::copy_n("\\u00", 4, at_);
-        *at_++ = kDigits[byte >> 4];
-        *at_++ = kDigits[byte & 0xf];
+        at = std::copy_n("\\u00", 4, at);
+        *at++ = kDigits[byte >> 4];
+        *at++ = kDigits[byte & 0xf];
       } else {
-        *at_++ = c;
+        *at++ = c;
       }
     }
-    *at_++ = '"';
+    *at++ = '"';
+    at_ = at;
     return *this;
   }
   Out& Flag(bool value) { return value ? Raw("true") : Raw("false"); }
   template <class Number>
   Out& Plain(Number value) {
-    Room(kNumberRoom);
-    at_ = std::to_chars(at_, at_ + kNumberRoom, value).ptr;
+    char* at = Room(kNumberRoom);
+    at_ = std::to_chars(at, at + kNumberRoom, value).ptr;
     return *this;
   }
   Out& Large(const LargeNumber& value) {
@@ -79,20 +82,29 @@ class Out {
   static constexpr std::size_t kNumberRoom = 32;
 
   Out& Put(const char* piece, std::size_t size) {
-    Room(size);
-    at_ = std::copy_n(piece, size, at_);
+    at_ = std::copy_n(piece, size, Room(size));
     return *this;
   }
   std::size_t Used() const { return static_cast<std::size_t>(at_ - text_.data()); }
-  void Room(std::size_t size) {
+  // Where the next `size` bytes go. The pieces are written through a copy of
+  // the cursor, which the compiler can keep in a register: stores through a
+  // char pointer could otherwise change the cursor itself, so it would be
+  // loaded and stored again around every byte.
+  char* Room(std::size_t size) {
+    if (static_cast<std::size_t>(end_ - at_) < size) Grow(size);
+    return at_;
+  }
+  // Kept out of Room, which is on the way of every piece.
+  [[gnu::noinline]] void Grow(std::size_t size) {
     const std::size_t used = Used();
-    if (text_.size() - used >= size) return;
     text_.resize(std::max(2 * text_.size(), used + size));
     at_ = text_.data() + used;
+    end_ = text_.data() + text_.size();
   }
 
   std::string text_;
-  char* at_;  // the end of what is written; the rest of text_ is room
+  char* at_;   // the end of what is written; the rest of text_ is room
+  char* end_;  // the end of text_
 };
 
 template <std::size_t N, class Record, class Encode>
