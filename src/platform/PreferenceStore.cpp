@@ -66,7 +66,6 @@ std::string Line(const std::string& encodedKey, const std::string& encodedValue)
   return line;
 }
 
-
 bool WriteAll(int fd, const std::string& data) {
   size_t written = 0;
   while (written < data.size()) {
@@ -252,15 +251,12 @@ int PreferenceStore::OpenTemporary() const {
     return ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   };
   const int fd = open();
-  if (fd >= 0) return fd;
-  const int reason = errno;
+  if (fd >= 0 || !file_.has_parent_path()) return fd;
+  // The folder is made on the first change, and again should it go away.
+  // Seeing to it only when the open fails spares a look at the folder on
+  // each write; a folder that is there changes nothing, so the second open
+  // fails as the first did.
   const fs::path folder = file_.parent_path();
-  if (folder.empty() || (reason != ENOENT && reason != ENOTDIR)) {
-    errno = reason;
-    return fd;
-  }
-  // The folder is made on the first change, and again should it go away;
-  // asking for it only when the open fails spares a look at it on each write.
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {
