@@ -1,54 +1,75 @@
 #include "persistence/SaveWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 namespace game {
 namespace {
 
 using engine::LargeNumber;
 
+// Writes into the text through a cursor: each piece asks for room once and
+// is copied in whole, where appending to a string checks its length and
+// capacity for every piece and character, and a save has thousands.
 class Out {
  public:
-  explicit Out(std::string& text) : text_(text) {}
+  // With room for `expected` bytes before the text must grow.
+  explicit Out(std::size_t expected)
+      : text_(expected, '\0'), at_(text_.data()), end_(at_ + text_.size()) {}
+  Out(const Out&) = delete;
+  Out& operator=(const Out&) = delete;
 
-  Out& Raw(const char* piece) {
-    text_ += piece;
-    return *this;
+  // What was written; the writer is spent.
+  std::string Done() {
+    text_.resize(Used());
+    return std::move(text_);
+  }
+
+  // A fixed piece of the layout.
+  template <std::size_t N>
+  Out& Raw(const char (&piece)[N]) {
+    return Put(piece, N - 1);
   }
   // A member name with its colon, after a comma unless it opens the object.
-  Out& Key(const char* name, bool first = false) {
-    if (!first) text_ += ',';
-    text_ += '"';
-    text_ += name;
-    text_ += "\":";
+  template <std::size_t N>
+  Out& Key(const char (&name)[N], bool first = false) {
+    char* at = Room(N + 3);
+    if (!first) *at++ = ',';
+    *at++ = '"';
+    at = std::copy_n(name, N - 1, at);
+    *at++ = '"';
+    *at++ = ':';
+    at_ = at;
     return *this;
   }
   Out& Text(const std::string& value) {
     static constexpr char kDigits[] = "0123456789abcdef";
-    text_ += '"';
+    char* at = Room(2 + 6 * value.size());  // every byte may take six: \u00XX
+    *at++ = '"';
     for (const char c : value) {
       const auto byte = static_cast<unsigned char>(c);
       if (c == '"' || c == '\\') {
-        text_ += '\\';
-        text_ += c;
+        *at++ = '\\';
+        *at++ = c;
       } else if (byte < 0x20) {
-        text_ += "\\u00";
-        text_ += kDigits[byte >> 4];
-        text_ += kDigits[byte & 0xf];
+        at = std::copy_n("\\u00", 4, at);
+        *at++ = kDigits[byte >> 4];
+        *at++ = kDigits[byte & 0xf];
       } else {
-        text_ += c;
+        *at++ = c;
       }
     }
-    text_ += '"';
+    *at++ = '"';
+    at_ = at;
     return *this;
   }
-  Out& Flag(bool value) { return Raw(value ? "true" : "false"); }
+  Out& Flag(bool value) { return value ? Raw("true") : Raw("false"); }
   template <class Number>
   Out& Plain(Number value) {
-    char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    text_.append(digits, end);
+    char* at = Room(kNumberRoom);
+    at_ = std::to_chars(at, at + kNumberRoom, value).ptr;
     return *this;
   }
   Out& Large(const LargeNumber& value) {
@@ -57,11 +78,37 @@ class Out {
   }
 
  private:
-  std::string& text_;
+  // Enough for any number in its shortest form: a double takes at most 24.
+  static constexpr std::size_t kNumberRoom = 32;
+
+  Out& Put(const char* piece, std::size_t size) {
+    at_ = std::copy_n(piece, size, Room(size));
+    return *this;
+  }
+  std::size_t Used() const { return static_cast<std::size_t>(at_ - text_.data()); }
+  // Where the next `size` bytes go. The pieces are written through a copy of
+  // the cursor, which the compiler can keep in a register: stores through a
+  // char pointer could otherwise change the cursor itself, so it would be
+  // loaded and stored again around every byte.
+  char* Room(std::size_t size) {
+    if (static_cast<std::size_t>(end_ - at_) < size) Grow(size);
+    return at_;
+  }
+  // Kept out of Room, which is on the way of every piece.
+  [[gnu::noinline]] void Grow(std::size_t size) {
+    const std::size_t used = Used();
+    text_.resize(std::max(2 * text_.size(), used + size));
+    at_ = text_.data() + used;
+    end_ = text_.data() + text_.size();
+  }
+
+  std::string text_;
+  char* at_;   // the end of what is written; the rest of text_ is room
+  char* end_;  // the end of text_
 };
 
-template <class Record, class Encode>
-void List(Out& out, const char* name, const std::vector<Record>& records, Encode encode) {
+template <std::size_t N, class Record, class Encode>
+void List(Out& out, const char (&name)[N], const std::vector<Record>& records, Encode encode) {
   out.Key(name).Raw("[");
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (i > 0) out.Raw(",");
@@ -72,7 +119,8 @@ void List(Out& out, const char* name, const std::vector<Record>& records, Encode
   out.Raw("]");
 }
 
-void Figures(Out& out, const char* name, const FiguresSaveData& f, bool first = false) {
+template <std::size_t N>
+void Figures(Out& out, const char (&name)[N], const FiguresSaveData& f, bool first = false) {
   out.Key(name, first).Raw("{");
   out.Key("myTimePlayed", true).Plain(f.myTimePlayed);
   out.Key("mySoulsEarned").Large(f.mySoulsEarned);
@@ -89,11 +137,14 @@ void Figures(Out& out, const char* name, const FiguresSaveData& f, bool first = 
 }  // namespace
 
 std::string SaveWriter::Write(const SaveFile& save) {
-  std::string text;
-  text.reserve(4096 + 400 * (save.data.inventorySaveDataList.size() +
-                             save.data.ritualSaveDataList.size()));
-  Out out(text);
   const SaveData& d = save.data;
+  // Room for a save of this many records, so that it is rarely outgrown.
+  const std::size_t expected =
+      4096 +
+      512 * (d.ritualSaveDataList.size() + d.inventorySaveDataList.size() +
+             d.equippedSaveDataList.size() + d.artifactSaveData.size()) +
+      128 * (d.shopSaveData.size() + d.achievementsSaveData.size());
+  Out out(expected);
   out.Raw("{").Key("formatVersion", true).Plain(SaveFormat::kFormatVersion);
   out.Key("savedAt").Text(save.savedAt);
 
@@ -167,7 +218,7 @@ std::string SaveWriter::Write(const SaveFile& save) {
   Figures(out, "myAllTime", d.statisticsSaveData.myAllTime);
   out.Raw("}");
   out.Raw("}\n");
-  return text;
+  return out.Done();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -43,14 +44,26 @@ std::string ValueProblem(const json& value) {
   return std::string(value.type_name()) + " instead of a string or an integer";
 }
 
-// The file can only hold what its JSON can encode, and that means UTF-8.
-bool IsValidUtf8(const std::string& text) {
+// `value` as the JSON library writes it inside the file, or nothing when it
+// cannot be written: the file can only hold what its JSON can encode, and
+// that means UTF-8.
+template <class T>
+std::optional<std::string> Encoded(const T& value) {
   try {
-    (void)json(text).dump();
-    return true;
+    return json(value).dump();
   } catch (const json::type_error&) {
-    return false;
+    return std::nullopt;
   }
+}
+
+// One member of the file, as the library's indented dump writes it.
+std::string Line(const std::string& encodedKey, const std::string& encodedValue) {
+  std::string line;
+  line.reserve(encodedKey.size() + 2 + encodedValue.size());
+  line += encodedKey;
+  line += ": ";
+  line += encodedValue;
+  return line;
 }
 
 bool WriteAll(int fd, const std::string& data) {
@@ -78,7 +91,7 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log, Durability durability)
-    : file_(std::move(file)), log_(log), durability_(durability) {
+    : file_(std::move(file)), temporary_(file_.string() + ".tmp"), log_(log), durability_(durability) {
   Load();
 }
 
@@ -101,20 +114,23 @@ int PreferenceStore::GetInt(const std::string& key, int fallback) const {
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-  if (!IsValidUtf8(value)) {
+  std::optional<std::string> encoded = Encoded(value);
+  if (!encoded) {
     log_.Error("preference " + QuotedPath(key) + " not set in " + QuotedPath(file_) +
                ": its value is not valid UTF-8");
     return;
   }
-  Set(key, value);
+  Set(key, value, std::move(*encoded));
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
-  Set(key, value);
+  Set(key, value, *Encoded(value));
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-  if (entries_.erase(key) > 0) Save();
+  if (entries_.erase(key) == 0) return;
+  lines_.erase(key);
+  Save();
 }
 
 void PreferenceStore::Load() {
@@ -156,10 +172,15 @@ void PreferenceStore::Load() {
     }
   }
   for (const auto& [key, value] : document.items()) {
+    // The parser let in nothing but UTF-8, so each entry encodes.
     if (value.is_string()) {
-      entries_.emplace(key, value.get<std::string>());
+      const std::string& text = value.get_ref<const std::string&>();
+      entries_.emplace(key, text);
+      lines_.emplace(key, Line(*Encoded(key), *Encoded(text)));
     } else {
-      entries_.emplace(key, value.get<int>());
+      const int number = value.get<int>();
+      entries_.emplace(key, number);
+      lines_.emplace(key, Line(*Encoded(key), *Encoded(number)));
     }
   }
 }
@@ -172,6 +193,7 @@ void PreferenceStore::LeaveAlone(const std::string& problem) {
 
 void PreferenceStore::MoveAside(const std::string& problem) {
   entries_.clear();
+  lines_.clear();
   fs::path aside = file_;
   aside += ".corrupt";
   for (int number = 1;; ++number) {
@@ -193,63 +215,90 @@ void PreferenceStore::MoveAside(const std::string& problem) {
              ", starting with empty preferences");
 }
 
-void PreferenceStore::Set(const std::string& key, Value value) {
-  if (!IsValidUtf8(key)) {
+void PreferenceStore::Set(const std::string& key, Value value, std::string encodedValue) {
+  const std::optional<std::string> encodedKey = Encoded(key);
+  if (!encodedKey) {
     log_.Error("preference key not set in " + QuotedPath(file_) + ": the key is not valid UTF-8");
     return;
   }
   const auto found = entries_.find(key);
   if (found != entries_.end() && found->second == value) return;
   entries_.insert_or_assign(key, std::move(value));
+  lines_.insert_or_assign(key, Line(*encodedKey, encodedValue));
   Save();
+}
+
+std::string PreferenceStore::Text() const {
+  if (lines_.empty()) return "{}\n";
+  std::size_t size = 4;
+  for (const auto& [key, line] : lines_) size += line.size() + 4;
+  std::string text;
+  text.reserve(size);
+  text += "{\n";
+  bool first = true;
+  for (const auto& [key, line] : lines_) {
+    if (!first) text += ",\n";
+    first = false;
+    text += "  ";
+    text += line;
+  }
+  text += "\n}\n";
+  return text;
+}
+
+int PreferenceStore::OpenTemporary() const {
+  const auto open = [this] {
+    return ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  };
+  const int fd = open();
+  if (fd >= 0 || !file_.has_parent_path()) return fd;
+  // The folder is made on the first change, and again should it go away.
+  // Seeing to it only when the open fails spares a look at the folder on
+  // each write; a folder that is there changes nothing, so the second open
+  // fails as the first did.
+  const fs::path folder = file_.parent_path();
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) {
+    log_.Error(Failure() + "cannot create folder " + QuotedPath(folder) + ": " + error.message());
+    return kNoFolder;
+  }
+  return open();
+}
+
+std::string PreferenceStore::Failure() const {
+  return "cannot save preferences to " + QuotedPath(file_) + ": ";
 }
 
 void PreferenceStore::Save() {
   // The file we could not read stays where it is until someone looks at it.
   if (!persistent_) return;
 
-  const std::string failure = "cannot save preferences to " + QuotedPath(file_) + ": ";
-  const fs::path folder = file_.parent_path();
-  if (!folder.empty()) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-      log_.Error(failure + "cannot create folder " + QuotedPath(folder) + ": " + error.message());
-      return;
-    }
-  }
-
-  json document = json::object();
-  for (const auto& [key, value] : entries_) {
-    std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
-  }
-  const std::string text = document.dump(2) + "\n";
-
-  fs::path temporary = file_;
-  temporary += ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::string text = Text();
+  const int fd = OpenTemporary();
+  if (fd == kNoFolder) return;
   if (fd < 0) {
-    log_.Error(failure + "cannot create " + QuotedPath(temporary) + ": " + LastSystemError());
+    log_.Error(Failure() + "cannot create " + QuotedPath(temporary_) + ": " + LastSystemError());
     return;
   }
   std::string step;
   if (!WriteAll(fd, text)) {
-    step = "cannot write " + QuotedPath(temporary) + ": " + LastSystemError();
+    step = "cannot write " + QuotedPath(temporary_) + ": " + LastSystemError();
   } else if (durability_ == Durability::Flushed && ::fsync(fd) != 0) {
-    step = "cannot flush " + QuotedPath(temporary) + ": " + LastSystemError();
+    step = "cannot flush " + QuotedPath(temporary_) + ": " + LastSystemError();
   }
   if (::close(fd) != 0 && step.empty()) {
-    step = "cannot close " + QuotedPath(temporary) + ": " + LastSystemError();
+    step = "cannot close " + QuotedPath(temporary_) + ": " + LastSystemError();
   }
-  if (step.empty() && ::rename(temporary.c_str(), file_.c_str()) != 0) {
-    step = "cannot replace it with " + QuotedPath(temporary) + ": " + LastSystemError();
+  if (step.empty() && ::rename(temporary_.c_str(), file_.c_str()) != 0) {
+    step = "cannot replace it with " + QuotedPath(temporary_) + ": " + LastSystemError();
   }
   if (!step.empty()) {
-    ::unlink(temporary.c_str());
-    log_.Error(failure + step);
+    ::unlink(temporary_.c_str());
+    log_.Error(Failure() + step);
     return;
   }
-  if (durability_ == Durability::Flushed) SyncFolder(folder);
+  if (durability_ == Durability::Flushed) SyncFolder(file_.parent_path());
 }
 
 }  // namespace engine

@@ -59,13 +59,29 @@ class PreferenceStore {
   void MoveAside(const std::string& problem);
   // Reports `problem` and keeps this session off the disk.
   void LeaveAlone(const std::string& problem);
-  void Set(const std::string& key, Value value);
+  void Set(const std::string& key, Value value, std::string encodedValue);
   void Save();
+  // The file's text: the entries as the JSON library's dump with an indent
+  // of two writes them, and a line break.
+  std::string Text() const;
+  // The temporary file, open for writing, its folder made when missing;
+  // below 0 when it cannot be had, kNoFolder when that is reported already.
+  int OpenTemporary() const;
+  std::string Failure() const;
+
+  static constexpr int kNoFolder = -2;
 
   std::filesystem::path file_;
+  std::filesystem::path temporary_;  // beside file_, for the atomic write
   Log& log_;
   Durability durability_;
   std::map<std::string, Value> entries_;
+  // Each entry's member of the file ("key": value) as the JSON library
+  // encodes it, under the same keys as entries_: every change of an entry
+  // re-encodes that entry here, so the file is joined from these lines
+  // instead of being built and serialised whole on each write (the
+  // offline moment changes every few seconds).
+  std::map<std::string, std::string> lines_;
   // False once a file we could not read had to stay in place.
   bool persistent_ = true;
 };

@@ -134,6 +134,21 @@ TEST(SaveFormat, ASaveOfFormatOneGetsItsStatisticsFromWhatItHolds) {
   EXPECT_THROW(SaveFormat::Read(document.dump()), SaveFormatError) << "version 2 must have them";
 }
 
+TEST(SaveFormat, TextsThatNeedEscapesOrOutgrowTheWritersRoomReadBack) {
+  SaveFile written = FullSave();
+  std::string odd = "q\"b\\c\x01\x1f\n\tГрове/";
+  while (odd.size() < 100'000) odd += odd;  // far past the room a save of few records starts with
+  written.data.inventorySaveDataList[0].myItemUID = odd;
+  written.data.achievementsSaveData[0].myAchievementID = "\x7f\"";
+  const std::string text = SaveFormat::Write(written);
+  EXPECT_EQ(text.back(), '\n');
+  const SaveFile read = SaveFormat::Read(text);
+  EXPECT_EQ(read.data.inventorySaveDataList.at(0).myItemUID, odd);
+  EXPECT_EQ(read.data.inventorySaveDataList.at(1).myItemUID, "lamp");
+  EXPECT_EQ(read.data.achievementsSaveData.at(0).myAchievementID, "\x7f\"");
+  EXPECT_EQ(read.data.statisticsSaveData.myAllTime.myTimeAway, 7200.125) << "the end is whole";
+}
+
 TEST(SaveFormat, TheTextNamesTheMembersInTheirOrderAndKeepsEmptyLists) {
   SaveFile empty;
   empty.savedAt = "2026-01-01T12:00:00.000";

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -111,6 +112,39 @@ TEST_F(PreferenceStoreTest, ValuesSurviveReopeningAsTypedJson) {
   EXPECT_TRUE(document.at("min").is_number_integer());
   EXPECT_TRUE(document.at("flip").is_string());
   EXPECT_FALSE(fs::exists(nested.string() + ".tmp"));
+}
+
+// What the file must hold for `entries`: the JSON library's own indented dump.
+std::string DumpOf(const std::map<std::string, PreferenceStore::Value>& entries) {
+  nlohmann::json document = nlohmann::json::object();
+  for (const auto& [key, value] : entries)
+    std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+  return document.dump(2) + "\n";
+}
+
+TEST_F(PreferenceStoreTest, TheFileFollowsEveryChangeAndAReopening) {
+  const fs::path file = folder_ / "data" / "prefs.json";
+  {
+    PreferenceStore store(file, log_);
+    store.SetString("b", "Größe \"quoted\"\t\x01/\\");
+    store.SetInt("a", -5);
+    store.SetString("c", "3");
+    EXPECT_EQ(ReadFile(file), DumpOf(store.Entries()));
+    store.SetInt("c", 3);
+    store.DeleteKey("a");
+    EXPECT_EQ(ReadFile(file), DumpOf(store.Entries()));
+  }
+  PreferenceStore reopened(file, log_);
+  reopened.SetString("d\n", "new");
+  EXPECT_EQ(ReadFile(file), DumpOf(reopened.Entries()));
+  EXPECT_EQ(reopened.Entries().size(), 3u);
+
+  fs::remove_all(file.parent_path());
+  reopened.SetString("d\n", "again");
+  EXPECT_EQ(ReadFile(file), DumpOf(reopened.Entries())) << "a folder that went away is made again";
+  for (const char* key : {"b", "c", "d\n"}) reopened.DeleteKey(key);
+  EXPECT_EQ(ReadFile(file), "{}\n");
+  EXPECT_EQ(log_.ErrorCount(), 0) << LastError();
 }
 
 TEST_F(PreferenceStoreTest, TypedGettersFallBackOnAbsenceOrTheOtherType) {
