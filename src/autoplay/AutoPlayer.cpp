@@ -73,6 +73,8 @@ AutoPlayer::AutoPlayer(Strategy strategy, RunRecorder& record, GoBack goBack)
 
 void AutoPlayer::AfterFrame(engine::Engine& engine, double second) {
   now_ = second;
+  // The frame just run may have changed anything.
+  controls_.SceneMayHaveChanged();
   GameView view(engine);
   // The first ritual is offered once its unlock can be tapped and paid for.
   if (!firstRitualSeen_ && view.FirstRitualAffordable() &&
@@ -124,7 +126,13 @@ void AutoPlayer::Decide(engine::Engine& engine, GameView& view, double second) {
   WatchRewardBreaks(engine, view);
 }
 
-bool AutoPlayer::Visible(engine::Engine& engine, const std::string& name) {
+void AutoPlayer::CloseWindow(engine::Engine& engine) {
+  goBack_(engine);
+  // Closing a window may remove objects.
+  controls_.SceneMayHaveChanged();
+}
+
+bool AutoPlayer::Visible(engine::Engine& engine, std::string_view name) {
   const engine::GameObject* object = controls_.Find(engine, name, now_);
   return object != nullptr && engine::Engine::AcceptsTouch(*object);
 }
@@ -167,7 +175,7 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
         reseedWanted_ = false;
       });
     } else {
-      goBack_(engine);
+      CloseWindow(engine);
     }
     return true;
   }
@@ -179,18 +187,18 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
   // A comparison window, opened to wear a relic (the bot opens it only for that).
   if (ComparisonOpen(engine)) {
     if (!Visible(engine, "itemSlot0")) {
-      goBack_(engine);
+      CloseWindow(engine);
       return true;
     }
     plan_.Tap("itemSlot0").Tap("equipButton").Then([this](bool tapped, engine::Engine& engine) {
       if (tapped) record_.Event(now_, "equip", "relic worn");
-      if (!tapped) goBack_(engine);
+      if (!tapped) CloseWindow(engine);
     });
     return true;
   }
   if (Visible(engine, "permaUpgradeButton")) {
     // A details window left open.
-    goBack_(engine);
+    CloseWindow(engine);
     return true;
   }
   return false;
@@ -263,7 +271,7 @@ bool AutoPlayer::CollectAchievement(GameView& view) {
         if (gained > LargeNumber(0))
           record_.Event(now_, "achievement", category + ": " + gained.ToString() + " seeds");
         else
-          goBack_(engine);
+          CloseWindow(engine);
       });
   return true;
 }
@@ -299,7 +307,7 @@ void AutoPlayer::RecordPurchase(GameView& view, const std::string& event,
       record_.Purchase(now_, event, detail);
     } else {
       // Nothing bought: whatever window the plan opened is closed.
-      goBack_(engine);
+      CloseWindow(engine);
       return;
     }
     // Something was bought: look again at once.
