@@ -35,8 +35,11 @@ constexpr int kRecordPatienceMinutes = 30;
 // A marker's control is tapped again only after this long.
 constexpr double kMarkerRepeatSeconds = 2;
 
+// Made once: a LargeNumber built from a plain number is converted each time.
+constexpr LargeNumber kZero{};
+
 double Log10(const LargeNumber& value) {
-  return value > LargeNumber(0) ? value.Log10() : -INFINITY;
+  return value > kZero ? value.Log10() : -INFINITY;
 }
 
 struct Balances {
@@ -253,7 +256,7 @@ bool AutoPlayer::PickUpIngots(GameView& view, double second) {
   const LargeNumber before = view.ingots();
   plan_.Then([this, before](bool, engine::Engine& engine) {
     const LargeNumber gained = GameView(engine).ingots() - before;
-    if (gained > LargeNumber(0)) record_.Event(now_, "ingot", gained.ToString() + " picked up");
+    if (gained > kZero) record_.Event(now_, "ingot", gained.ToString() + " picked up");
   });
   return true;
 }
@@ -268,7 +271,7 @@ bool AutoPlayer::CollectAchievement(GameView& view) {
       .Tap("achievementsClose")
       .Then([this, category = *category, seedsBefore](bool, engine::Engine& engine) {
         const LargeNumber gained = GameView(engine).seeds() - seedsBefore;
-        if (gained > LargeNumber(0))
+        if (gained > kZero)
           record_.Event(now_, "achievement", category + ": " + gained.ToString() + " seeds");
         else
           CloseWindow(engine);
@@ -316,9 +319,10 @@ void AutoPlayer::RecordPurchase(GameView& view, const std::string& event,
 }
 
 bool AutoPlayer::SpendSouls(GameView& view) {
-  const std::vector<PurchaseOption> options = view.SoulPurchases();
+  const LargeNumber income = view.income();
+  const std::vector<PurchaseOption> options = view.SoulPurchases(income);
   const std::optional<std::size_t> choice = ChoosePurchase(
-      options, Log10(view.souls()), Log10(view.income()), strategy_, kPatienceSeconds);
+      options, Log10(view.souls()), Log10(income), strategy_, kPatienceSeconds);
   if (!choice) return false;
   const PurchaseOption& option = options[*choice];
   engine::Engine& engine = view.engine();
