@@ -50,8 +50,7 @@ LargeNumber PerSecond(const LargeNumber& souls, int seconds) {
 }
 
 game::RitualProgressBar* BarOf(const game::RitualDisplay& row) {
-  auto bars = row.gameObject().GetComponentsInChildren<game::RitualProgressBar>(true);
-  return bars.empty() ? nullptr : bars.front();
+  return row.gameObject().GetComponentInChildren<game::RitualProgressBar>(true);
 }
 
 bool AutoRuns(const game::RitualDisplay& row) {
