@@ -350,10 +350,9 @@ std::optional<std::string> GameView::AchievementToCollect() const {
 }
 
 std::vector<engine::GameObject*> GameView::IngotsOnGround() const {
-  std::vector<engine::GameObject*> ingots;
-  for (const game::IngotCollection* ingot : engine_.FindObjectsOfType<game::IngotCollection>())
-    ingots.push_back(&ingot->gameObject());
-  return ingots;
+  // The objects of the collections in view, in scene order: every such
+  // object carries the tag, and nothing else does.
+  return engine_.FindGameObjectsWithTag(game::IngotCollection::kTag);
 }
 
 bool GameView::SpeedBoostOffered() const {
