@@ -35,8 +35,11 @@ constexpr int kRecordPatienceMinutes = 30;
 // A marker's control is tapped again only after this long.
 constexpr double kMarkerRepeatSeconds = 2;
 
+// Made once: a LargeNumber built from a plain number is converted each time.
+constexpr LargeNumber kZero{};
+
 double Log10(const LargeNumber& value) {
-  return value > LargeNumber(0) ? value.Log10() : -INFINITY;
+  return value > kZero ? value.Log10() : -INFINITY;
 }
 
 struct Balances {
@@ -73,6 +76,8 @@ AutoPlayer::AutoPlayer(Strategy strategy, RunRecorder& record, GoBack goBack)
 
 void AutoPlayer::AfterFrame(engine::Engine& engine, double second) {
   now_ = second;
+  // The frame just run may have changed anything.
+  controls_.SceneMayHaveChanged();
   GameView view(engine);
   // The first ritual is offered once its unlock can be tapped and paid for.
   if (!firstRitualSeen_ && view.FirstRitualAffordable() &&
@@ -124,7 +129,13 @@ void AutoPlayer::Decide(engine::Engine& engine, GameView& view, double second) {
   WatchRewardBreaks(engine, view);
 }
 
-bool AutoPlayer::Visible(engine::Engine& engine, const std::string& name) {
+void AutoPlayer::CloseWindow(engine::Engine& engine) {
+  goBack_(engine);
+  // Closing a window may remove objects.
+  controls_.SceneMayHaveChanged();
+}
+
+bool AutoPlayer::Visible(engine::Engine& engine, std::string_view name) {
   const engine::GameObject* object = controls_.Find(engine, name, now_);
   return object != nullptr && engine::Engine::AcceptsTouch(*object);
 }
@@ -167,7 +178,7 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
         reseedWanted_ = false;
       });
     } else {
-      goBack_(engine);
+      CloseWindow(engine);
     }
     return true;
   }
@@ -179,18 +190,18 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
   // A comparison window, opened to wear a relic (the bot opens it only for that).
   if (ComparisonOpen(engine)) {
     if (!Visible(engine, "itemSlot0")) {
-      goBack_(engine);
+      CloseWindow(engine);
       return true;
     }
     plan_.Tap("itemSlot0").Tap("equipButton").Then([this](bool tapped, engine::Engine& engine) {
       if (tapped) record_.Event(now_, "equip", "relic worn");
-      if (!tapped) goBack_(engine);
+      if (!tapped) CloseWindow(engine);
     });
     return true;
   }
   if (Visible(engine, "permaUpgradeButton")) {
     // A details window left open.
-    goBack_(engine);
+    CloseWindow(engine);
     return true;
   }
   return false;
@@ -245,7 +256,7 @@ bool AutoPlayer::PickUpIngots(GameView& view, double second) {
   const LargeNumber before = view.ingots();
   plan_.Then([this, before](bool, engine::Engine& engine) {
     const LargeNumber gained = GameView(engine).ingots() - before;
-    if (gained > LargeNumber(0)) record_.Event(now_, "ingot", gained.ToString() + " picked up");
+    if (gained > kZero) record_.Event(now_, "ingot", gained.ToString() + " picked up");
   });
   return true;
 }
@@ -260,10 +271,10 @@ bool AutoPlayer::CollectAchievement(GameView& view) {
       .Tap("achievementsClose")
       .Then([this, category = *category, seedsBefore](bool, engine::Engine& engine) {
         const LargeNumber gained = GameView(engine).seeds() - seedsBefore;
-        if (gained > LargeNumber(0))
+        if (gained > kZero)
           record_.Event(now_, "achievement", category + ": " + gained.ToString() + " seeds");
         else
-          goBack_(engine);
+          CloseWindow(engine);
       });
   return true;
 }
@@ -299,7 +310,7 @@ void AutoPlayer::RecordPurchase(GameView& view, const std::string& event,
       record_.Purchase(now_, event, detail);
     } else {
       // Nothing bought: whatever window the plan opened is closed.
-      goBack_(engine);
+      CloseWindow(engine);
       return;
     }
     // Something was bought: look again at once.
@@ -308,9 +319,10 @@ void AutoPlayer::RecordPurchase(GameView& view, const std::string& event,
 }
 
 bool AutoPlayer::SpendSouls(GameView& view) {
-  const std::vector<PurchaseOption> options = view.SoulPurchases();
+  const LargeNumber income = view.income();
+  const std::vector<PurchaseOption> options = view.SoulPurchases(income);
   const std::optional<std::size_t> choice = ChoosePurchase(
-      options, Log10(view.souls()), Log10(view.income()), strategy_, kPatienceSeconds);
+      options, Log10(view.souls()), Log10(income), strategy_, kPatienceSeconds);
   if (!choice) return false;
   const PurchaseOption& option = options[*choice];
   engine::Engine& engine = view.engine();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "autoplay/ReseedJudge.h"
@@ -54,7 +55,10 @@ class AutoPlayer {
   // Ends the plan under way with a check that it bought something: when a
   // balance fell, the purchase goes into the record.
   void RecordPurchase(GameView& view, const std::string& event, const std::string& detail);
-  bool Visible(engine::Engine& engine, const std::string& name);
+  // Closes the window on top through goBack_; the objects the bot found
+  // before are looked for again after it.
+  void CloseWindow(engine::Engine& engine);
+  bool Visible(engine::Engine& engine, std::string_view name);
   // Adds a tap on `tab` unless the control `inside` it is in view already;
   // false when neither can be reached.
   bool OpenTab(engine::Engine& engine, const std::string& tab, const std::string& inside);

@@ -9,7 +9,7 @@ namespace {
 constexpr double kLookAgainSeconds = 30;
 
 // Gone, or renamed (rows are renamed as they are laid out again).
-bool AnyGone(const std::vector<engine::ObjectHandle>& objects, const std::string& name) {
+bool AnyGone(const std::vector<engine::ObjectHandle>& objects, std::string_view name) {
   for (const engine::ObjectHandle& object : objects)
     if (!object || object.get()->name() != name) return true;
   return false;
@@ -21,24 +21,58 @@ bool AnyActive(const std::vector<engine::ObjectHandle>& objects) {
   return false;
 }
 
+void Gather(engine::GameObject& object, const auto& visit) {
+  visit(object);
+  for (const auto& child : object.children()) Gather(*child, visit);
+}
+
 }  // namespace
 
-const Controls::Known& Controls::Objects(engine::Engine& engine, const std::string& name,
+std::size_t Controls::SieveBit(std::string_view name) {
+  if (name.empty()) return 0;
+  const auto first = static_cast<unsigned char>(name.front());
+  const auto last = static_cast<unsigned char>(name.back());
+  return (name.size() * 131 + first * 31 + last) % kSieveBits;
+}
+
+void Controls::WalkForAll(engine::Engine& engine) {
+  ++walks_;
+  for (auto& [name, known] : known_) {
+    known.walked.clear();
+    known.walk = walks_;
+  }
+  const auto visit = [this](engine::GameObject& object) {
+    const std::string& name = object.name();
+    if (!sieve_.test(SieveBit(name))) return;
+    const auto it = known_.find(name);
+    if (it != known_.end()) it->second.walked.push_back(&object);
+  };
+  // In the scene walk's order: the active scene, then the objects kept
+  // across scene changes, parents before their children.
+  for (engine::GameObject* root : engine.Roots()) Gather(*root, visit);
+  walkValid_ = true;
+}
+
+const Controls::Known& Controls::Objects(engine::Engine& engine, std::string_view name,
                                          double second) {
-  Known& known = known_[name];
+  auto it = known_.find(name);
+  if (it == known_.end()) {
+    it = known_.emplace(std::string(name), Known{}).first;
+    sieve_.set(SieveBit(name));
+  }
+  Known& known = it->second;
   const bool stale = known.lookedAt < 0 || AnyGone(known.objects, name) ||
                      (!AnyActive(known.objects) && second - known.lookedAt >= kLookAgainSeconds);
   if (!stale) return known;
+  // A name new since the walk was not gathered by it.
+  if (!walkValid_ || known.walk != walks_) WalkForAll(engine);
   known.objects.clear();
-  engine.VisitObjects([&](engine::GameObject& object) {
-    if (object.name() == name) known.objects.emplace_back(&object);
-    return true;
-  });
+  for (engine::GameObject* object : known.walked) known.objects.emplace_back(object);
   known.lookedAt = second;
   return known;
 }
 
-engine::GameObject* Controls::Find(engine::Engine& engine, const std::string& path, double second) {
+engine::GameObject* Controls::Find(engine::Engine& engine, std::string_view path, double second) {
   const std::size_t slash = path.find('/');
   const Known& known = Objects(engine, path.substr(0, slash), second);
   engine::GameObject* start = nullptr;
@@ -51,7 +85,7 @@ engine::GameObject* Controls::Find(engine::Engine& engine, const std::string& pa
     }
     if (start == nullptr) start = object;
   }
-  if (start == nullptr || slash == std::string::npos) return start;
+  if (start == nullptr || slash == std::string_view::npos) return start;
   return start->FindPath(path.substr(slash + 1));
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bitset>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,16 +25,44 @@ class Controls {
  public:
   // The object at a runner path ("ritualRow0/unlockButton"): of several of
   // the first name, the one in view; null when there is none.
-  engine::GameObject* Find(engine::Engine& engine, const std::string& path, double second);
+  engine::GameObject* Find(engine::Engine& engine, std::string_view path, double second);
+
+  // The scene may have changed since the last look: the walk made then no
+  // longer stands for it. Call before looking after a frame has run, and
+  // after anything that could add, remove or rename objects.
+  void SceneMayHaveChanged() { walkValid_ = false; }
 
  private:
   struct Known {
     std::vector<engine::ObjectHandle> objects;
     double lookedAt = -1;
+    // This name's objects in walk number `walk`, in scene order.
+    std::vector<engine::GameObject*> walked;
+    std::uint64_t walk = 0;
   };
-  const Known& Objects(engine::Engine& engine, const std::string& name, double second);
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  using KnownMap = std::unordered_map<std::string, Known, NameHash, std::equal_to<>>;
 
-  std::unordered_map<std::string, Known> known_;
+  const Known& Objects(engine::Engine& engine, std::string_view name, double second);
+  // One walk over the scene that gathers the objects of every known name.
+  void WalkForAll(engine::Engine& engine);
+
+  KnownMap known_;
+  // Names due a look again tend to come due together (the windows the bot
+  // checks at each decision), so one walk serves every known name until the
+  // scene may have changed. Numbered from 1; 0 is no walk.
+  std::uint64_t walks_ = 0;
+  bool walkValid_ = false;
+  // A bit for each known name's length and end letters: most objects of the
+  // scene are passed over without hashing their names.
+  static constexpr std::size_t kSieveBits = 1024;
+  static std::size_t SieveBit(std::string_view name);
+  std::bitset<kSieveBits> sieve_;
 };
 
 }  // namespace autoplay

@@ -29,6 +29,12 @@ using engine::LargeNumber;
 
 // The passive income once the souls counter shows.
 constexpr double kPassiveSoulsPerSecond = 5;
+// Made once: a LargeNumber built from a plain number is converted each time.
+constexpr LargeNumber kZero{};
+const LargeNumber& One() {
+  static const LargeNumber one(1);
+  return one;
+}
 
 const game::PlayerInfo* Balances() {
   return game::GameManager::instance != nullptr ? &game::GameManager::instance->playerInfo
@@ -36,7 +42,7 @@ const game::PlayerInfo* Balances() {
 }
 
 double Log10(const LargeNumber& value) {
-  return value > LargeNumber(0) ? value.Log10() : -std::numeric_limits<double>::infinity();
+  return value > kZero ? value.Log10() : -std::numeric_limits<double>::infinity();
 }
 
 LargeNumber PerSecond(const LargeNumber& souls, int seconds) {
@@ -44,8 +50,7 @@ LargeNumber PerSecond(const LargeNumber& souls, int seconds) {
 }
 
 game::RitualProgressBar* BarOf(const game::RitualDisplay& row) {
-  auto bars = row.gameObject().GetComponentsInChildren<game::RitualProgressBar>(true);
-  return bars.empty() ? nullptr : bars.front();
+  return row.gameObject().GetComponentInChildren<game::RitualProgressBar>(true);
 }
 
 bool AutoRuns(const game::RitualDisplay& row) {
@@ -64,7 +69,7 @@ std::array<LargeNumber, game::kHeroStats.size()> HeroTotals() {
   const game::PlayerStats* hero = game::PlayerStats::instance;
   for (std::size_t i = 0; i < game::kHeroStats.size(); ++i)
     totals[i] =
-        hero != nullptr ? hero->StatOf(game::kHeroStats[i].stat).GetValue() : LargeNumber(1);
+        hero != nullptr ? hero->StatOf(game::kHeroStats[i].stat).GetValue() : One();
   return totals;
 }
 
@@ -76,8 +81,8 @@ double GearGain(const game::Equipment& item,
   int raised = 0;
   for (std::size_t i = 0; i < game::kHeroStats.size(); ++i) {
     const LargeNumber& modifier = item.Modifier(game::kHeroStats[i].stat);
-    if (!(modifier > LargeNumber(0))) continue;
-    const LargeNumber total = totals[i] > LargeNumber(0) ? totals[i] : LargeNumber(1);
+    if (!(modifier > kZero)) continue;
+    const LargeNumber& total = totals[i] > kZero ? totals[i] : One();
     sum += (modifier / total).ToDouble();
     ++raised;
   }
@@ -93,13 +98,13 @@ bool IsRelic(const game::Item& item) {
 }  // namespace
 
 LargeNumber GameView::souls() const {
-  return Balances() ? Balances()->souls : LargeNumber(0);
+  return Balances() ? Balances()->souls : kZero;
 }
 LargeNumber GameView::ingots() const {
-  return Balances() ? Balances()->ingots : LargeNumber(0);
+  return Balances() ? Balances()->ingots : kZero;
 }
 LargeNumber GameView::seeds() const {
-  return Balances() ? Balances()->seeds : LargeNumber(0);
+  return Balances() ? Balances()->seeds : kZero;
 }
 
 int GameView::stage() const {
@@ -124,9 +129,8 @@ LargeNumber GameView::income() const {
   return total;
 }
 
-std::vector<PurchaseOption> GameView::SoulPurchases() const {
+std::vector<PurchaseOption> GameView::SoulPurchases(const LargeNumber& totalIncome) const {
   std::vector<PurchaseOption> options;
-  const LargeNumber totalIncome = income();
   if (const game::RitualManager* rituals = game::RitualManager::instance) {
     for (std::size_t i = 0; i < rituals->ritualDisplays.size(); ++i) {
       const game::RitualDisplay& row = *rituals->ritualDisplays[i];
@@ -202,7 +206,7 @@ bool GameView::FirstRitualAffordable() const {
 
 bool GameView::RitualAmountIsOne() const {
   const game::RitualManager* rituals = game::RitualManager::instance;
-  return rituals == nullptr || rituals->numberOfUpgrades == LargeNumber(1);
+  return rituals == nullptr || rituals->numberOfUpgrades == One();
 }
 
 namespace {
@@ -346,10 +350,9 @@ std::optional<std::string> GameView::AchievementToCollect() const {
 }
 
 std::vector<engine::GameObject*> GameView::IngotsOnGround() const {
-  std::vector<engine::GameObject*> ingots;
-  for (const game::IngotCollection* ingot : engine_.FindObjectsOfType<game::IngotCollection>())
-    ingots.push_back(&ingot->gameObject());
-  return ingots;
+  // The objects of the collections in view, in scene order: every such
+  // object carries the tag, and nothing else does.
+  return engine_.FindGameObjectsWithTag(game::IngotCollection::kTag);
 }
 
 bool GameView::SpeedBoostOffered() const {

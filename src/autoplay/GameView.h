@@ -35,8 +35,9 @@ class GameView {
   // Souls a second from the passive income and every ritual's runs.
   engine::LargeNumber income() const;
   // Every unlock and level the souls could buy, affordable or not, as the
-  // chooser weighs them.
-  std::vector<PurchaseOption> SoulPurchases() const;
+  // chooser weighs them; `income` is income() now, which the caller needs
+  // as well.
+  std::vector<PurchaseOption> SoulPurchases(const engine::LargeNumber& income) const;
   // What buying `option` now would be, for the record: "Moonlit Vigil
   // level 4". Made only for the option chosen, since texts cost.
   std::string Describe(const PurchaseOption& option) const;

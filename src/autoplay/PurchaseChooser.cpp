@@ -30,13 +30,19 @@ std::optional<std::size_t> ChoosePurchase(const std::vector<PurchaseOption>& opt
                                           const Strategy& strategy, double patienceSeconds) {
   std::optional<std::size_t> best;
   std::optional<std::size_t> bestAffordable;
+  double bestValue = 0;
+  double bestAffordableValue = 0;
   for (std::size_t i = 0; i < options.size(); ++i) {
     const double value = Value(options[i], strategy);
     if (!std::isfinite(value)) continue;
-    if (!best || value > Value(options[*best], strategy)) best = i;
-    if (Affordable(options[i], log10Souls) &&
-        (!bestAffordable || value > Value(options[*bestAffordable], strategy)))
+    if (!best || value > bestValue) {
+      best = i;
+      bestValue = value;
+    }
+    if (Affordable(options[i], log10Souls) && (!bestAffordable || value > bestAffordableValue)) {
       bestAffordable = i;
+      bestAffordableValue = value;
+    }
   }
   if (!best) return std::nullopt;
   if (Affordable(options[*best], log10Souls)) return best;

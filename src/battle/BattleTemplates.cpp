@@ -204,6 +204,7 @@ std::unique_ptr<GameAssets> BattleTemplates::MakeGameAssets(const BattleContent&
   // A trigger, so that the souls flying past are not pushed.
   assets->ingot = engine::Engine::CreateTemplate("ingot");
   engine::GameObject& pickup = assets->ingot->CreateChild("ingotPickup");
+  pickup.set_tag(std::string(IngotCollection::kTag));
   auto& picture = pickup.AddComponent<engine::SpriteRenderer>();
   picture.sprite = content.ingot.sprite;
   picture.size = content.ingot.size;

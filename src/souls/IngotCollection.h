@@ -16,6 +16,10 @@ namespace game {
 class IngotCollection : public engine::ComponentOf<IngotCollection> {
  public:
   static constexpr std::string_view kTypeName = "IngotCollection";
+  // Carried by the object of every ingot's collection, so that the ingots on
+  // the ground are found among the few of the tag rather than in the whole
+  // scene.
+  static constexpr std::string_view kTag = "Ingot";
 
   // Where the arc ends, from where it starts.
   static constexpr engine::Vector3 kArcOffset{-0.5f, -0.2f, 0};

@@ -91,6 +91,8 @@ TEST_F(IngotTest, TheTemplateIsAnIngotWithAPickupChildThatDrawsItAndTakesTaps) {
   EXPECT_GE(area->radius, 0.3f) << "the whole picture takes taps";
   const auto* collection = pickup.GetComponent<IngotCollection>();
   ASSERT_NE(collection, nullptr);
+  EXPECT_EQ(pickup.tag(), IngotCollection::kTag) << "the ingots on the ground are found by it";
+  EXPECT_EQ(ingot.tag(), "") << "one object of the tag to an ingot";
   EXPECT_FLOAT_EQ(collection->speed, kSpeed);
   EXPECT_FLOAT_EQ(collection->destroyTime, kLifetime);
   EXPECT_FLOAT_EQ(collection->arcHeight, 1.0f);
