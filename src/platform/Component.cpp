@@ -24,7 +24,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::RefreshDue() {
-  if (registrationOrder_ == 0 || !(Receives(kUpdate) || Receives(kFixedUpdate))) return;
+  if (registrationOrder_ == 0 || frameCalls_ == 0) return;
   owner_->engine().RefreshDue(*this);
 }
 

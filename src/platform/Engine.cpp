@@ -284,7 +284,10 @@ void Engine::Register(Component& component) {
   if (component.Receives(Component::kFixedUpdate)) fixedUpdaters_.Add(component, due);
   // Start gates Update and FixedUpdate; a component without any of the three
   // has nothing to wait for.
-  if (component.frameCalls_ != 0) pendingStarts_.push_back(&component);
+  if (component.frameCalls_ != 0) {
+    pendingStarts_.push_back(&component);
+    startsMayBeDue_ = true;
+  }
 }
 
 void Engine::RegisterTree(GameObject& object) {
@@ -465,11 +468,17 @@ void Engine::DeliverTaps() {
 }
 
 void Engine::RunStarts() {
+  // Most of the waiting components sit on inactive objects; the list is
+  // looked at again only once one of them may have become due.
+  if (!startsMayBeDue_) return;
+  startsMayBeDue_ = false;
   startsDue_.clear();
   for (Component* c : pendingStarts_) {
-    if (c->createdFrame_ < time_.frameCount_ && c->isActiveAndEnabled() &&
-        !c->owner_->removalPending_)
-      startsDue_.push_back(c);
+    if (c->createdFrame_ >= time_.frameCount_) {
+      startsMayBeDue_ = true;  // due from the next frame on
+      continue;
+    }
+    if (c->isActiveAndEnabled() && !c->ownerRemovalPending_) startsDue_.push_back(c);
   }
   if (startsDue_.empty()) return;
   std::erase_if(pendingStarts_, [&](Component* c) {
@@ -495,6 +504,7 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RefreshDue(const Component& component) {
+  if (!component.started_) startsMayBeDue_ = true;
   const bool due = RunsThisFrame(component);
   if (component.Receives(Component::kUpdate)) updaters_.SetDue(component, due);
   if (component.Receives(Component::kFixedUpdate)) fixedUpdaters_.SetDue(component, due);

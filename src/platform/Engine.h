@@ -211,7 +211,7 @@ class Engine {
   // Started, active, enabled and not marked for removal.
   static bool RunsThisFrame(const Component& component);
   // Tells the frame's lists what RunsThisFrame now says of `component`,
-  // after any of its flags changed.
+  // and the starts that one may be due, after any of its flags changed.
   void RefreshDue(const Component& component);
 
   std::filesystem::path dataDir_;
@@ -240,6 +240,9 @@ class Engine {
   ComponentList fixedUpdaters_;
   // Those with a frame call, in registration order, until they start.
   std::vector<Component*> pendingStarts_;
+  // Set when a waiting component joins or any component's flags change,
+  // and while one joined in the frame of the last look.
+  bool startsMayBeDue_ = false;
   std::vector<Component*> startsDue_;  // the starts of this frame, while they run
   std::vector<GameObject*> pendingRemovals_;
   std::vector<GameObject*> pendingTaps_;

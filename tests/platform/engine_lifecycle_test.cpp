@@ -108,6 +108,15 @@ struct Switcher : engine::ComponentOf<Switcher> {
   }
 };
 
+// Makes a recorded child when tapped.
+struct MakesOnTap : engine::ComponentOf<MakesOnTap> {
+  static constexpr std::string_view kTypeName = "MakesOnTap";
+  Journal* journal = nullptr;
+  void OnTapped() override {
+    gameObject().CreateChild("made").AddComponent<Recorder>(journal, "made");
+  }
+};
+
 // Removes its children when it is switched off, as particle effects do.
 struct Tidy : engine::ComponentOf<Tidy> {
   static constexpr std::string_view kTypeName = "Tidy";
@@ -288,6 +297,44 @@ TEST_F(EngineLifecycle, AnUpdateThatSwitchesALaterComponentCountsInTheSameFrame)
     own.engine().Frame(0.01f);
     EXPECT_EQ(std::count(log.begin(), log.end(), "later:Update"), 0) << c.what << ", next frame";
   }
+}
+
+// The engine looks at its waiting components only after something may have
+// made one due; whatever it was, the start comes in the next frame.
+TEST_F(EngineLifecycle, AWaitingComponentStartsInTheFrameAfterItBecameDue) {
+  struct Case {
+    const char* what;
+    std::function<void(Recorder&)> hold;     // keeps it waiting
+    std::function<void(Recorder&)> release;  // between frames, after idle ones
+  };
+  const std::vector<Case> cases = {
+      {"enabled", [](Recorder& r) { r.SetEnabled(false); }, [](Recorder& r) { r.SetEnabled(true); }},
+      {"object activated", [](Recorder& r) { r.gameObject().SetActive(false); },
+       [](Recorder& r) { r.gameObject().SetActive(true); }},
+      {"parent activated", [](Recorder& r) { r.gameObject().parent()->SetActive(false); },
+       [](Recorder& r) { r.gameObject().parent()->SetActive(true); }},
+  };
+  for (const Case& c : cases) {
+    testing_support::TestEngine own;
+    Journal log;
+    GameObject& parent = own.scene().CreateObject("parent");
+    auto& waiting = parent.CreateChild("waiting").AddComponent<Recorder>(&log, "waiting");
+    c.hold(waiting);
+    own.Frames(3, 0.01f);
+    c.release(waiting);
+    log.clear();
+    own.engine().Frame(0.01f);
+    EXPECT_EQ(log, (Journal{"waiting:Start", "waiting:Update"})) << c.what;
+  }
+  // Made in the tap phase of a frame: it starts in the next one.
+  GameObject& button = test.scene().CreateObject("button");
+  button.AddComponent<MakesOnTap>().journal = &journal;
+  test.Frames(2, 0.01f);
+  test.engine().Tap(button);
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(Take(), (Journal{"made:Awake", "made:OnEnable"}));
+  test.engine().Frame(0.01f);
+  EXPECT_EQ(Take(), (Journal{"made:Start", "made:Update"}));
 }
 
 TEST_F(EngineLifecycle, RemovingAtOnceCallsDestroyWithoutWaiting) {
