@@ -6,36 +6,57 @@
 #include "platform/Component.h"
 
 namespace engine {
+namespace {
+constexpr std::size_t npos = static_cast<std::size_t>(-1);
+}  // namespace
 
 void ComponentList::Add(Component& component, bool due) {
   assert((entries_.empty() || entries_.back().order < component.registrationOrder_) &&
          "components are listed in registration order");
-  entries_.push_back({component.registrationOrder_, &component, due});
+  entries_.push_back({component.registrationOrder_, &component});
+  if (dueBits_.size() * kBits < entries_.size()) dueBits_.push_back(0);
+  SetBit(entries_.size() - 1, due);
 }
 
-ComponentList::Entry* ComponentList::Find(const Component& component) {
+std::size_t ComponentList::Find(const Component& component) const {
   const std::uint64_t order = component.registrationOrder_;
   auto it = std::lower_bound(entries_.begin(), entries_.end(), order,
                              [](const Entry& e, std::uint64_t o) { return e.order < o; });
-  if (it == entries_.end() || it->component != &component) return nullptr;
-  return &*it;
+  if (it == entries_.end() || it->component != &component) return npos;
+  return static_cast<std::size_t>(it - entries_.begin());
+}
+
+void ComponentList::SetBit(std::size_t i, bool on) {
+  const std::uint64_t bit = std::uint64_t{1} << (i % kBits);
+  if (on) {
+    dueBits_[i / kBits] |= bit;
+  } else {
+    dueBits_[i / kBits] &= ~bit;
+  }
 }
 
 void ComponentList::Remove(const Component& component) {
-  Entry* entry = Find(component);
-  if (entry == nullptr) return;
-  entry->component = nullptr;
-  entry->due = false;
+  const std::size_t i = Find(component);
+  if (i == npos) return;
+  entries_[i].component = nullptr;
+  SetBit(i, false);
   ++holes_;
 }
 
 void ComponentList::SetDue(const Component& component, bool due) {
-  if (Entry* entry = Find(component)) entry->due = due;
+  const std::size_t i = Find(component);
+  if (i != npos) SetBit(i, due);
 }
 
 void ComponentList::Compact() {
   if (holes_ == 0 || holes_ * 2 < entries_.size()) return;
+  std::vector<bool> kept;
+  kept.reserve(entries_.size() - holes_);
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].component != nullptr) kept.push_back(due(i));
   std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
+  dueBits_.assign((entries_.size() + kBits - 1) / kBits, 0);
+  for (std::size_t i = 0; i < kept.size(); ++i) SetBit(i, kept[i]);
   holes_ = 0;
 }
 

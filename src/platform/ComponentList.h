@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,9 +20,9 @@ class ComponentList {
   // Nothing happens when `component` is not listed.
   void Remove(const Component& component);
   // Whether the component is due its frame calls: the engine says so each
-  // time that changes, so that a walk of the list reads it here instead of
-  // reaching every component in memory, most of them on inactive objects.
-  // Nothing happens when `component` is not listed.
+  // time that changes, so that a walk finds the due ones from a bit each,
+  // without reaching every component in memory, most of them on inactive
+  // objects. Nothing happens when `component` is not listed.
   void SetDue(const Component& component, bool due);
   // Drops the holes once they are as many as the components listed: the
   // lists hold every component of the scene, and closing them up at each
@@ -32,17 +33,40 @@ class ComponentList {
   // Null where a component was removed.
   Component* operator[](std::size_t i) const { return entries_[i].component; }
   // Never where a component was removed.
-  bool due(std::size_t i) const { return entries_[i].due; }
+  bool due(std::size_t i) const { return (dueBits_[i / kBits] >> (i % kBits)) & 1; }
+
+  // Calls `call` on each of the first `count` components that is due when
+  // the walk reaches it, in order: what a call switches, later in the list,
+  // counts in the same walk.
+  template <class Call>
+  void ForEachDue(std::size_t count, Call call) const {
+    std::size_t i = 0;
+    while (i < count) {
+      const std::uint64_t ahead = dueBits_[i / kBits] >> (i % kBits);
+      if (ahead == 0) {
+        i = (i / kBits + 1) * kBits;
+        continue;
+      }
+      i += static_cast<std::size_t>(std::countr_zero(ahead));
+      if (i >= count) break;
+      call(*entries_[i].component);
+      ++i;
+    }
+  }
 
  private:
+  static constexpr std::size_t kBits = 64;
   // The registration order stays with a hole, so removals can search by it.
   struct Entry {
     std::uint64_t order;
     Component* component;
-    bool due;
   };
-  Entry* Find(const Component& component);
+  // The index of `component`'s entry, or npos.
+  std::size_t Find(const Component& component) const;
+  void SetBit(std::size_t i, bool on);
+
   std::vector<Entry> entries_;
+  std::vector<std::uint64_t> dueBits_;  // bit i for entries_[i]
   std::size_t holes_ = 0;
 };
 

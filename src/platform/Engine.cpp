@@ -433,8 +433,7 @@ void Engine::RunPhysicsSteps() {
     physicsAccumulator_ -= Time::kFixedDeltaTime;
     ++steps;
     const std::size_t count = fixedUpdaters_.size();
-    for (std::size_t i = 0; i < count; ++i)
-      if (fixedUpdaters_.due(i)) fixedUpdaters_[i]->FixedUpdate();
+    fixedUpdaters_.ForEachDue(count, [](Component& c) { c.FixedUpdate(); });
     physicsWorld_->Step(Time::kFixedDeltaTime);
   }
   time_.deltaTime_ = frameDelta;
@@ -499,8 +498,7 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates() {
   const std::size_t count = updaters_.size();
-  for (std::size_t i = 0; i < count; ++i)
-    if (updaters_.due(i)) updaters_[i]->Update();
+  updaters_.ForEachDue(count, [](Component& c) { c.Update(); });
 }
 
 void Engine::RefreshDue(const Component& component) {
