@@ -337,6 +337,37 @@ TEST_F(EngineLifecycle, AWaitingComponentStartsInTheFrameAfterItBecameDue) {
   EXPECT_EQ(Take(), (Journal{"made:Start", "made:Update"}));
 }
 
+// Over many components (the lists keep a bit per component, 64 to a word)
+// and through the closing up of holes, the due ones update in order.
+TEST_F(EngineLifecycle, ManyComponentsKeepTheirTurnThroughRemovalsAndSwitches) {
+  std::vector<Recorder*> made;
+  for (int i = 0; i < 150; ++i) made.push_back(&Make(std::to_string(i)));
+  test.engine().Frame(0.01f);
+  Journal expected;
+  for (int i = 0; i < 150; ++i) {
+    if (i % 3 == 0) {
+      test.engine().Destroy(made[i]->gameObject());
+    } else if (i % 7 == 0) {
+      made[i]->gameObject().SetActive(false);
+    } else {
+      expected.push_back(std::to_string(i) + ":Update");
+    }
+  }
+  // The frame sweeps the removals; more than half gone closes the holes.
+  for (int i = 1; i < 150; i += 3) test.engine().Destroy(made[i]->gameObject());
+  std::erase_if(expected, [](const std::string& line) {
+    return std::stoi(line) % 3 == 1;
+  });
+  test.engine().Frame(0.01f);
+  Take();
+  Make("last");
+  test.engine().Frame(0.01f);
+  Take();
+  test.engine().Frame(0.01f);
+  expected.push_back("last:Update");
+  EXPECT_EQ(Take(), expected);
+}
+
 TEST_F(EngineLifecycle, RemovingAtOnceCallsDestroyWithoutWaiting) {
   Recorder& parent = Make("parent");
   Make("child", &parent.gameObject());
