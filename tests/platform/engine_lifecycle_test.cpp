@@ -278,8 +278,8 @@ TEST_F(EngineLifecycle, AnUpdateThatSwitchesALaterComponentCountsInTheSameFrame)
        [](Recorder& r) { r.SetEnabled(true); }, true},
   };
   for (const Case& c : cases) {
+    Journal log;  // outlives the engine, whose teardown still reports
     testing_support::TestEngine own;
-    Journal log;
     auto& switcher = own.scene().CreateObject("switcher").AddComponent<Switcher>();
     GameObject& parent = own.scene().CreateObject("parent");
     auto& later = parent.CreateChild("later").AddComponent<Recorder>(&log, "later");
@@ -315,8 +315,8 @@ TEST_F(EngineLifecycle, AWaitingComponentStartsInTheFrameAfterItBecameDue) {
        [](Recorder& r) { r.gameObject().parent()->SetActive(true); }},
   };
   for (const Case& c : cases) {
+    Journal log;  // outlives the engine, whose teardown still reports
     testing_support::TestEngine own;
-    Journal log;
     GameObject& parent = own.scene().CreateObject("parent");
     auto& waiting = parent.CreateChild("waiting").AddComponent<Recorder>(&log, "waiting");
     c.hold(waiting);
