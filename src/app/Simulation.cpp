@@ -11,9 +11,7 @@
 
 #include "ads/AdsModule.h"
 #include "app/GameSession.h"
-#include "app/ProgressBar.h"
-#include "autoplay/AutoPlayer.h"
-#include "autoplay/RunRecorder.h"
+#include "autoplay/AutoPlayRun.h"
 #include "autoplay/Strategy.h"
 #include "platform/FakeClock.h"
 #include "platform/headless/RecordingAudio.h"
@@ -23,7 +21,6 @@ extern char** environ;
 namespace app {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 constexpr const char* kClockStart = "2026-01-01T12:00:00";
 
 // Runs the chart script on the output folder, with no shell between.
@@ -107,25 +104,12 @@ int RunSimulation(const SimulationOptions& options, std::ostream& progress, std:
   session.Launch();
   session.engine().log().SetSink({});
 
-  autoplay::RunRecorder record;
-  autoplay::AutoPlayer bot(*strategy, record, [&session](engine::Engine& engine) {
+  autoplay::AutoPlayRun run(*strategy, [&session](engine::Engine& engine) {
     return session.modules().GoBack(engine);
   });
   const double totalSeconds = options.hours * 3600;
-  const long long frames = std::llround(totalSeconds * kFramesPerSecond);
-  constexpr float kFrame = 1.0f / kFramesPerSecond;
-  ProgressBar bar(progress, totalSeconds, options.quiet);
   const auto began = std::chrono::steady_clock::now();
-  for (long long frame = 1; frame <= frames; ++frame) {
-    clock.Advance(kFrame);
-    session.engine().Frame(kFrame);
-    const double second = static_cast<double>(frame) / kFramesPerSecond;
-    bot.AfterFrame(session.engine(), second);
-    if (frame % kFramesPerSecond == 0) bar.Show(second);
-  }
-  bar.Show(totalSeconds);
-  bar.End();
-  record.Finish();
+  run.Play(session.engine(), clock, totalSeconds, progress, options.quiet);
   session.Quit();
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -136,7 +120,7 @@ int RunSimulation(const SimulationOptions& options, std::ostream& progress, std:
       return 1;
     }
   }
-  if (const auto problem = record.Write(options.outDir, wall)) {
+  if (const auto problem = run.Write(options.outDir, wall)) {
     errors << "grovewarden: " << *problem << "\n";
     return 1;
   }

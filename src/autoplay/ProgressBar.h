@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ostream>
 
-namespace app {
+namespace autoplay {
 
 // The terminal's line of a long run: a bar, the simulated time of the
 // total, and an estimate of the wall time left, written over itself at
@@ -27,4 +27,4 @@ class ProgressBar {
   Clock::time_point lastShown_{};
 };
 
-}  // namespace app
+}  // namespace autoplay

@@ -1,11 +1,11 @@
-#include "app/ProgressBar.h"
+#include "autoplay/ProgressBar.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-namespace app {
+namespace autoplay {
 
 ProgressBar::ProgressBar(std::ostream& out, double totalSeconds, bool quiet)
     : out_(out), total_(totalSeconds), quiet_(quiet), began_(Clock::now()) {}
@@ -31,4 +31,4 @@ void ProgressBar::End() {
   if (!quiet_) out_ << "\n";
 }
 
-}  // namespace app
+}  // namespace autoplay
