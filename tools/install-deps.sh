@@ -13,7 +13,8 @@ packages=(
   python3-matplotlib  # tools/plot_progress.py, the chart of a simulated run
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+  # valgrind: the instruction counts of bench/README.md's simulated day
+  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind)
 fi
 
 missing=()
