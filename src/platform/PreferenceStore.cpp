@@ -1,15 +1,12 @@
 #include "platform/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <fstream>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/AtomicFile.h"
 #include "platform/FileMessages.h"
 
 namespace engine {
@@ -66,32 +63,10 @@ std::string Line(const std::string& encodedKey, const std::string& encodedValue)
   return line;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-  size_t written = 0;
-  while (written < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    written += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Makes a finished rename survive a power cut; a folder that refuses to be
-// synced still holds the new file, so failure here is not worth reporting.
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  (void)::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log, Durability durability)
-    : file_(std::move(file)), temporary_(file_.string() + ".tmp"), log_(log), durability_(durability) {
+    : file_(std::move(file)), log_(log), durability_(durability) {
   Load();
 }
 
@@ -246,26 +221,6 @@ std::string PreferenceStore::Text() const {
   return text;
 }
 
-int PreferenceStore::OpenTemporary() const {
-  const auto open = [this] {
-    return ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  };
-  const int fd = open();
-  if (fd >= 0 || !file_.has_parent_path()) return fd;
-  // The folder is made on the first change, and again should it go away.
-  // Seeing to it only when the open fails spares a look at the folder on
-  // each write; a folder that is there changes nothing, so the second open
-  // fails as the first did.
-  const fs::path folder = file_.parent_path();
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) {
-    log_.Error(Failure() + "cannot create folder " + QuotedPath(folder) + ": " + error.message());
-    return kNoFolder;
-  }
-  return open();
-}
-
 std::string PreferenceStore::Failure() const {
   return "cannot save preferences to " + QuotedPath(file_) + ": ";
 }
@@ -275,30 +230,22 @@ void PreferenceStore::Save() {
   if (!persistent_) return;
 
   const std::string text = Text();
-  const int fd = OpenTemporary();
-  if (fd == kNoFolder) return;
-  if (fd < 0) {
-    log_.Error(Failure() + "cannot create " + QuotedPath(temporary_) + ": " + LastSystemError());
-    return;
+  std::optional<std::string> problem = AtomicFile::Write(file_, text, durability_);
+  if (problem && file_.has_parent_path()) {
+    // The folder is made on the first change, and again should it go away.
+    // Seeing to it only when a write fails spares a look at the folder on
+    // each write; a folder that is there changes nothing, so the second
+    // write fails as the first did.
+    const fs::path folder = file_.parent_path();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+      log_.Error(Failure() + "cannot create folder " + QuotedPath(folder) + ": " + error.message());
+      return;
+    }
+    problem = AtomicFile::Write(file_, text, durability_);
   }
-  std::string step;
-  if (!WriteAll(fd, text)) {
-    step = "cannot write " + QuotedPath(temporary_) + ": " + LastSystemError();
-  } else if (durability_ == Durability::Flushed && ::fsync(fd) != 0) {
-    step = "cannot flush " + QuotedPath(temporary_) + ": " + LastSystemError();
-  }
-  if (::close(fd) != 0 && step.empty()) {
-    step = "cannot close " + QuotedPath(temporary_) + ": " + LastSystemError();
-  }
-  if (step.empty() && ::rename(temporary_.c_str(), file_.c_str()) != 0) {
-    step = "cannot replace it with " + QuotedPath(temporary_) + ": " + LastSystemError();
-  }
-  if (!step.empty()) {
-    ::unlink(temporary_.c_str());
-    log_.Error(Failure() + step);
-    return;
-  }
-  if (durability_ == Durability::Flushed) SyncFolder(file_.parent_path());
+  if (problem) log_.Error(Failure() + *problem);
 }
 
 }  // namespace engine

@@ -64,15 +64,9 @@ class PreferenceStore {
   // The file's text: the entries as the JSON library's dump with an indent
   // of two writes them, and a line break.
   std::string Text() const;
-  // The temporary file, open for writing, its folder made when missing;
-  // below 0 when it cannot be had, kNoFolder when that is reported already.
-  int OpenTemporary() const;
   std::string Failure() const;
 
-  static constexpr int kNoFolder = -2;
-
   std::filesystem::path file_;
-  std::filesystem::path temporary_;  // beside file_, for the atomic write
   Log& log_;
   Durability durability_;
   std::map<std::string, Value> entries_;
