@@ -24,6 +24,7 @@ void GameSession::Launch() {
   if (ads_) setup.ads = ads_();
   setup.seed = options_.seed;
   setup.durableWrites = options_.durableWrites;
+  setup.files = options_.files;
   run_.emplace();
   engine_ = std::make_unique<engine::Engine>(std::move(setup));
   modules_.Launch(*engine_);

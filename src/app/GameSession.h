@@ -22,6 +22,9 @@ struct SessionOptions {
   // Off only for a simulated session whose data folder is thrown away: the
   // files skip their disk flushes (see engine::EngineSetup::durableWrites).
   bool durableWrites = true;
+  // Where the data folder's files live when not on the disk; each launch
+  // finds what the one before left (see engine::EngineSetup::files).
+  std::shared_ptr<engine::FileStore> files = nullptr;
 };
 
 // One run of the application after another in the same data folder: a

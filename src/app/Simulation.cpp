@@ -13,7 +13,9 @@
 #include "app/GameSession.h"
 #include "autoplay/AutoPlayRun.h"
 #include "autoplay/Strategy.h"
+#include "platform/DiskFiles.h"
 #include "platform/FakeClock.h"
+#include "platform/MemoryFiles.h"
 #include "platform/headless/RecordingAudio.h"
 
 extern char** environ;
@@ -45,29 +47,6 @@ int DrawChart(const std::filesystem::path& script, const std::filesystem::path& 
   return 0;
 }
 
-// A folder of this process's own in memory where there is such a file
-// system, else in the temporary folder.
-std::filesystem::path ScratchFolder() {
-  std::error_code error;
-  std::filesystem::path root = "/dev/shm";
-  if (!std::filesystem::is_directory(root, error) || access(root.c_str(), W_OK) != 0)
-    root = std::filesystem::temp_directory_path(error);
-  return root / ("grovewarden-simulate-" + std::to_string(getpid()));
-}
-
-// Moves the played folder to `kept`, replacing what was there.
-std::optional<std::string> KeepFolder(const std::filesystem::path& played,
-                                      const std::filesystem::path& kept) {
-  std::error_code error;
-  std::filesystem::remove_all(kept, error);
-  std::filesystem::create_directories(kept, error);
-  if (!error) std::filesystem::copy(played, kept, std::filesystem::copy_options::recursive, error);
-  std::error_code ignored;
-  std::filesystem::remove_all(played, ignored);
-  if (error) return "cannot keep the game's folder as " + kept.string() + ": " + error.message();
-  return std::nullopt;
-}
-
 }  // namespace
 
 int RunSimulation(const SimulationOptions& options, std::ostream& progress, std::ostream& errors) {
@@ -77,26 +56,32 @@ int RunSimulation(const SimulationOptions& options, std::ostream& progress, std:
            << autoplay::StrategyNames() << "\n";
     return 2;
   }
-  // Without a folder of the caller's, the bot plays in a fresh one in
-  // memory (its saves every three seconds cost little there) and the
-  // folder it ends with is kept as OUT/data.
+  // Without a folder of the caller's, the bot plays in a fresh one held in
+  // memory (its saves every three seconds cost nothing of the disk's), and
+  // the folder it ends with is written out as OUT/data.
   const bool ownFolder = options.dataDir.empty();
-  const std::filesystem::path dataDir = ownFolder ? ScratchFolder() : options.dataDir;
+  const std::filesystem::path dataDir =
+      ownFolder ? std::filesystem::absolute(options.outDir / "data") : options.dataDir;
   std::error_code error;
   if (ownFolder) std::filesystem::remove_all(dataDir, error);
-  std::filesystem::create_directories(dataDir, error);
+  if (!ownFolder) std::filesystem::create_directories(dataDir, error);
   if (error) {
     errors << "grovewarden: cannot make the data folder " << dataDir.string() << ": "
            << error.message() << "\n";
     return 1;
   }
+  std::shared_ptr<engine::MemoryFiles> memory;
+  if (ownFolder)
+    memory = std::make_shared<engine::MemoryFiles>(dataDir, engine::DiskFiles::Flushed());
 
   engine::FakeClock clock(*engine::DateTime::ParseIso(kClockStart, engine::DateTime::Kind::Local),
                           engine::TimeSpan::Zero());
   SessionOptions sessionOptions{dataDir, options.seed, 2};
-  // The folder is the bot's, not a player's: its saves are written whole
-  // (a temporary file and a rename) but not flushed to the disk each time.
+  // The folder is the bot's, not a player's: a caller's folder on the disk
+  // has its saves written whole (a temporary file and a rename) but not
+  // flushed to the disk each time.
   sessionOptions.durableWrites = false;
+  sessionOptions.files = memory;
   GameSession session(sessionOptions, clock,
                       [] { return std::make_unique<engine::RecordingAudio>(); });
   // The reward breaks run their own countdown, as in the window.
@@ -114,9 +99,10 @@ int RunSimulation(const SimulationOptions& options, std::ostream& progress, std:
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
-  if (ownFolder) {
-    if (const auto problem = KeepFolder(dataDir, options.outDir / "data")) {
-      errors << "grovewarden: " << *problem << "\n";
+  if (memory) {
+    if (const auto problem = memory->WriteOut(engine::DiskFiles::Flushed())) {
+      errors << "grovewarden: cannot keep the game's folder as " << dataDir.string() << ": "
+             << *problem << "\n";
       return 1;
     }
   }

@@ -6,7 +6,6 @@
 #include "achievements/AchievementContent.h"
 #include "core/QuotedWord.h"
 #include "items/InventoryDatabase.h"
-#include "platform/AtomicFile.h"
 #include "platform/Engine.h"
 #include "persistence/SaveCheck.h"
 #include "persistence/SaveFormat.h"
@@ -52,7 +51,7 @@ bool CorruptSave(const RunnerCommand::Words& words, engine::Engine& engine, std:
   }
   const std::filesystem::path file = SaveManager::GetPath(engine.dataDir());
   std::string text;
-  if (auto problem = engine::AtomicFile::Read(file, text, SaveFormat::kMaxBytes)) {
+  if (auto problem = engine.files().Read(file, text, SaveFormat::kMaxBytes)) {
     error = "there is no save to damage: " + *problem;
     return false;
   }
@@ -67,7 +66,7 @@ bool CorruptSave(const RunnerCommand::Words& words, engine::Engine& engine, std:
     error = QuotedWord(words[1]) + " is not truncated, empty, garbage or wrongType";
     return false;
   }
-  if (auto problem = engine::AtomicFile::Write(file, *damaged)) {
+  if (auto problem = engine.files().Write(file, *damaged)) {
     error = *problem;
     return false;
   }

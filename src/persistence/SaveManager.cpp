@@ -35,7 +35,7 @@ LiveGame SaveManager::Live() {
 }
 
 SaveStore& SaveManager::Store() {
-  if (!store_) store_.emplace(engine().dataDir(), engine().writeDurability());
+  if (!store_) store_.emplace(engine().dataDir(), engine().files());
   return *store_;
 }
 
@@ -156,7 +156,8 @@ void SaveManager::ExportSave() {
     ShowNotice("The game could not be saved, so there is nothing to export.");
     return;
   }
-  if (auto problem = SaveTransfer::Export(engine().dataDir(), target, Live().Catalogue())) {
+  if (auto problem = SaveTransfer::Export(engine().dataDir(), target, Live().Catalogue(),
+                                           engine().files())) {
     engine().log().Error("cannot export the save: " + *problem);
     ShowNotice("The save could not be exported:\n" + *problem);
     return;
@@ -166,14 +167,14 @@ void SaveManager::ExportSave() {
 
 void SaveManager::ImportSave() {
   const std::filesystem::path source = engine().dataDir() / kImportFileName;
-  std::error_code error;
-  if (!std::filesystem::exists(source, error)) {
+  if (!engine().files().Exists(source)) {
     ShowNotice("To import a save, put it at\n" + source.string() + "\nand tap Import again.");
     return;
   }
   // The progress of this moment goes into the backup the import keeps.
   Save();
-  if (auto problem = SaveTransfer::Import(engine().dataDir(), source, Live().Catalogue())) {
+  if (auto problem = SaveTransfer::Import(engine().dataDir(), source, Live().Catalogue(),
+                                           engine().files())) {
     engine().log().Error("cannot import the save: " + *problem);
     ShowNotice("The save could not be imported:\n" + *problem);
     return;
@@ -185,21 +186,19 @@ void SaveManager::ImportSave() {
 }
 
 bool SaveManager::saveExists() const {
-  return store_ ? store_->Exists() : SaveStore(engine().dataDir()).Exists();
+  return store_ ? store_->Exists() : SaveStore(engine().dataDir(), engine().files()).Exists();
 }
 
 int SaveManager::backupCount() const {
-  const SaveStore probe(engine().dataDir());
+  const SaveStore probe(engine().dataDir(), engine().files());
   return static_cast<int>(probe.Backups().size());
 }
 
 std::vector<std::string> SaveManager::keptAside() const {
   std::vector<std::string> names;
   const std::string prefix = std::string(SaveStore::kFileName) + ".";
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(engine().dataDir(), error), end;
-       !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
+  for (const std::filesystem::path& file : engine().files().FilesIn(engine().dataDir())) {
+    const std::string name = file.filename().string();
     if (name.starts_with(prefix) && !name.ends_with(".tmp")) names.push_back(name);
   }
   std::sort(names.begin(), names.end());

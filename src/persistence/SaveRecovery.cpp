@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "persistence/SaveMoment.h"
-#include "platform/AtomicFile.h"
 #include "platform/FileMessages.h"
 
 namespace game {
@@ -24,7 +23,7 @@ std::vector<Candidate> GoodBackups(const SaveStore& store, const SaveCatalogue& 
   std::vector<Candidate> good;
   for (const fs::path& file : store.Backups()) {
     Candidate candidate{file, {}, {}, {}};
-    if (auto problem = engine::AtomicFile::Read(file, candidate.text, SaveFormat::kMaxBytes)) {
+    if (auto problem = store.files().Read(file, candidate.text, SaveFormat::kMaxBytes)) {
       log.Error("backup " + engine::QuotedPath(file) + " cannot be loaded either: " + *problem);
       continue;
     }
@@ -109,7 +108,7 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
   log.Warning("restored the save of " + chosen.save.savedAt + " from backup " +
               engine::QuotedPath(chosen.file));
   if (!result.keepOffDisk) {
-    if (auto problem = engine::AtomicFile::Write(store.file(), chosen.text))
+    if (auto problem = store.files().Write(store.file(), chosen.text))
       log.Error("cannot put the restored backup in place of the save: " + *problem);
   }
   result.kind = LoadedSave::Kind::Restored;

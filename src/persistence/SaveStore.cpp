@@ -38,26 +38,25 @@ std::string MinuteOf(const std::string& savedAt) {
 
 }  // namespace
 
-SaveStore::SaveStore(fs::path dataDir, engine::Durability durability)
-    : file_(dataDir / kFileName), backups_(dataDir / kBackupFolder), durability_(durability) {}
+SaveStore::SaveStore(fs::path dataDir, engine::FileStore& files)
+    : file_(dataDir / kFileName), backups_(dataDir / kBackupFolder), files_(files) {}
 
 bool SaveStore::Exists() const {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(file_, error));
+  return files_.Exists(file_);
 }
 
 std::optional<std::string> SaveStore::Read(std::string& text) const {
-  return AtomicFile::Read(file_, text, SaveFormat::kMaxBytes);
+  return files_.Read(file_, text, SaveFormat::kMaxBytes);
 }
 
 SaveStore::WriteResult SaveStore::Write(const std::string& text, const std::string& savedAt) {
   WriteResult result;
-  result.save = AtomicFile::Write(file_, text, durability_);
+  result.save = files_.Write(file_, text);
   if (result.save) return result;
   if (!newestMinute_) {
     std::string newest;
     const bool read =
-        !AtomicFile::Read(Link(backups_, kMinuteChain, 1), newest, SaveFormat::kMaxBytes);
+        !files_.Read(Link(backups_, kMinuteChain, 1), newest, SaveFormat::kMaxBytes);
     newestMinute_ = read ? MinuteOf(SavedAtOf(newest)) : std::string();
   }
   const std::string minute = MinuteOf(savedAt);
@@ -76,10 +75,7 @@ std::optional<std::string> SaveStore::KeepImportBackup(const std::string& text) 
 }
 
 std::optional<std::string> SaveStore::PrepareBackupFolder() const {
-  std::error_code error;
-  fs::create_directories(backups_, error);
-  if (error) return "cannot make the backup folder '" + backups_.string() + "': " + error.message();
-  return std::nullopt;
+  return files_.MakeFolders(backups_);
 }
 
 std::optional<std::string> SaveStore::Keep(const char* chain, int count, const std::string& text) {
@@ -88,24 +84,18 @@ std::optional<std::string> SaveStore::Keep(const char* chain, int count, const s
   // two renames leaves a gap in the chain, never a torn file.
   for (int number = count - 1; number >= 1; --number) {
     const fs::path from = Link(backups_, chain, number);
-    std::error_code error;
-    if (!fs::exists(from, error)) continue;
-    if (auto problem = AtomicFile::Rename(from, Link(backups_, chain, number + 1), durability_))
-      return problem;
+    if (!files_.Exists(from)) continue;
+    if (auto problem = files_.Rename(from, Link(backups_, chain, number + 1))) return problem;
   }
-  return AtomicFile::Write(Link(backups_, chain, 1), text, durability_);
+  return files_.Write(Link(backups_, chain, 1), text);
 }
 
 std::optional<fs::path> SaveStore::MoveAside(const std::string& tag, engine::DateTime now,
                                              std::string& problem) {
   const std::string stem = file_.string() + "." + tag + "-" + SaveMoment::ForFileName(now);
   fs::path aside = stem;
-  for (int number = 1;; ++number) {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(aside, error))) break;
-    aside = stem + "." + std::to_string(number);
-  }
-  if (auto failed = AtomicFile::Rename(file_, aside)) {
+  for (int number = 1; files_.Exists(aside); ++number) aside = stem + "." + std::to_string(number);
+  if (auto failed = files_.Rename(file_, aside)) {
     problem = *failed;
     return std::nullopt;
   }
@@ -113,22 +103,15 @@ std::optional<fs::path> SaveStore::MoveAside(const std::string& tag, engine::Dat
 }
 
 std::vector<fs::path> SaveStore::Backups() const {
-  std::vector<fs::path> found;
-  std::error_code error;
-  for (fs::directory_iterator it(backups_, error), end; !error && it != end; it.increment(error)) {
-    const fs::path& path = it->path();
-    if (path.extension() == ".sav" && it->is_regular_file(error)) found.push_back(path);
-  }
+  std::vector<fs::path> found = files_.FilesIn(backups_);
+  std::erase_if(found, [](const fs::path& path) { return path.extension() != ".sav"; });
   return found;
 }
 
 void SaveStore::RemoveLeftovers() const {
-  std::error_code error;
-  fs::remove(AtomicFile::TemporaryFor(file_), error);
-  std::vector<fs::path> leftovers;
-  for (fs::directory_iterator it(backups_, error), end; !error && it != end; it.increment(error))
-    if (it->path().extension() == ".tmp") leftovers.push_back(it->path());
-  for (const fs::path& path : leftovers) fs::remove(path, error);
+  files_.Remove(AtomicFile::TemporaryFor(file_));
+  for (const fs::path& path : files_.FilesIn(backups_))
+    if (path.extension() == ".tmp") files_.Remove(path);
 }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AtomicFile.h"
+#include "platform/DiskFiles.h"
+#include "platform/FileStore.h"
 #include "platform/DateTime.h"
 
 namespace game {
@@ -30,11 +31,12 @@ class SaveStore {
     std::optional<std::string> backup;  // why its backup was not kept; the save stands
   };
 
-  // Unflushed, the writes and renames do not wait for the disk (a
-  // throwaway data folder); they stay atomic.
+  // The save of `dataDir`, its files read and written through `files`,
+  // which must outlive the store.
   explicit SaveStore(std::filesystem::path dataDir,
-                     engine::Durability durability = engine::Durability::Flushed);
+                     engine::FileStore& files = engine::DiskFiles::Flushed());
 
+  engine::FileStore& files() const { return files_; }
   const std::filesystem::path& file() const { return file_; }
   const std::filesystem::path& backupFolder() const { return backups_; }
   bool Exists() const;
@@ -63,7 +65,7 @@ class SaveStore {
 
   std::filesystem::path file_;
   std::filesystem::path backups_;
-  engine::Durability durability_;
+  engine::FileStore& files_;
   // "YYYY-MM-DDTHH:MM" of the newest minute backup, read on the first write.
   std::optional<std::string> newestMinute_;
 };

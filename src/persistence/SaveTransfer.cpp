@@ -1,12 +1,10 @@
 #include "persistence/SaveTransfer.h"
 
-#include <system_error>
 #include <vector>
 
 #include "persistence/SaveFormat.h"
 #include "persistence/SaveRecovery.h"
 #include "persistence/SaveStore.h"
-#include "platform/AtomicFile.h"
 #include "platform/FileMessages.h"
 
 namespace game {
@@ -16,10 +14,10 @@ namespace fs = std::filesystem;
 
 // The text of `file` when it holds a save this game can load; otherwise
 // nothing, with `problem` saying why.
-std::optional<std::string> CheckedText(const fs::path& file, const SaveCatalogue& catalogue,
-                                       std::string& problem) {
+std::optional<std::string> CheckedText(const engine::FileStore& files, const fs::path& file,
+                                       const SaveCatalogue& catalogue, std::string& problem) {
   std::string text;
-  if (auto failed = engine::AtomicFile::Read(file, text, SaveFormat::kMaxBytes)) {
+  if (auto failed = files.Read(file, text, SaveFormat::kMaxBytes)) {
     problem = *failed;
     return std::nullopt;
   }
@@ -36,27 +34,27 @@ std::optional<std::string> CheckedText(const fs::path& file, const SaveCatalogue
 }  // namespace
 
 std::optional<std::string> SaveTransfer::Export(const fs::path& dataDir, const fs::path& target,
-                                                const SaveCatalogue& catalogue) {
-  const SaveStore store(dataDir);
+                                                const SaveCatalogue& catalogue,
+                                                engine::FileStore& files) {
+  const SaveStore store(dataDir, files);
   if (!store.Exists()) return "there is no save to export in " + dataDir.string();
   std::string problem;
-  const auto text = CheckedText(store.file(), catalogue, problem);
+  const auto text = CheckedText(files, store.file(), catalogue, problem);
   if (!text) return problem;
-  std::error_code error;
-  if (fs::equivalent(store.file(), target, error))
+  if (files.SameFile(store.file(), target))
     return engine::QuotedPath(target) + " is the save itself";
-  if (auto failed = engine::AtomicFile::Write(target, *text)) return failed;
+  if (auto failed = files.Write(target, *text)) return failed;
   return std::nullopt;
 }
 
 std::optional<std::string> SaveTransfer::Import(const fs::path& dataDir, const fs::path& source,
-                                                const SaveCatalogue& catalogue) {
-  SaveStore store(dataDir);
+                                                const SaveCatalogue& catalogue,
+                                                engine::FileStore& files) {
+  SaveStore store(dataDir, files);
   std::string problem;
-  const auto text = CheckedText(source, catalogue, problem);
+  const auto text = CheckedText(files, source, catalogue, problem);
   if (!text) return problem;
-  std::error_code error;
-  if (fs::equivalent(store.file(), source, error))
+  if (files.SameFile(store.file(), source))
     return engine::QuotedPath(source) + " is the save itself";
   if (store.Exists()) {
     // The save being replaced is kept as it is, even when it would not load.
@@ -65,7 +63,7 @@ std::optional<std::string> SaveTransfer::Import(const fs::path& dataDir, const f
     if (auto failed = store.KeepImportBackup(current))
       return "the current save cannot be kept: " + *failed;
   }
-  if (auto failed = engine::AtomicFile::Write(store.file(), *text)) return failed;
+  if (auto failed = files.Write(store.file(), *text)) return failed;
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Button.h"
+#include "platform/DiskFiles.h"
 #include "platform/PanelGroup.h"
 #include "platform/ReferenceMap.h"
 #include "platform/UnavailableAdService.h"
@@ -24,7 +25,10 @@ bool IsWithin(const GameObject& object, const GameObject& ancestor) {
 
 Engine::Engine(EngineSetup setup)
     : dataDir_(std::move(setup.dataDir)),
-      writeDurability_(setup.durableWrites ? Durability::Flushed : Durability::Unflushed),
+      files_(setup.files != nullptr ? std::move(setup.files)
+                                    : std::make_shared<DiskFiles>(setup.durableWrites
+                                                                      ? Durability::Flushed
+                                                                      : Durability::Unflushed)),
       clock_(std::move(setup.clock)),
       audio_(std::move(setup.audio)),
       ads_(std::move(setup.ads)),
@@ -33,8 +37,7 @@ Engine::Engine(EngineSetup setup)
       physicsWorld_(std::make_unique<PhysicsWorld>()) {
   assert(clock_ && audio_ && "an engine needs a clock and an audio backend");
   if (!ads_) ads_ = std::make_unique<UnavailableAdService>();
-  preferences_ = std::make_unique<PreferenceStore>(dataDir_ / "preferences.json", log_,
-                                                    writeDurability_);
+  preferences_ = std::make_unique<PreferenceStore>(dataDir_ / "preferences.json", log_, *files_);
   persistent_ = std::make_unique<Scene>(*this, -1, "kept across scenes");
   persistent_->live_ = true;
 }

@@ -12,6 +12,7 @@
 #include "platform/AdService.h"
 #include "platform/AudioBackend.h"
 #include "platform/ComponentList.h"
+#include "platform/FileStore.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PhysicsWorld.h"
@@ -38,6 +39,9 @@ struct EngineSetup {
   // Off for a data folder that is thrown away after a simulated session:
   // files are still replaced atomically, but nothing waits for the disk.
   bool durableWrites = true;
+  // Where the data folder's files live, when not on the disk (then
+  // durableWrites has no say). Shared: it may outlive the engine.
+  std::shared_ptr<FileStore> files = nullptr;
 };
 
 // The 2D game platform: scenes of objects and components, the frame loop,
@@ -70,8 +74,8 @@ class Engine {
   PhysicsWorld& physics() { return *physicsWorld_; }
   const PhysicsWorld& physics() const { return *physicsWorld_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
-  // How the files of the data folder are written (EngineSetup::durableWrites).
-  Durability writeDurability() const { return writeDurability_; }
+  // Where the files of the data folder are read and written.
+  FileStore& files() const { return *files_; }
 
   // ---- scenes
   void RegisterScene(int number, SceneDefinition definition);
@@ -215,7 +219,7 @@ class Engine {
   void RefreshDue(const Component& component);
 
   std::filesystem::path dataDir_;
-  Durability writeDurability_ = Durability::Flushed;
+  std::shared_ptr<FileStore> files_;
   Log log_;
   std::unique_ptr<WallClock> clock_;
   std::unique_ptr<AudioBackend> audio_;

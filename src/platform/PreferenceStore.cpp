@@ -1,12 +1,10 @@
 #include "platform/PreferenceStore.h"
 
 #include <climits>
-#include <fstream>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "platform/AtomicFile.h"
 #include "platform/FileMessages.h"
 
 namespace engine {
@@ -65,8 +63,8 @@ std::string Line(const std::string& encodedKey, const std::string& encodedValue)
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log, Durability durability)
-    : file_(std::move(file)), log_(log), durability_(durability) {
+PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log, FileStore& files)
+    : file_(std::move(file)), log_(log), files_(files) {
   Load();
 }
 
@@ -109,27 +107,22 @@ void PreferenceStore::DeleteKey(const std::string& key) {
 }
 
 void PreferenceStore::Load() {
-  std::error_code error;
-  const fs::file_status status = fs::status(file_, error);
-  if (status.type() == fs::file_type::not_found) return;
-  if (error) return LeaveAlone("cannot be checked: " + error.message());
-  if (status.type() != fs::file_type::regular) return LeaveAlone("is not a regular file");
-  const std::uintmax_t size = fs::file_size(file_, error);
-  if (!error && size > kMaxFileBytes) {
-    return MoveAside("is " + std::to_string(size) + " bytes, larger than a preference file can be");
+  const FileStore::Look look = files_.LookAt(file_);
+  if (look.kind == FileStore::Kind::Missing) return;
+  if (!look.problem.empty()) return LeaveAlone("cannot be checked: " + look.problem);
+  if (look.kind != FileStore::Kind::Regular) return LeaveAlone("is not a regular file");
+  if (look.size > kMaxFileBytes) {
+    return MoveAside("is " + std::to_string(look.size) +
+                     " bytes, larger than a preference file can be");
   }
 
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return LeaveAlone("cannot be opened: " + LastSystemError());
   // Bounded even if the file grew since it was measured.
   std::string text;
-  char chunk[64 * 1024];
-  while (in) {
-    in.read(chunk, sizeof chunk);
-    text.append(chunk, static_cast<size_t>(in.gcount()));
-    if (text.size() > kMaxFileBytes) return MoveAside("is larger than a preference file can be");
+  if (auto problem = files_.Read(file_, text, kMaxFileBytes)) {
+    if (files_.LookAt(file_).size > kMaxFileBytes)
+      return MoveAside("is larger than a preference file can be");
+    return LeaveAlone("cannot be read: " + *problem);
   }
-  if (in.bad()) return LeaveAlone("cannot be read: " + LastSystemError());
 
   json document;
   try {
@@ -171,17 +164,13 @@ void PreferenceStore::MoveAside(const std::string& problem) {
   lines_.clear();
   fs::path aside = file_;
   aside += ".corrupt";
-  for (int number = 1;; ++number) {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(aside, error))) break;
+  for (int number = 1; files_.Exists(aside); ++number) {
     aside = file_;
     aside += ".corrupt." + std::to_string(number);
   }
-  std::error_code error;
-  fs::rename(file_, aside, error);
-  if (error) {
+  if (auto failed = files_.Rename(file_, aside)) {
     log_.Error("preference file " + QuotedPath(file_) + " " + problem +
-               "; it could not be moved aside to " + QuotedPath(aside) + " (" + error.message() +
+               "; it could not be moved aside to " + QuotedPath(aside) + " (" + *failed +
                "), so it is left alone and changes this session stay in memory");
     persistent_ = false;
     return;
@@ -230,20 +219,17 @@ void PreferenceStore::Save() {
   if (!persistent_) return;
 
   const std::string text = Text();
-  std::optional<std::string> problem = AtomicFile::Write(file_, text, durability_);
+  std::optional<std::string> problem = files_.Write(file_, text);
   if (problem && file_.has_parent_path()) {
     // The folder is made on the first change, and again should it go away.
     // Seeing to it only when a write fails spares a look at the folder on
     // each write; a folder that is there changes nothing, so the second
     // write fails as the first did.
-    const fs::path folder = file_.parent_path();
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-      log_.Error(Failure() + "cannot create folder " + QuotedPath(folder) + ": " + error.message());
+    if (auto failed = files_.MakeFolders(file_.parent_path())) {
+      log_.Error(Failure() + *failed);
       return;
     }
-    problem = AtomicFile::Write(file_, text, durability_);
+    problem = files_.Write(file_, text);
   }
   if (problem) log_.Error(Failure() + *problem);
 }

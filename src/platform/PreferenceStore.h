@@ -6,7 +6,8 @@
 #include <string>
 #include <variant>
 
-#include "platform/AtomicFile.h"
+#include "platform/DiskFiles.h"
+#include "platform/FileStore.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -30,10 +31,10 @@ class PreferenceStore {
   // and the store starts empty. A file that cannot be opened or read, that is
   // not a regular file, or that cannot be moved aside, is reported and left
   // alone: the store starts empty and keeps its changes in memory only, so
-  // the file is not lost. `log` must outlive the store. Unflushed, changes
-  // are still written atomically but not waited for on the disk.
+  // the file is not lost. `log` and `files`, where the file is read and
+  // written, must outlive the store.
   PreferenceStore(std::filesystem::path file, Log& log,
-                  Durability durability = Durability::Flushed);
+                  FileStore& files = DiskFiles::Flushed());
 
   bool HasKey(const std::string& key) const;
   // `fallback` when the key is absent or holds an integer.
@@ -68,7 +69,7 @@ class PreferenceStore {
 
   std::filesystem::path file_;
   Log& log_;
-  Durability durability_;
+  FileStore& files_;
   std::map<std::string, Value> entries_;
   // Each entry's member of the file ("key": value) as the JSON library
   // encodes it, under the same keys as entries_: every change of an entry

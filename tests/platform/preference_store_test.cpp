@@ -245,7 +245,8 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileIsReportedLeftAloneAndNeverWrittenOv
     PreferenceStore store(file_, log_);
     ASSERT_EQ(log_.ErrorCount(), 1);
     EXPECT_TRUE(Contains(LastError(), file_.string())) << LastError();
-    EXPECT_TRUE(Contains(LastError(), "cannot be opened: Permission denied")) << LastError();
+    EXPECT_TRUE(Contains(LastError(), "cannot be read: cannot open")) << LastError();
+    EXPECT_TRUE(Contains(LastError(), "Permission denied")) << LastError();
     EXPECT_TRUE(Contains(LastError(), "left alone")) << LastError();
     EXPECT_TRUE(store.Entries().empty());
 

@@ -1,0 +1,81 @@
+#include "platform/DiskFiles.h"
+
+#include <system_error>
+
+#include "platform/FileMessages.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+DiskFiles& DiskFiles::Flushed() {
+  static DiskFiles files(Durability::Flushed);
+  return files;
+}
+
+std::optional<std::string> DiskFiles::Write(const fs::path& target, std::string_view data) {
+  return AtomicFile::Write(target, data, durability_);
+}
+
+std::optional<std::string> DiskFiles::Read(const fs::path& file, std::string& data,
+                                           std::uintmax_t maxBytes) const {
+  return AtomicFile::Read(file, data, maxBytes);
+}
+
+std::optional<std::string> DiskFiles::Rename(const fs::path& from, const fs::path& to) {
+  return AtomicFile::Rename(from, to, durability_);
+}
+
+FileStore::Look DiskFiles::LookAt(const fs::path& path) const {
+  Look look;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  switch (status.type()) {
+    case fs::file_type::not_found:
+      return look;
+    case fs::file_type::regular:
+      look.kind = Kind::Regular;
+      look.size = fs::file_size(path, error);
+      if (error) look.size = 0;
+      return look;
+    case fs::file_type::directory:
+      look.kind = Kind::Folder;
+      return look;
+    default:
+      look.kind = Kind::Other;
+      if (error) look.problem = error.message();
+      return look;
+  }
+}
+
+bool DiskFiles::Exists(const fs::path& path) const {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+std::optional<std::string> DiskFiles::MakeFolders(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return "cannot create folder " + QuotedPath(folder) + ": " + error.message();
+  return std::nullopt;
+}
+
+std::vector<fs::path> DiskFiles::FilesIn(const fs::path& folder) const {
+  std::vector<fs::path> found;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (it->is_regular_file(error)) found.push_back(it->path());
+  return found;
+}
+
+void DiskFiles::Remove(const fs::path& file) {
+  std::error_code error;
+  fs::remove(file, error);
+}
+
+bool DiskFiles::SameFile(const fs::path& a, const fs::path& b) const {
+  std::error_code error;
+  return fs::equivalent(a, b, error);
+}
+
+}  // namespace engine
