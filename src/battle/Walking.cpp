@@ -5,8 +5,14 @@
 
 namespace game {
 
+// std::hypot of the two floats to the bit, without its library call (the
+// hero and every enemy measure their distances each frame): the squares of
+// floats are exact in double, so the sum and the root are each rounded once,
+// as the library's float version does it.
 float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
+  const double dx = a.x - b.x;
+  const double dy = a.y - b.y;
+  return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
 void StepTowards(engine::GameObject& walker, const engine::GameObject& target, float maxStep) {
