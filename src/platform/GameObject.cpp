@@ -12,9 +12,16 @@ namespace {
 
 Vector3 Rotate(Vector3 v, float degrees) {
   if (degrees == 0) return v;
-  const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-  const float c = std::cos(radians);
-  const float s = std::sin(radians);
+  // A turned object keeps its angle from one frame to the next while its
+  // children's positions are asked for again and again, so the sine and
+  // cosine of the last angle are kept.
+  static thread_local float lastDegrees = 0, c = 1, s = 0;
+  if (degrees != lastDegrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    c = std::cos(radians);
+    s = std::sin(radians);
+    lastDegrees = degrees;
+  }
   return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
