@@ -25,9 +25,14 @@ void EquipmentDisplay::Update() {
   const bool levellable = equipment->tier != ItemTier::DEFAULT;
   if (upgradeButton != nullptr) upgradeButton->interactable = levellable;
   if (upgradeNote != nullptr) {
-    // Compared first: a new string every frame for each row added up.
-    const std::string_view note = levellable ? std::string_view() : kStartingGearNote;
-    if (upgradeNote->text != note) upgradeNote->text = note;
+    // Compared first: a new string every frame for each row added up. Most
+    // rows show no note, and for those the test is whether it is empty.
+    std::string& note = upgradeNote->text;
+    if (levellable) {
+      if (!note.empty()) note.clear();
+    } else if (note != kStartingGearNote) {
+      note = kStartingGearNote;
+    }
   }
   const GameManager* manager = GameManager::instance;
   if (unlockPanel == nullptr || manager == nullptr) return;

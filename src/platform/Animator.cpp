@@ -13,6 +13,14 @@ namespace {
 
 const std::string kNoState;
 
+// The parameter of that name in a list of bools, or null.
+template <class Bools>
+auto FindBool(Bools& bools, std::string_view name) -> decltype(bools.data()) {
+  for (auto& parameter : bools)
+    if (parameter.name == name) return &parameter;
+  return nullptr;
+}
+
 }  // namespace
 
 Animator::Animator(const Animator& other)
@@ -40,15 +48,16 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  auto it = bools_.find(name);
-  if (it == bools_.end()) it = bools_.emplace(std::string(name), BoolParameter{}).first;
-  if (it->second.value != value) boolsChanged_ = true;
-  it->second.value = value;
+  BoolParameter* parameter = FindBool(bools_, name);
+  if (parameter == nullptr)
+    parameter = &bools_.emplace_back(BoolParameter{.name = std::string(name)});
+  if (parameter->value != value) boolsChanged_ = true;
+  parameter->value = value;
 }
 
 bool Animator::GetBool(std::string_view name) const {
-  const auto it = bools_.find(name);
-  return it != bools_.end() && it->second.value;
+  const BoolParameter* parameter = FindBool(bools_, name);
+  return parameter != nullptr && parameter->value;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -100,12 +109,12 @@ void Animator::EvaluateParameters() {
   if (triggers_.empty() && !boolsChanged_) return;
   boolsChanged_ = false;
   const auto rose = [&](const std::string& name) {
-    const auto it = bools_.find(name);
-    return it != bools_.end() && it->second.value && !it->second.seen;
+    const BoolParameter* parameter = FindBool(bools_, name);
+    return parameter != nullptr && parameter->value && !parameter->seen;
   };
   const auto fell = [&](const std::string& name) {
-    const auto it = bools_.find(name);
-    return it != bools_.end() && !it->second.value && it->second.seen;
+    const BoolParameter* parameter = FindBool(bools_, name);
+    return parameter != nullptr && !parameter->value && parameter->seen;
   };
   const AnimatorController::State& playing = state();
   const bool leave = !playing.enterOnBool.empty() && fell(playing.enterOnBool);
@@ -123,7 +132,7 @@ void Animator::EvaluateParameters() {
       next = i;
     }
   }
-  for (auto& [name, parameter] : bools_) parameter.seen = parameter.value;
+  for (BoolParameter& parameter : bools_) parameter.seen = parameter.value;
   if (next == AnimatorController::npos && leave) next = controller_->IndexOf(playing.exitTo);
   if (next != AnimatorController::npos) Enter(next);
 }
@@ -144,12 +153,15 @@ bool Animator::Advance(double seconds, std::shared_ptr<bool>& alive) {
   if (!(seconds > 0)) return true;
   const AnimatorController::State& playing = state();
   const double length = playing.clip.length();
+  // Most clips (idle, walk) have no events: nothing to announce, and the
+  // call for it every frame was a good part of an update.
+  const bool announces = !eventOrder_.empty();
   if (!playing.clip.loop) {
     if (ended_) return true;
     double end = position_ + seconds;
     const bool reachesEnd = end >= length;
     if (reachesEnd) end = length;
-    if (!Announce(position_, end, reachesEnd, alive)) return false;
+    if (announces && !Announce(position_, end, reachesEnd, alive)) return false;
     position_ = end;
     if (!reachesEnd) return true;
     ended_ = true;
@@ -162,11 +174,11 @@ bool Animator::Advance(double seconds, std::shared_ptr<bool>& alive) {
   for (int pass = 0; pass < kMaxPassesPerUpdate; ++pass) {
     const double end = position_ + remaining;
     if (end < length) {
-      if (!Announce(position_, end, false, alive)) return false;
+      if (announces && !Announce(position_, end, false, alive)) return false;
       position_ = end;
       return true;
     }
-    if (!Announce(position_, length, true, alive)) return false;
+    if (announces && !Announce(position_, length, true, alive)) return false;
     remaining = end - length;
     position_ = 0;
     ++passes_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +77,7 @@ class Animator : public ComponentOf<Animator> {
 
  private:
   struct BoolParameter {
+    std::string name;
     bool value = false;
     bool seen = false;  // the value at the last update's evaluation
   };
@@ -94,7 +94,10 @@ class Animator : public ComponentOf<Animator> {
   void ShowFrame();
 
   std::shared_ptr<const AnimatorController> controller_;
-  std::map<std::string, BoolParameter, std::less<>> bools_;
+  // In the order first set. A controller names one or two, and the
+  // fighters set theirs every frame: a search of a short list is cheaper
+  // than a tree's, and a copy of it (every fighter made) is one allocation.
+  std::vector<BoolParameter> bools_;
   // Set when a bool took a new value since the last evaluation; while it is
   // clear every bool reads as it was seen, so only triggers can act.
   bool boolsChanged_ = false;

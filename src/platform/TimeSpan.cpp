@@ -1,6 +1,7 @@
 #include "platform/TimeSpan.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 namespace engine {
@@ -55,16 +56,18 @@ std::string TimeSpan::FormatMinutesSeconds() const {
   const int minutes = std::abs(Minutes());
   const int seconds = std::abs(Seconds());
   const bool negative = ticks_ < 0 && (minutes != 0 || seconds != 0);
-  // Put together by hand: the header shows one every frame, and a printf
-  // cost more than the rest of its update.
-  std::string text;
-  if (negative) text += '-';
-  text += static_cast<char>('0' + minutes / 10);
-  text += static_cast<char>('0' + minutes % 10);
-  text += ':';
-  text += static_cast<char>('0' + seconds / 10);
-  text += static_cast<char>('0' + seconds % 10);
-  return text;
+  // Put together by hand in place and made a string once: the countdowns
+  // show one every frame, and a printf, or a string grown a character at a
+  // time, cost more than the rest of their update.
+  char text[6];
+  std::size_t length = 0;
+  if (negative) text[length++] = '-';
+  text[length++] = static_cast<char>('0' + minutes / 10);
+  text[length++] = static_cast<char>('0' + minutes % 10);
+  text[length++] = ':';
+  text[length++] = static_cast<char>('0' + seconds / 10);
+  text[length++] = static_cast<char>('0' + seconds % 10);
+  return std::string(text, length);
 }
 
 TimeSpan TimeSpan::operator-() const {

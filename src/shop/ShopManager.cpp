@@ -282,7 +282,15 @@ void ShopManager::ReadClock() {
     timeLeft = nextRefreshTime - currentTime;
     refreshAvailable = false;
   }
-  Write(refreshButtonText, timeLeft.FormatMinutesSeconds());
+  if (refreshButtonText == nullptr) return;
+  // The text shows whole seconds only (ticks dropped toward zero), so those
+  // are what it is made from; someone else's text is written over.
+  const std::int64_t seconds = timeLeft.Ticks() / engine::TimeSpan::kTicksPerSecond;
+  std::string& text = refreshButtonText->text;
+  if (shownSeconds_ == seconds && text == shownText_) return;
+  shownSeconds_ = seconds;
+  shownText_ = timeLeft.FormatMinutesSeconds();
+  text = shownText_;
 }
 
 ShopDisplay* ShopManager::AddOffer(const engine::GameObject& offerTemplate) {

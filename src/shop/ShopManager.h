@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,6 +133,11 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   void LayOutOffers();
 
   engine::Random random_;
+  // The countdown as last written and the whole seconds it was made from:
+  // it reads the same for a second at a time, and making it every frame was
+  // most of the shop's frame.
+  std::optional<std::int64_t> shownSeconds_;
+  std::string shownText_;
 };
 
 }  // namespace game

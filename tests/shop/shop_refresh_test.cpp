@@ -97,6 +97,22 @@ TEST_F(ShopTest, AShortDatabaseStocksWhatItHasAndOnlyPlainTierOneEquipmentIsDraw
   EXPECT_EQ(shop->equipment.size(), 3u);
 }
 
+TEST_F(ShopTest, TheCountdownChangesWithItsWholeSecondsAndPutsBackAnyOtherText) {
+  Build();
+  test.clock().Advance(0.4);
+  test.engine().Frame(0.02f);
+  EXPECT_EQ(shop->refreshButtonText->text, "29:59");
+  test.clock().Advance(0.5);
+  test.engine().Frame(0.02f);
+  EXPECT_EQ(shop->refreshButtonText->text, "29:59") << "1799.1 s left";
+  shop->refreshButtonText->text = "written over";
+  test.engine().Frame(0.02f);
+  EXPECT_EQ(shop->refreshButtonText->text, "29:59") << "the same second, written again";
+  test.clock().Advance(0.2);
+  test.engine().Frame(0.02f);
+  EXPECT_EQ(shop->refreshButtonText->text, "29:58");
+}
+
 TEST_F(ShopTest, TheFreeRefreshFallsDueAfterHalfAnHourAndWaitsForATap) {
   Build();
   const std::vector<std::string> before = OfferUids();
