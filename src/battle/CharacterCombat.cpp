@@ -35,7 +35,7 @@ void CharacterCombat::OnDestroy() {
 }
 
 void CharacterCombat::Update() {
-  enemies = engine().FindGameObjectsWithTag("Enemy");
+  engine().FindGameObjectsWithTag("Enemy", enemies);
   if (enemies.empty()) return;
   allEnemiesKilled = false;
   const float distance = FindNearestEnemy(enemies);

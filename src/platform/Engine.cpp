@@ -237,9 +237,14 @@ GameObject* Engine::FindIncludingInactive(std::string_view name) const {
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
+  FindGameObjectsWithTag(tag, found);
+  return found;
+}
+
+void Engine::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& found) const {
+  found.clear();
   for (GameObject* o : TaggedObjects(tag))
     if (o->activeInHierarchy()) found.push_back(o);
-  return found;
 }
 
 const std::vector<GameObject*>& Engine::TaggedObjects(std::string_view tag) const {

@@ -109,6 +109,9 @@ class Engine {
   // The active objects of that tag in scene order, those marked for removal
   // included until they go.
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // The same objects, written over `found`: a search made every frame keeps
+  // its buffer instead of allocating a new one.
+  void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& found) const;
   // The first component of type T on an active object of the loaded scenes.
   template <class T>
   T* FindObjectOfType() const {

@@ -22,11 +22,18 @@ class TagSearch : public ::testing::Test {
     object.set_tag(tag);
     return object;
   }
+  // Both forms of the search; the buffer is kept across steps, as a
+  // component that searches every frame keeps it.
   Names Found(const char* tag = "Enemy") {
     Names names;
     for (const GameObject* o : e.FindGameObjectsWithTag(tag)) names.push_back(o->name());
+    e.FindGameObjectsWithTag(tag, buffer);
+    Names fromBuffer;
+    for (const GameObject* o : buffer) fromBuffer.push_back(o->name());
+    EXPECT_EQ(fromBuffer, names) << "the search into a kept buffer";
     return names;
   }
+  std::vector<GameObject*> buffer;
 };
 
 TEST_F(TagSearch, FollowsTheScenesInWalkOrderThroughEveryChange) {
