@@ -1,4 +1,4 @@
-#include "rituals/AmountText.h"
+#include "core/AmountText.h"
 
 #include <bit>
 
@@ -6,20 +6,26 @@
 
 namespace game {
 
-const std::string& AmountText::Of(std::string_view prefix, const engine::LargeNumber& amount) {
+AmountText::Format AmountText::DefaultFormat() {
+  return &Notations::Notation;
+}
+
+const std::string& AmountText::Of(std::string_view prefix, const engine::LargeNumber& amount,
+                                  Format format) {
   // The bits, not the value: 0 and -0 compare equal but need not print alike.
   const auto mantissaBits = std::bit_cast<std::uint64_t>(amount.mantissa());
   const NotationStyle style = Notations::style();
   if (made_ && mantissaBits == mantissaBits_ && amount.exponent() == exponent_ && style == style_ &&
-      prefix == prefix_)
+      format == format_ && prefix == prefix_)
     return text_;
   made_ = true;
   prefix_ = prefix;
   mantissaBits_ = mantissaBits;
   exponent_ = amount.exponent();
   style_ = style;
+  format_ = format;
   text_ = prefix;
-  text_ += Notations::Notation(amount);
+  text_ += format(amount);
   return text_;
 }
 

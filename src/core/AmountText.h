@@ -9,22 +9,30 @@
 
 namespace game {
 
-// The text of one amount on a ritual row: a prefix and the amount's
-// notation. A purchase rewrites every row, and formatting the amounts of
-// the rows it did not touch was most of its cost; the notation depends only
-// on the amount and the chosen style, so the text made last is handed out
-// again while both are the same to the bit.
+// The text of one amount on a panel row: a prefix and the amount as a
+// formatter writes it. A purchase rewrites every row, and formatting the
+// amounts of the rows it did not touch was most of its cost; the formatters
+// depend only on the amount and the chosen notation style, so the text made
+// last is handed out again while amount, style, prefix and formatter are all
+// the same.
 class AmountText {
  public:
-  // `prefix` followed by Notations::Notation(amount) in the current style.
-  const std::string& Of(std::string_view prefix, const engine::LargeNumber& amount);
+  // Writes an amount in the current notation style.
+  using Format = std::string (*)(const engine::LargeNumber&);
+
+  // `prefix` followed by `format(amount)`.
+  const std::string& Of(std::string_view prefix, const engine::LargeNumber& amount,
+                        Format format = DefaultFormat());
 
  private:
+  static Format DefaultFormat();
+
   bool made_ = false;
   std::string prefix_;
   std::uint64_t mantissaBits_ = 0;
   std::int64_t exponent_ = 0;
   NotationStyle style_ = NotationStyle::Letters;
+  Format format_ = nullptr;
   std::string text_;
 };
 

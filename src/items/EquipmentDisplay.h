@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
+#include "core/AmountText.h"
 #include "core/GameEvent.h"
+#include "core/HeroStat.h"
 #include "items/Equipment.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -45,6 +48,10 @@ class EquipmentDisplay : public engine::ComponentOf<EquipmentDisplay> {
   engine::AudioSource* upgradeSound = nullptr;  // its clip plays on a purchase
   engine::Button* upgradeButton = nullptr;      // disabled while the item cannot be levelled
   engine::Text* upgradeNote = nullptr;          // why it cannot; empty while it can
+  // The texts the manager wrote last, made again only when the amount they
+  // show changes: a purchase rewrites every row but changes one.
+  AmountText costText, levelText, permaLevelText;
+  std::array<AmountText, kHeroStats.size()> statTexts;  // by HeroStat value
 
   // Shows the new-item marker when `eq` belongs in this row's slot.
   void NewEquipmentNotification(Equipment* eq);

@@ -1,5 +1,7 @@
 #include "items/EquipmentManager.h"
 
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "core/SharedInstance.h"
@@ -28,13 +30,8 @@ engine::LargeNumber* Souls() {
   return manager != nullptr ? &manager->playerInfo.souls : nullptr;
 }
 
-void Write(engine::Text* field, std::string text) {
-  if (field != nullptr) field->text = std::move(text);
-}
-
-// What one of the item's modifiers adds to the hero at its current levels.
-engine::LargeNumber Contribution(const Equipment& eq, const engine::LargeNumber& modifier) {
-  return modifier * (eq.tempLevel + eq.permaLevel + 1);
+void Write(engine::Text* field, std::string_view text) {
+  if (field != nullptr) field->text = text;
 }
 
 }  // namespace
@@ -165,16 +162,21 @@ void EquipmentManager::UpdateEquipmentDisplayUI() {
     if (eq == nullptr || row == nullptr) continue;
     row->equipment = eq;
     // Starting gear has no price to show: it cannot be levelled.
-    Write(row->upgradeCost, eq->tier != ItemTier::DEFAULT
-                                ? Notations::Notation(eq->currentTempUpgradeCost)
-                                : std::string());
-    Write(row->equipmentLevel, "Lv." + Notations::Notation(eq->tempLevel));
-    Write(row->equipmentPermaLevel, "Lv." + Notations::Notation(eq->permaLevel));
+    if (eq->tier != ItemTier::DEFAULT)
+      Write(row->upgradeCost, row->costText.Of("", eq->currentTempUpgradeCost));
+    else
+      Write(row->upgradeCost, "");
+    Write(row->equipmentLevel, row->levelText.Of("Lv.", eq->tempLevel));
+    Write(row->equipmentPermaLevel, row->permaLevelText.Of("Lv.", eq->permaLevel));
     Write(row->equipmentName, eq->GetSlotName());
     if (row->image != nullptr) row->image->sprite = eq->icon;
-    for (const HeroStatNames& stat : kHeroStats)
+    // What each modifier adds to the hero at the item's current levels.
+    const engine::LargeNumber levels = eq->tempLevel + eq->permaLevel + 1;
+    for (const HeroStatNames& stat : kHeroStats) {
+      AmountText& made = row->statTexts[static_cast<std::size_t>(stat.stat)];
       Write(row->StatText(stat.stat),
-            stat.label + GetColorString(Contribution(*eq, eq->Modifier(stat.stat))));
+            made.Of(stat.label, eq->Modifier(stat.stat) * levels, &GetColorString));
+    }
   }
 }
 

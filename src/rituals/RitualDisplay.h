@@ -9,7 +9,7 @@
 #include "platform/LargeNumber.h"
 #include "platform/ReferenceMap.h"
 #include "platform/Text.h"
-#include "rituals/AmountText.h"
+#include "core/AmountText.h"
 #include "rituals/Ritual.h"
 #include "rituals/RitualQuote.h"
 

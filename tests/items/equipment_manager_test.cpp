@@ -446,13 +446,25 @@ TEST_F(EquipmentTest, StartingGearShowsNoPriceAndADisabledButtonThatSaysWhy) {
   EXPECT_EQ(starting.upgradeNote->text, "");
 }
 
-TEST_F(EquipmentTest, AChangeOfNotationRewritesThePricesOfTheRows) {
-  manager->Equip(Gear("helm", EquipmentSlot::HELMET, ItemTier::TIER_ONE, 12340));
+// The rows keep the texts they made last; each must follow its amount and
+// the notation, however the two change.
+TEST_F(EquipmentTest, AChangeOfNotationOrLevelRewritesTheTextsThatShowIt) {
+  manager->Equip(Gear("helm", EquipmentSlot::HELMET, ItemTier::TIER_ONE, 12340, 12340));
   manager->ChangeUpgradeAmount(1);
-  EXPECT_EQ(Row(kHelmet).upgradeCost->text, "12.34a");
+  const game::EquipmentDisplay& row = Row(kHelmet);
+  EXPECT_EQ(row.upgradeCost->text, "12.34a");
+  EXPECT_EQ(row.hp->text, "HP:<color=#FF7F50>+12.34a</color>");
   game::Notations::SetStyle(game::NotationStyle::Engineering);
   GameEvents::notationChanged.Raise();
-  EXPECT_EQ(Row(kHelmet).upgradeCost->text, "12.34e3");
+  EXPECT_EQ(row.upgradeCost->text, "12.34e3");
+  EXPECT_EQ(row.hp->text, "HP:<color=#FF7F50>+12.34e3</color>");
+  EXPECT_EQ(row.equipmentLevel->text, "Lv.0");
+
+  Souls() = 1e6;
+  manager->BuyUpgrade(Row(kHelmet));
+  EXPECT_EQ(row.equipmentLevel->text, "Lv.1");
+  EXPECT_EQ(row.hp->text, "HP:<color=#FF7F50>+24.68e3</color>") << "12340 x (1 + 0 + 1)";
+  EXPECT_EQ(row.upgradeCost->text, "18.51e3") << "12340 x 1.5";
 }
 
 TEST_F(EquipmentTest, ANewItemMarksAndRevealsTheRowOfItsSlotOnly) {
