@@ -21,10 +21,12 @@ engine::GameObject* EnemyCombatAI::GetTarget() {
 
 void EnemyCombatAI::Update() {
   if (target == nullptr) return;
-  const float distance = FlatDistance(gameObject().WorldPosition(), target->WorldPosition());
-  if (distance > attackRange) {
+  const engine::Vector3 here = gameObject().WorldPosition();
+  const engine::Vector3 hero = target->WorldPosition();
+  if (FlatDistance(here, hero) > attackRange) {
     if (anim != nullptr) anim->SetBool("walk", true);
-    MoveToPlayer();
+    // Nothing has moved since the positions were read: the step reuses them.
+    StepTowards(gameObject(), here, hero, moveSpeed * engine().time().deltaTime());
     return;
   }
   if (anim != nullptr) anim->SetBool("walk", false);

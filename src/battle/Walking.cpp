@@ -16,8 +16,11 @@ float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
 }
 
 void StepTowards(engine::GameObject& walker, const engine::GameObject& target, float maxStep) {
-  const engine::Vector3 from = walker.WorldPosition();
-  const engine::Vector3 to = target.WorldPosition();
+  StepTowards(walker, walker.WorldPosition(), target.WorldPosition(), maxStep);
+}
+
+void StepTowards(engine::GameObject& walker, engine::Vector3 from, engine::Vector3 to,
+                 float maxStep) {
   const float distance = FlatDistance(from, to);
   const float share = distance > 0 ? std::min(1.0f, maxStep / distance) : 1.0f;
   walker.SetWorldPosition({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share, 0});
