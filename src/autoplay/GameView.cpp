@@ -209,21 +209,25 @@ bool GameView::RitualAmountIsOne() const {
   return rituals == nullptr || rituals->numberOfUpgrades == One();
 }
 
-namespace {
-game::ReseedManager* FindReseed(engine::Engine& engine) {
-  auto managers = engine.FindObjectsOfType<game::ReseedManager>(true);
-  return managers.empty() ? nullptr : managers.front();
+game::ReseedManager* GameView::Reseed() const {
+  if (found_ != nullptr && found_->reseedObject) return found_->reseed;
+  auto managers = engine_.FindObjectsOfType<game::ReseedManager>(true);
+  game::ReseedManager* reseed = managers.empty() ? nullptr : managers.front();
+  if (found_ != nullptr && reseed != nullptr) {
+    found_->reseedObject = engine::ObjectHandle(&reseed->gameObject());
+    found_->reseed = reseed;
+  }
+  return reseed;
 }
-}  // namespace
 
 bool GameView::ReseedAllowed() const {
-  const game::ReseedManager* reseed = FindReseed(engine_);
+  const game::ReseedManager* reseed = Reseed();
   return reseed != nullptr && reseed->canReseed && reseed->openControl != nullptr &&
          reseed->openControl->activeInHierarchy();
 }
 
 LargeNumber GameView::ReseedReward() const {
-  game::ReseedManager* reseed = FindReseed(engine_);
+  game::ReseedManager* reseed = Reseed();
   if (reseed == nullptr) return 0;
   // The window's own reckoning, in its order; opening it reckons again.
   reseed->GetStageNumberIngotsText();

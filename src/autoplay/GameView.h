@@ -6,11 +6,16 @@
 
 #include "autoplay/PurchaseChooser.h"
 #include "platform/LargeNumber.h"
+#include "platform/ObjectHandle.h"
 
 namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
+
+namespace game {
+class ReseedManager;
+}  // namespace game
 
 namespace autoplay {
 
@@ -19,7 +24,17 @@ namespace autoplay {
 // It changes nothing.
 class GameView {
  public:
-  explicit GameView(engine::Engine& engine) : engine_(engine) {}
+  // What a view finds by a walk over the scene, kept by the views' owner
+  // from one view to the next while it lasts: a scene holds one of each,
+  // made with the scene, and an object's components stay until it goes.
+  struct Found {
+    engine::ObjectHandle reseedObject;
+    game::ReseedManager* reseed = nullptr;
+  };
+
+  // `found`, when given, must outlive the view.
+  explicit GameView(engine::Engine& engine, Found* found = nullptr)
+      : engine_(engine), found_(found) {}
 
   engine::Engine& engine() const { return engine_; }
 
@@ -80,7 +95,10 @@ class GameView {
   bool SpeedBoostOffered() const;
 
  private:
+  game::ReseedManager* Reseed() const;
+
   engine::Engine& engine_;
+  Found* found_;
 };
 
 }  // namespace autoplay
