@@ -31,7 +31,11 @@ void Gather(engine::GameObject& object, const auto& visit) {
     __builtin_prefetch(&child->name());
     __builtin_prefetch(&child->children());
   }
-  for (const auto& child : children) Gather(*child, visit);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    // The next child's own list of children, while this one's are walked.
+    if (i + 1 < children.size()) __builtin_prefetch(children[i + 1]->children().data());
+    Gather(*children[i], visit);
+  }
 }
 
 }  // namespace
