@@ -91,9 +91,8 @@ class AutoPlayer {
   // until the bot opens it, so a walk over the scene at each decision finds
   // nothing else.
   engine::ObjectHandle comparison_;
-  // What the views of each frame found in the scene, so that they need not
-  // walk it again.
-  GameView::Found found_;
+  // What the views of each frame worked out, for the next to use again.
+  GameView::Kept kept_;
 };
 
 }  // namespace autoplay
