@@ -174,8 +174,9 @@ std::vector<PurchaseOption> GameView::SoulPurchases(const LargeNumber& totalInco
       } else {
         option.kind = PurchaseOption::Kind::RitualLevel;
         added = Reckon(kept != nullptr ? &kept->increasePerSecond : nullptr,
-                       std::pair(row.currentRitualIncomeIncrease, row.currentRitualTime),
-                       [&] { return PerSecond(row.currentRitualIncomeIncrease, row.currentRitualTime); });
+                       std::pair(row.currentRitualIncomeIncrease, row.currentRitualTime), [&] {
+                         return PerSecond(row.currentRitualIncomeIncrease, row.currentRitualTime);
+                       });
       }
       option.gain = Reckon(kept != nullptr ? &kept->gain : nullptr, std::pair(added, totalIncome),
                            [&] { return (added / totalIncome).ToDouble(); });
@@ -192,9 +193,9 @@ std::vector<PurchaseOption> GameView::SoulPurchases(const LargeNumber& totalInco
       PurchaseOption option;
       option.kind = PurchaseOption::Kind::GearLevel;
       option.row = slot;
-      option.log10Price = Reckon(kept != nullptr ? &kept->log10Price : nullptr,
-                                 item->currentTempUpgradeCost,
-                                 [&] { return Log10(item->currentTempUpgradeCost); });
+      option.log10Price =
+          Reckon(kept != nullptr ? &kept->log10Price : nullptr, item->currentTempUpgradeCost,
+                 [&] { return Log10(item->currentTempUpgradeCost); });
       // Everything GearGain and the number of levels read.
       GearInputs inputs;
       static_assert(inputs.size() == 2 * game::kHeroStats.size() + 1);

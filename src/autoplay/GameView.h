@@ -74,8 +74,7 @@ class GameView {
   };
 
   // `kept`, when given, must outlive the view.
-  explicit GameView(engine::Engine& engine, Kept* kept = nullptr)
-      : engine_(engine), kept_(kept) {}
+  explicit GameView(engine::Engine& engine, Kept* kept = nullptr) : engine_(engine), kept_(kept) {}
 
   engine::Engine& engine() const { return engine_; }
 

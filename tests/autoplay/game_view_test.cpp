@@ -9,8 +9,8 @@
 #include "battle/BattleManager.h"
 #include "core/GameManager.h"
 #include "items/ArtifactStats.h"
-#include "progress/ReseedManager.h"
 #include "platform/headless/RecordingAudio.h"
+#include "progress/ReseedManager.h"
 #include "progress/ReseedWindow.h"
 #include "support/TestEngine.h"
 
@@ -60,10 +60,9 @@ TEST(GameViewKept, SoulPurchasesAreWhatAViewWorksOutAfresh) {
   ASSERT_EQ(runner.Run(setup, "setup.script"), app::ScriptRunner::kSuccess) << errors.str();
 
   autoplay::RunRecorder record;
-  autoplay::AutoPlayer bot(autoplay::Strategies().front(), record,
-                           [&session](engine::Engine& engine) {
-                             return session.modules().GoBack(engine);
-                           });
+  autoplay::AutoPlayer bot(
+      autoplay::Strategies().front(), record,
+      [&session](engine::Engine& engine) { return session.modules().GoBack(engine); });
   engine::Engine& engine = session.engine();
   autoplay::GameView::Kept kept;
   bool gearWeighed = false;
