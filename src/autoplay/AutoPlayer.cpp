@@ -78,7 +78,7 @@ void AutoPlayer::AfterFrame(engine::Engine& engine, double second) {
   now_ = second;
   // The frame just run may have changed anything.
   controls_.SceneMayHaveChanged();
-  GameView view(engine);
+  GameView view(engine, &kept_);
   // The first ritual is offered once its unlock can be tapped and paid for.
   if (!firstRitualSeen_ && view.FirstRitualAffordable() &&
       Visible(engine, "ritualRow0/unlockButton")) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/GameView.h"
 #include "autoplay/ReseedJudge.h"
 #include "autoplay/RunRecorder.h"
 #include "autoplay/Strategy.h"
@@ -17,8 +18,6 @@ class GameObject;
 }  // namespace engine
 
 namespace autoplay {
-
-class GameView;
 
 // Plays the game as an engaged player would, through taps alone: it reads
 // the tutorial's windows and markers and does what they ask; it starts the
@@ -92,6 +91,8 @@ class AutoPlayer {
   // until the bot opens it, so a walk over the scene at each decision finds
   // nothing else.
   engine::ObjectHandle comparison_;
+  // What the views of each frame worked out, for the next to use again.
+  GameView::Kept kept_;
 };
 
 }  // namespace autoplay

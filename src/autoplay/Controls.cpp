@@ -23,7 +23,19 @@ bool AnyActive(const std::vector<engine::ObjectHandle>& objects) {
 
 void Gather(engine::GameObject& object, const auto& visit) {
   visit(object);
-  for (const auto& child : object.children()) Gather(*child, visit);
+  const auto& children = object.children();
+  // The walk waits on memory more than it works: the game's frames have
+  // pushed the scene out of the cache since the last walk. Asking for the
+  // children together lets their loads overlap.
+  for (const auto& child : children) {
+    __builtin_prefetch(&child->name());
+    __builtin_prefetch(&child->children());
+  }
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    // The next child's own list of children, while this one's are walked.
+    if (i + 1 < children.size()) __builtin_prefetch(children[i + 1]->children().data());
+    Gather(*children[i], visit);
+  }
 }
 
 }  // namespace
@@ -43,6 +55,9 @@ void Controls::WalkForAll(engine::Engine& engine) {
   }
   const auto visit = [this](engine::GameObject& object) {
     const std::string& name = object.name();
+    // The length first: it sits in the object, where a long name's letters
+    // would be one more load from memory.
+    if (name.size() < kLengths && !lengths_.test(name.size())) return;
     if (!sieve_.test(SieveBit(name))) return;
     const auto it = known_.find(name);
     if (it != known_.end()) it->second.walked.push_back(&object);
@@ -59,6 +74,7 @@ const Controls::Known& Controls::Objects(engine::Engine& engine, std::string_vie
   if (it == known_.end()) {
     it = known_.emplace(std::string(name), Known{}).first;
     sieve_.set(SieveBit(name));
+    if (name.size() < kLengths) lengths_.set(name.size());
   }
   Known& known = it->second;
   const bool stale = known.lookedAt < 0 || AnyGone(known.objects, name) ||

@@ -63,6 +63,10 @@ class Controls {
   static constexpr std::size_t kSieveBits = 1024;
   static std::size_t SieveBit(std::string_view name);
   std::bitset<kSieveBits> sieve_;
+  // A bit for each known name's length below kLengths; longer names are
+  // left to the sieve.
+  static constexpr std::size_t kLengths = 64;
+  std::bitset<kLengths> lengths_;
 };
 
 }  // namespace autoplay

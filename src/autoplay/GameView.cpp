@@ -91,6 +91,12 @@ double GearGain(const game::Equipment& item,
   return raised == 0 ? 0 : sum / static_cast<double>(game::kHeroStats.size());
 }
 
+// `work` done through `sum` when there is one.
+template <class Sum, class Inputs, class Work>
+auto Reckon(Sum* sum, const Inputs& inputs, Work&& work) {
+  return sum != nullptr ? sum->Get(inputs, work) : work();
+}
+
 bool IsRelic(const game::Item& item) {
   return dynamic_cast<const game::Artifact*>(&item) != nullptr;
 }
@@ -121,11 +127,29 @@ int GameView::tutorialStep() const {
   return game::TutorialManager2::instance ? game::TutorialManager2::instance->CurrentStep() : 0;
 }
 
+GameView::Kept::Row* GameView::KeptRow(std::size_t row) const {
+  if (kept_ == nullptr) return nullptr;
+  if (kept_->rituals.size() <= row) kept_->rituals.resize(row + 1);
+  return &kept_->rituals[row];
+}
+
+GameView::Kept::Slot* GameView::KeptSlot(std::size_t slot) const {
+  if (kept_ == nullptr) return nullptr;
+  if (kept_->gear.size() <= slot) kept_->gear.resize(slot + 1);
+  return &kept_->gear[slot];
+}
+
 LargeNumber GameView::income() const {
   LargeNumber total(kPassiveSoulsPerSecond);
   if (const game::RitualManager* rituals = game::RitualManager::instance)
-    for (const game::RitualDisplay* row : rituals->ritualDisplays)
-      if (row->isUnlocked) total += RitualIncome(*row);
+    for (std::size_t i = 0; i < rituals->ritualDisplays.size(); ++i) {
+      const game::RitualDisplay& row = *rituals->ritualDisplays[i];
+      if (!row.isUnlocked) continue;
+      Kept::Row* kept = KeptRow(i);
+      total += Reckon(kept != nullptr ? &kept->perSecond : nullptr,
+                      std::pair(row.currentIncomeAmount, row.currentRitualTime),
+                      [&] { return RitualIncome(row); });
+    }
   return total;
 }
 
@@ -135,19 +159,27 @@ std::vector<PurchaseOption> GameView::SoulPurchases(const LargeNumber& totalInco
     for (std::size_t i = 0; i < rituals->ritualDisplays.size(); ++i) {
       const game::RitualDisplay& row = *rituals->ritualDisplays[i];
       if (!row.gameObject().activeInHierarchy() || row.ritual == nullptr) continue;
+      Kept::Row* kept = KeptRow(i);
       PurchaseOption option;
       option.row = static_cast<int>(i);
+      const LargeNumber& price = row.isUnlocked ? row.currentRitualCost : row.currentUnlockCost;
+      option.log10Price = Reckon(kept != nullptr ? &kept->log10Price : nullptr, price,
+                                 [&] { return Log10(price); });
+      LargeNumber added;
       if (!row.isUnlocked) {
         option.kind = PurchaseOption::Kind::RitualUnlock;
-        option.log10Price = Log10(row.currentUnlockCost);
-        option.gain = (RitualIncome(row) / totalIncome).ToDouble();
+        added = Reckon(kept != nullptr ? &kept->perSecond : nullptr,
+                       std::pair(row.currentIncomeAmount, row.currentRitualTime),
+                       [&] { return RitualIncome(row); });
       } else {
         option.kind = PurchaseOption::Kind::RitualLevel;
-        option.log10Price = Log10(row.currentRitualCost);
-        option.gain =
-            (PerSecond(row.currentRitualIncomeIncrease, row.currentRitualTime) / totalIncome)
-                .ToDouble();
+        added = Reckon(kept != nullptr ? &kept->increasePerSecond : nullptr,
+                       std::pair(row.currentRitualIncomeIncrease, row.currentRitualTime), [&] {
+                         return PerSecond(row.currentRitualIncomeIncrease, row.currentRitualTime);
+                       });
       }
+      option.gain = Reckon(kept != nullptr ? &kept->gain : nullptr, std::pair(added, totalIncome),
+                           [&] { return (added / totalIncome).ToDouble(); });
       options.push_back(option);
     }
   }
@@ -157,11 +189,24 @@ std::vector<PurchaseOption> GameView::SoulPurchases(const LargeNumber& totalInco
       const game::Equipment* item = gear->currentEquipment[slot].get();
       // Starting gear takes no levels.
       if (item == nullptr || item->tier == game::ItemTier::DEFAULT) continue;
+      Kept::Slot* kept = KeptSlot(static_cast<std::size_t>(slot));
       PurchaseOption option;
       option.kind = PurchaseOption::Kind::GearLevel;
       option.row = slot;
-      option.log10Price = Log10(item->currentTempUpgradeCost);
-      option.gain = GearGain(*item, totals) * gear->numberOfUpgrades.ToDouble();
+      option.log10Price =
+          Reckon(kept != nullptr ? &kept->log10Price : nullptr, item->currentTempUpgradeCost,
+                 [&] { return Log10(item->currentTempUpgradeCost); });
+      // Everything GearGain and the number of levels read.
+      GearInputs inputs;
+      static_assert(inputs.size() == 2 * game::kHeroStats.size() + 1);
+      for (std::size_t i = 0; i < game::kHeroStats.size(); ++i) {
+        inputs[i] = item->Modifier(game::kHeroStats[i].stat);
+        inputs[game::kHeroStats.size() + i] = totals[i];
+      }
+      inputs.back() = gear->numberOfUpgrades;
+      option.gain = Reckon(kept != nullptr ? &kept->gain : nullptr, inputs, [&] {
+        return GearGain(*item, totals) * gear->numberOfUpgrades.ToDouble();
+      });
       options.push_back(option);
     }
   }
@@ -209,21 +254,25 @@ bool GameView::RitualAmountIsOne() const {
   return rituals == nullptr || rituals->numberOfUpgrades == One();
 }
 
-namespace {
-game::ReseedManager* FindReseed(engine::Engine& engine) {
-  auto managers = engine.FindObjectsOfType<game::ReseedManager>(true);
-  return managers.empty() ? nullptr : managers.front();
+game::ReseedManager* GameView::Reseed() const {
+  if (kept_ != nullptr && kept_->reseedObject) return kept_->reseed;
+  auto managers = engine_.FindObjectsOfType<game::ReseedManager>(true);
+  game::ReseedManager* reseed = managers.empty() ? nullptr : managers.front();
+  if (kept_ != nullptr && reseed != nullptr) {
+    kept_->reseedObject = engine::ObjectHandle(&reseed->gameObject());
+    kept_->reseed = reseed;
+  }
+  return reseed;
 }
-}  // namespace
 
 bool GameView::ReseedAllowed() const {
-  const game::ReseedManager* reseed = FindReseed(engine_);
+  const game::ReseedManager* reseed = Reseed();
   return reseed != nullptr && reseed->canReseed && reseed->openControl != nullptr &&
          reseed->openControl->activeInHierarchy();
 }
 
 LargeNumber GameView::ReseedReward() const {
-  game::ReseedManager* reseed = FindReseed(engine_);
+  game::ReseedManager* reseed = Reseed();
   if (reseed == nullptr) return 0;
   // The window's own reckoning, in its order; opening it reckons again.
   reseed->GetStageNumberIngotsText();

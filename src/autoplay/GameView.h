@@ -1,16 +1,23 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/PurchaseChooser.h"
 #include "platform/LargeNumber.h"
+#include "platform/ObjectHandle.h"
 
 namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
+
+namespace game {
+class ReseedManager;
+}  // namespace game
 
 namespace autoplay {
 
@@ -19,7 +26,55 @@ namespace autoplay {
 // It changes nothing.
 class GameView {
  public:
-  explicit GameView(engine::Engine& engine) : engine_(engine) {}
+  // An item's five modifiers, the hero's five totals, and the number of
+  // levels a purchase buys.
+  using GearInputs = std::array<engine::LargeNumber, 11>;
+
+  // A sum kept with the inputs it was worked out from: it is worked out
+  // again only when one of them is not exactly what it was.
+  template <class Inputs, class Value>
+  struct Sum {
+    Inputs inputs{};
+    Value value{};
+    bool made = false;
+    template <class Work>
+    const Value& Get(const Inputs& now, Work&& work) {
+      if (!made || !(inputs == now)) {
+        value = work();
+        inputs = now;
+        made = true;
+      }
+      return value;
+    }
+  };
+
+  // What the views work out that their owner keeps from one view to the
+  // next, so that the next need not walk the scene or reckon again.
+  struct Kept {
+    // Found by a walk over the scene and kept while its object lasts: a
+    // scene holds one, made with the scene, and an object's components stay
+    // until it goes.
+    engine::ObjectHandle reseedObject;
+    game::ReseedManager* reseed = nullptr;
+    // What SoulPurchases and income() work out for each ritual row and
+    // equipment slot: most looks come between purchases that changed none
+    // of it, and the gear's gains change only with the hero's stats.
+    struct Row {
+      Sum<engine::LargeNumber, double> log10Price;
+      Sum<std::pair<engine::LargeNumber, int>, engine::LargeNumber> perSecond;
+      Sum<std::pair<engine::LargeNumber, int>, engine::LargeNumber> increasePerSecond;
+      Sum<std::pair<engine::LargeNumber, engine::LargeNumber>, double> gain;
+    };
+    std::vector<Row> rituals;
+    struct Slot {
+      Sum<engine::LargeNumber, double> log10Price;
+      Sum<GearInputs, double> gain;
+    };
+    std::vector<Slot> gear;
+  };
+
+  // `kept`, when given, must outlive the view.
+  explicit GameView(engine::Engine& engine, Kept* kept = nullptr) : engine_(engine), kept_(kept) {}
 
   engine::Engine& engine() const { return engine_; }
 
@@ -80,7 +135,13 @@ class GameView {
   bool SpeedBoostOffered() const;
 
  private:
+  game::ReseedManager* Reseed() const;
+  // The kept sums of a ritual row or an equipment slot; null without kept_.
+  Kept::Row* KeptRow(std::size_t row) const;
+  Kept::Slot* KeptSlot(std::size_t slot) const;
+
   engine::Engine& engine_;
+  Kept* kept_;
 };
 
 }  // namespace autoplay
