@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <utility>
 
+#include "persistence/DoubleTexts.h"
+
 namespace game {
 namespace {
 
 using engine::LargeNumber;
+
+// Kept from one save to the next, which writes mostly the same numbers.
+constinit thread_local DoubleTexts doubleTexts;
 
 // Writes into the text through a cursor: each piece asks for room once and
 // is copied in whole, where appending to a string checks its length and
@@ -70,6 +75,10 @@ class Out {
   Out& Plain(Number value) {
     char* at = Room(kNumberRoom);
     at_ = std::to_chars(at, at + kNumberRoom, value).ptr;
+    return *this;
+  }
+  Out& Plain(double value) {
+    at_ = doubleTexts.Write(value, Room(DoubleTexts::kMaxSize));
     return *this;
   }
   Out& Large(const LargeNumber& value) {
