@@ -39,7 +39,7 @@ SaveStore& SaveManager::Store() {
   return *store_;
 }
 
-std::optional<std::string> SaveManager::SaveText(std::string& savedAt) {
+bool SaveManager::SaveText(std::string& savedAt) {
   const engine::DateTime now = engine().clock().LocalNow();
   try {
     SaveFile file{SaveSteps::SaveGameData(Live()), SaveMoment::Format(now)};
@@ -47,13 +47,13 @@ std::optional<std::string> SaveManager::SaveText(std::string& savedAt) {
                                      engine::StoredMoment::Write(now, engine().clock()));
     // Refuses a state the next start could not load, which must not
     // replace a good save.
-    std::string text = SaveFormat::Write(file);
-    savedAt = file.savedAt;
-    return text;
+    SaveFormat::Write(file, text_);
+    savedAt = std::move(file.savedAt);
+    return true;
   } catch (const std::exception& e) {
     ReportFailure("cannot save the game to '" + Store().file().string() + "': " + e.what() +
                   "; the last good save is kept");
-    return std::nullopt;
+    return false;
   }
 }
 
@@ -66,9 +66,8 @@ void SaveManager::ReportFailure(const std::string& message) {
 bool SaveManager::Save() {
   if (keepOffDisk_) return false;
   std::string savedAt;
-  const std::optional<std::string> text = SaveText(savedAt);
-  if (!text) return false;
-  const SaveStore::WriteResult written = Store().Write(*text, savedAt);
+  if (!SaveText(savedAt)) return false;
+  const SaveStore::WriteResult written = Store().Write(text_, savedAt);
   if (written.save) {
     ReportFailure("cannot save the game: " + *written.save);
     return false;

@@ -89,7 +89,8 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
   LiveGame Live();
   SaveStore& Store();
   void NewGame(LiveGame& live);
-  std::optional<std::string> SaveText(std::string& savedAt);
+  // Writes the save's text into text_; false, reported, when it is refused.
+  bool SaveText(std::string& savedAt);
   // Logs a failed save, but the same failure only once in a row: a folder
   // that refuses every write would otherwise fill the log every 3 seconds.
   void ReportFailure(const std::string& message);
@@ -98,6 +99,9 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
   std::optional<double> lastSaveGameTime_;
   std::string notice_;
   std::string lastFailure_;  // since the last save that was written
+  // The text of the last save, kept so that the next one is written into
+  // its room.
+  std::string text_;
   // Nothing may be written this launch: a save that could not be moved
   // aside, or an import on its way in.
   bool keepOffDisk_ = false;

@@ -20,17 +20,19 @@ constinit thread_local DoubleTexts doubleTexts;
 // capacity for every piece and character, and a save has thousands.
 class Out {
  public:
-  // With room for `expected` bytes before the text must grow.
-  explicit Out(std::size_t expected)
-      : text_(expected, '\0'), at_(text_.data()), end_(at_ + text_.size()) {}
+  // Writes over `text`, with room for `expected` bytes before it must grow.
+  // The room `text` already has is kept: only what lies past its length is
+  // cleared before use.
+  Out(std::string& text, std::size_t expected) : text_(text) {
+    text_.resize(std::max(expected, text_.capacity()));
+    at_ = text_.data();
+    end_ = at_ + text_.size();
+  }
   Out(const Out&) = delete;
   Out& operator=(const Out&) = delete;
 
-  // What was written; the writer is spent.
-  std::string Done() {
-    text_.resize(Used());
-    return std::move(text_);
-  }
+  // Cuts the text to what was written; the writer is spent.
+  void Done() { text_.resize(Used()); }
 
   // A fixed piece of the layout.
   template <std::size_t N>
@@ -111,7 +113,7 @@ class Out {
     end_ = text_.data() + text_.size();
   }
 
-  std::string text_;
+  std::string& text_;
   char* at_;   // the end of what is written; the rest of text_ is room
   char* end_;  // the end of text_
 };
@@ -146,6 +148,12 @@ void Figures(Out& out, const char (&name)[N], const FiguresSaveData& f, bool fir
 }  // namespace
 
 std::string SaveWriter::Write(const SaveFile& save) {
+  std::string text;
+  Write(save, text);
+  return text;
+}
+
+void SaveWriter::Write(const SaveFile& save, std::string& text) {
   const SaveData& d = save.data;
   // Room for a save of this many records, so that it is rarely outgrown.
   const std::size_t expected =
@@ -153,7 +161,7 @@ std::string SaveWriter::Write(const SaveFile& save) {
       512 * (d.ritualSaveDataList.size() + d.inventorySaveDataList.size() +
              d.equippedSaveDataList.size() + d.artifactSaveData.size()) +
       128 * (d.shopSaveData.size() + d.achievementsSaveData.size());
-  Out out(expected);
+  Out out(text, expected);
   out.Raw("{").Key("formatVersion", true).Plain(SaveFormat::kFormatVersion);
   out.Key("savedAt").Text(save.savedAt);
 
@@ -227,7 +235,7 @@ std::string SaveWriter::Write(const SaveFile& save) {
   Figures(out, "myAllTime", d.statisticsSaveData.myAllTime);
   out.Raw("}");
   out.Raw("}\n");
-  return out.Done();
+  out.Done();
 }
 
 }  // namespace game
