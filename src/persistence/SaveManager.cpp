@@ -39,16 +39,16 @@ SaveStore& SaveManager::Store() {
   return *store_;
 }
 
-bool SaveManager::SaveText(std::string& savedAt) {
+bool SaveManager::SaveText() {
   const engine::DateTime now = engine().clock().LocalNow();
   try {
-    SaveFile file{SaveSteps::SaveGameData(Live()), SaveMoment::Format(now)};
+    SaveSteps::SaveGameData(Live(), file_.data);
+    file_.savedAt = SaveMoment::Format(now);
     engine().preferences().SetString(OfflineManager::kOfflineProgressKey,
                                      engine::StoredMoment::Write(now, engine().clock()));
     // Refuses a state the next start could not load, which must not
     // replace a good save.
-    SaveFormat::Write(file, text_);
-    savedAt = std::move(file.savedAt);
+    SaveFormat::Write(file_, text_);
     return true;
   } catch (const std::exception& e) {
     ReportFailure("cannot save the game to '" + Store().file().string() + "': " + e.what() +
@@ -65,9 +65,8 @@ void SaveManager::ReportFailure(const std::string& message) {
 
 bool SaveManager::Save() {
   if (keepOffDisk_) return false;
-  std::string savedAt;
-  if (!SaveText(savedAt)) return false;
-  const SaveStore::WriteResult written = Store().Write(text_, savedAt);
+  if (!SaveText()) return false;
+  const SaveStore::WriteResult written = Store().Write(text_, file_.savedAt);
   if (written.save) {
     ReportFailure("cannot save the game: " + *written.save);
     return false;
