@@ -6,15 +6,10 @@
 #include <cstring>
 #include <utility>
 
-#include "persistence/DoubleTexts.h"
-
 namespace game {
 namespace {
 
 using engine::LargeNumber;
-
-// Kept from one save to the next, which writes mostly the same numbers.
-constinit thread_local DoubleTexts doubleTexts;
 
 // Whether any of the eight bytes of `word` must be escaped in a text: a
 // quote, a backslash or a control character. Each part is the classic test
@@ -101,10 +96,6 @@ class Out {
   Out& Plain(Number value) {
     char* at = Room(kNumberRoom);
     at_ = std::to_chars(at, at + kNumberRoom, value).ptr;
-    return *this;
-  }
-  Out& Plain(double value) {
-    at_ = doubleTexts.Write(value, Room(DoubleTexts::kMaxSize));
     return *this;
   }
   Out& Large(const LargeNumber& value) {
