@@ -29,11 +29,12 @@ bool AnyToEscape(std::uint64_t word) {
 // capacity for every piece and character, and a save has thousands.
 class Out {
  public:
-  // Writes over `text`, with room for `expected` bytes before it must grow.
-  // The room `text` already has is kept: only what lies past its length is
-  // cleared before use.
+  // Writes over `text`, with room for `expected` bytes before it must grow,
+  // or, when `text` holds the last save's text, for as many as it and a
+  // little more: a save is about as long as the one before, and the room past
+  // the old length is cleared before use, which costs as much as writing it.
   Out(std::string& text, std::size_t expected) : text_(text) {
-    text_.resize(std::max(expected, text_.capacity()));
+    text_.resize(text_.empty() ? expected : text_.size() + kSlack);
     at_ = text_.data();
     end_ = at_ + text_.size();
   }
@@ -106,6 +107,8 @@ class Out {
  private:
   // Enough for any number in its shortest form: a double takes at most 24.
   static constexpr std::size_t kNumberRoom = 32;
+  // More than a save grows by from one to the next, short of a new record.
+  static constexpr std::size_t kSlack = 1024;
 
   Out& Put(const char* piece, std::size_t size) {
     at_ = std::copy_n(piece, size, Room(size));

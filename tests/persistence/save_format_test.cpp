@@ -153,6 +153,19 @@ TEST(SaveFormat, TextsThatNeedEscapesOrOutgrowTheWritersRoomReadBack) {
   EXPECT_EQ(read.data.statisticsSaveData.myAllTime.myTimeAway, 7200.125) << "the end is whole";
 }
 
+TEST(SaveFormat, ATextWrittenOverAnotherIsTheTextWrittenAfresh) {
+  SaveFile large = FullSave();
+  large.data.achievementsSaveData.assign(2000, {"ReachWave100", 0, true, false});
+  const std::string fresh = SaveFormat::Write(FullSave());
+  for (std::string text : {std::string("x"), SaveFormat::Write(large), std::string(fresh.size(), '?')}) {
+    SaveFormat::Write(FullSave(), text);
+    EXPECT_EQ(text, fresh);
+  }
+  std::string text = fresh;
+  SaveFormat::Write(large, text);
+  EXPECT_EQ(text, SaveFormat::Write(large)) << "one that outgrows the last text's room";
+}
+
 TEST(SaveFormat, TheTextNamesTheMembersInTheirOrderAndKeepsEmptyLists) {
   SaveFile empty;
   empty.savedAt = "2026-01-01T12:00:00.000";
