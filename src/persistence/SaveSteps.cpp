@@ -85,10 +85,10 @@ void SaveSteps::SaveUpgrades(SaveData& save, const LiveGame& live) {
   Records records(save.ritualSaveDataList);
   for (const RitualDisplay* row : live.rituals) {
     if (row == nullptr) continue;
-    records.Next() = {row->currentRitualLevel,         row->currentRitualCost,
-                      row->currentRitualIncomeIncrease, row->currentIncomeAmount,
-                      row->currentUnlockCost,           row->currentRitualTime,
-                      row->isUnlocked};
+    records.Next() = {
+        row->currentRitualLevel,  row->currentRitualCost, row->currentRitualIncomeIncrease,
+        row->currentIncomeAmount, row->currentUnlockCost, row->currentRitualTime,
+        row->isUnlocked};
   }
 }
 
@@ -98,9 +98,8 @@ void SaveSteps::SaveInventory(SaveData& save, const LiveGame& live) {
   for (const auto& item : live.inventory->items) {
     if (const auto* eq = dynamic_cast<const Equipment*>(item.get())) {
       InventorySaveData& r = records.Next();
-      r = {Reuse(r.myItemUID, eq->UID), eq->stacks,          0,
-           eq->tempLevel,               eq->permaLevel,      eq->tempUpgradeCost,
-           eq->permaUpgradeCost};
+      r = {Reuse(r.myItemUID, eq->UID), eq->stacks,          0, eq->tempLevel, eq->permaLevel,
+           eq->tempUpgradeCost,         eq->permaUpgradeCost};
     } else if (const auto* relic = dynamic_cast<const Artifact*>(item.get())) {
       InventorySaveData& r = records.Next();
       r = {Reuse(r.myItemUID, relic->UID), relic->stacks, relic->level, 0, 0, 0, 0};

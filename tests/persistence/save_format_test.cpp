@@ -157,7 +157,8 @@ TEST(SaveFormat, ATextWrittenOverAnotherIsTheTextWrittenAfresh) {
   SaveFile large = FullSave();
   large.data.achievementsSaveData.assign(2000, {"ReachWave100", 0, true, false});
   const std::string fresh = SaveFormat::Write(FullSave());
-  for (std::string text : {std::string("x"), SaveFormat::Write(large), std::string(fresh.size(), '?')}) {
+  for (std::string text :
+       {std::string("x"), SaveFormat::Write(large), std::string(fresh.size(), '?')}) {
     SaveFormat::Write(FullSave(), text);
     EXPECT_EQ(text, fresh);
   }

@@ -1,5 +1,4 @@
 #include "SaveFixture.h"
-
 #include "persistence/LiveGame.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSteps.h"
