@@ -264,11 +264,17 @@ std::string Printable(const std::string& text) {
 }  // namespace
 
 std::string SaveFormat::Write(const SaveFile& save) {
+  std::string text;
+  Write(save, text);
+  return text;
+}
+
+void SaveFormat::Write(const SaveFile& save, std::string& text) {
   if (!SaveMoment::Parse(save.savedAt))
     throw SaveFormatError("savedAt: '" + save.savedAt + "' is not a local time of the form " +
                           "YYYY-MM-DDTHH:MM:SS.mmm");
   SaveRanges::Check(save.data);
-  return SaveWriter::Write(save);
+  SaveWriter::Write(save, text);
 }
 
 SaveFile SaveFormat::Read(const std::string& text) {

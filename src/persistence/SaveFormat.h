@@ -45,6 +45,9 @@ class SaveFormat {
   // Throws SaveFormatError, naming the member, for a save that Read would
   // refuse (a value outside SaveRanges, a savedAt of another form).
   static std::string Write(const SaveFile& save);
+  // The same text, written over `text`, which keeps its room for the next
+  // save; on a throw `text` is left as it was.
+  static void Write(const SaveFile& save, std::string& text);
   // Reads and checks every member's presence, type and range before it
   // returns anything. Throws NewerSaveError for a format version above
   // kFormatVersion and SaveFormatError for anything else that is wrong. A

@@ -39,21 +39,21 @@ SaveStore& SaveManager::Store() {
   return *store_;
 }
 
-std::optional<std::string> SaveManager::SaveText(std::string& savedAt) {
+bool SaveManager::SaveText() {
   const engine::DateTime now = engine().clock().LocalNow();
   try {
-    SaveFile file{SaveSteps::SaveGameData(Live()), SaveMoment::Format(now)};
+    SaveSteps::SaveGameData(Live(), file_.data);
+    file_.savedAt = SaveMoment::Format(now);
     engine().preferences().SetString(OfflineManager::kOfflineProgressKey,
                                      engine::StoredMoment::Write(now, engine().clock()));
     // Refuses a state the next start could not load, which must not
     // replace a good save.
-    std::string text = SaveFormat::Write(file);
-    savedAt = file.savedAt;
-    return text;
+    SaveFormat::Write(file_, text_);
+    return true;
   } catch (const std::exception& e) {
     ReportFailure("cannot save the game to '" + Store().file().string() + "': " + e.what() +
                   "; the last good save is kept");
-    return std::nullopt;
+    return false;
   }
 }
 
@@ -65,10 +65,8 @@ void SaveManager::ReportFailure(const std::string& message) {
 
 bool SaveManager::Save() {
   if (keepOffDisk_) return false;
-  std::string savedAt;
-  const std::optional<std::string> text = SaveText(savedAt);
-  if (!text) return false;
-  const SaveStore::WriteResult written = Store().Write(*text, savedAt);
+  if (!SaveText()) return false;
+  const SaveStore::WriteResult written = Store().Write(text_, file_.savedAt);
   if (written.save) {
     ReportFailure("cannot save the game: " + *written.save);
     return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "persistence/LiveGame.h"
+#include "persistence/SaveFormat.h"
 #include "persistence/SaveStore.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -89,7 +90,9 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
   LiveGame Live();
   SaveStore& Store();
   void NewGame(LiveGame& live);
-  std::optional<std::string> SaveText(std::string& savedAt);
+  // Takes the save into file_ and writes its text into text_; false, and
+  // reported, when it is refused.
+  bool SaveText();
   // Logs a failed save, but the same failure only once in a row: a folder
   // that refuses every write would otherwise fill the log every 3 seconds.
   void ReportFailure(const std::string& message);
@@ -98,6 +101,10 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
   std::optional<double> lastSaveGameTime_;
   std::string notice_;
   std::string lastFailure_;  // since the last save that was written
+  // The last save taken and its text, kept so that the next one is written
+  // over them in the room they have.
+  SaveFile file_;
+  std::string text_;
   // Nothing may be written this launch: a save that could not be moved
   // aside, or an import on its way in.
   bool keepOffDisk_ = false;

@@ -8,13 +8,26 @@ namespace {
 constexpr int64_t kTicksPerMillisecond = 10'000;
 constexpr int64_t kTicksPerSecond = 10'000'000;
 
+// `value` as `count` digits ending before `end`, with leading zeros.
+void PutDigits(char* end, int count, int value) {
+  for (; count > 0; --count, value /= 10) *--end = static_cast<char>('0' + value % 10);
+}
+
 }  // namespace
 
 std::string SaveMoment::Format(engine::DateTime local) {
-  const int millis = static_cast<int>((local.Ticks() % kTicksPerSecond) / kTicksPerMillisecond);
-  char fraction[8];
-  std::snprintf(fraction, sizeof fraction, ".%03d", millis);
-  return local.ToIso() + fraction;
+  // Digit by digit into a template: every save takes one, and two rounds of
+  // snprintf cost more than the rest of the moment's text many times over.
+  std::string text = "0000-00-00T00:00:00.000";
+  char* const at = text.data();
+  PutDigits(at + 4, 4, local.Year());
+  PutDigits(at + 7, 2, local.Month());
+  PutDigits(at + 10, 2, local.Day());
+  PutDigits(at + 13, 2, local.Hour());
+  PutDigits(at + 16, 2, local.Minute());
+  PutDigits(at + 19, 2, local.Second());
+  PutDigits(at + 23, 3, static_cast<int>((local.Ticks() % kTicksPerSecond) / kTicksPerMillisecond));
+  return text;
 }
 
 std::optional<engine::DateTime> SaveMoment::Parse(std::string_view text) {

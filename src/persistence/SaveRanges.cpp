@@ -60,7 +60,8 @@ void Real(const Where& where, float value, double least, double most) {
 
 void Amount(const Where& where, const LargeNumber& value, bool whole = false) {
   if (!std::isfinite(value.mantissa())) Fail(where, "is not a finite number");
-  if (value < 0) Fail(where, value.ToString() + " is below 0");
+  // The sign is the mantissa's; comparing with a LargeNumber 0 would build one for each member.
+  if (value.mantissa() < 0) Fail(where, value.ToString() + " is below 0");
   if (whole && value.Floor() != value) Fail(where, value.ToString() + " is not a whole number");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace game {
@@ -10,22 +11,38 @@ namespace {
 
 using engine::LargeNumber;
 
+// Whether any of the eight bytes of `word` must be escaped in a text: a
+// quote, a backslash or a control character. Each part is the classic test
+// for a byte below n, (x - n in every byte) & ~x & the high bits, which is
+// exact as to whether there is one.
+bool AnyToEscape(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  const auto anyBelow = [](std::uint64_t x, std::uint64_t n) {
+    return (x - kOnes * n) & ~x & (kOnes * 0x80);
+  };
+  return (anyBelow(word, 0x20) | anyBelow(word ^ (kOnes * '"'), 1) |
+          anyBelow(word ^ (kOnes * '\\'), 1)) != 0;
+}
+
 // Writes into the text through a cursor: each piece asks for room once and
 // is copied in whole, where appending to a string checks its length and
 // capacity for every piece and character, and a save has thousands.
 class Out {
  public:
-  // With room for `expected` bytes before the text must grow.
-  explicit Out(std::size_t expected)
-      : text_(expected, '\0'), at_(text_.data()), end_(at_ + text_.size()) {}
+  // Writes over `text`, with room for `expected` bytes before it must grow,
+  // or, when `text` holds the last save's text, for as many as it and a
+  // little more: a save is about as long as the one before, and the room past
+  // the old length is cleared before use, which costs as much as writing it.
+  Out(std::string& text, std::size_t expected) : text_(text) {
+    text_.resize(text_.empty() ? expected : text_.size() + kSlack);
+    at_ = text_.data();
+    end_ = at_ + text_.size();
+  }
   Out(const Out&) = delete;
   Out& operator=(const Out&) = delete;
 
-  // What was written; the writer is spent.
-  std::string Done() {
-    text_.resize(Used());
-    return std::move(text_);
-  }
+  // Cuts the text to what was written; the writer is spent.
+  void Done() { text_.resize(Used()); }
 
   // A fixed piece of the layout.
   template <std::size_t N>
@@ -48,7 +65,17 @@ class Out {
     static constexpr char kDigits[] = "0123456789abcdef";
     char* at = Room(2 + 6 * value.size());  // every byte may take six: \u00XX
     *at++ = '"';
-    for (const char c : value) {
+    const char* from = value.data();
+    const char* const end = from + value.size();
+    // Eight bytes at a time while none of them needs escaping, as in the
+    // ids and names that make up the texts of a save.
+    for (std::uint64_t word; end - from >= 8; from += 8, at += 8) {
+      std::memcpy(&word, from, 8);
+      if (AnyToEscape(word)) break;
+      std::memcpy(at, from, 8);
+    }
+    for (; from != end; ++from) {
+      const char c = *from;
       const auto byte = static_cast<unsigned char>(c);
       if (c == '"' || c == '\\') {
         *at++ = '\\';
@@ -80,6 +107,8 @@ class Out {
  private:
   // Enough for any number in its shortest form: a double takes at most 24.
   static constexpr std::size_t kNumberRoom = 32;
+  // More than a save grows by from one to the next, short of a new record.
+  static constexpr std::size_t kSlack = 1024;
 
   Out& Put(const char* piece, std::size_t size) {
     at_ = std::copy_n(piece, size, Room(size));
@@ -102,7 +131,7 @@ class Out {
     end_ = text_.data() + text_.size();
   }
 
-  std::string text_;
+  std::string& text_;
   char* at_;   // the end of what is written; the rest of text_ is room
   char* end_;  // the end of text_
 };
@@ -137,6 +166,12 @@ void Figures(Out& out, const char (&name)[N], const FiguresSaveData& f, bool fir
 }  // namespace
 
 std::string SaveWriter::Write(const SaveFile& save) {
+  std::string text;
+  Write(save, text);
+  return text;
+}
+
+void SaveWriter::Write(const SaveFile& save, std::string& text) {
   const SaveData& d = save.data;
   // Room for a save of this many records, so that it is rarely outgrown.
   const std::size_t expected =
@@ -144,7 +179,7 @@ std::string SaveWriter::Write(const SaveFile& save) {
       512 * (d.ritualSaveDataList.size() + d.inventorySaveDataList.size() +
              d.equippedSaveDataList.size() + d.artifactSaveData.size()) +
       128 * (d.shopSaveData.size() + d.achievementsSaveData.size());
-  Out out(expected);
+  Out out(text, expected);
   out.Raw("{").Key("formatVersion", true).Plain(SaveFormat::kFormatVersion);
   out.Key("savedAt").Text(save.savedAt);
 
@@ -218,7 +253,7 @@ std::string SaveWriter::Write(const SaveFile& save) {
   Figures(out, "myAllTime", d.statisticsSaveData.myAllTime);
   out.Raw("}");
   out.Raw("}\n");
-  return out.Done();
+  out.Done();
 }
 
 }  // namespace game

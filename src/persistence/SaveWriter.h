@@ -14,6 +14,9 @@ class SaveWriter {
   // Numbers are written in their shortest form that reads back to the same
   // value; texts are escaped as JSON asks.
   static std::string Write(const SaveFile& save);
+  // The same text, written over `text`: a save every few seconds reuses the
+  // room of the last one instead of allocating and clearing it anew.
+  static void Write(const SaveFile& save, std::string& text);
 };
 
 }  // namespace game

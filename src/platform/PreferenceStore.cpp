@@ -1,5 +1,6 @@
 #include "platform/PreferenceStore.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -51,6 +52,23 @@ std::optional<std::string> Encoded(const T& value) {
   }
 }
 
+// A text as the library writes it inside the file. Printable ASCII with no
+// quote or backslash, as keys and stored moments are, the library writes as
+// it is between quotes; it is put together here without building a JSON value
+// for it, which the moment set at every save would otherwise do twice.
+std::optional<std::string> EncodedText(const std::string& text) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\';
+  });
+  if (!plain) return Encoded(text);
+  std::string encoded;
+  encoded.reserve(text.size() + 2);
+  encoded += '"';
+  encoded += text;
+  encoded += '"';
+  return encoded;
+}
+
 // One member of the file, as the library's indented dump writes it.
 std::string Line(const std::string& encodedKey, const std::string& encodedValue) {
   std::string line;
@@ -87,7 +105,7 @@ int PreferenceStore::GetInt(const std::string& key, int fallback) const {
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-  std::optional<std::string> encoded = Encoded(value);
+  std::optional<std::string> encoded = EncodedText(value);
   if (!encoded) {
     log_.Error("preference " + QuotedPath(key) + " not set in " + QuotedPath(file_) +
                ": its value is not valid UTF-8");
@@ -180,7 +198,7 @@ void PreferenceStore::MoveAside(const std::string& problem) {
 }
 
 void PreferenceStore::Set(const std::string& key, Value value, std::string encodedValue) {
-  const std::optional<std::string> encodedKey = Encoded(key);
+  const std::optional<std::string> encodedKey = EncodedText(key);
   if (!encodedKey) {
     log_.Error("preference key not set in " + QuotedPath(file_) + ": the key is not valid UTF-8");
     return;

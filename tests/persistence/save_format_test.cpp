@@ -140,13 +140,31 @@ TEST(SaveFormat, TextsThatNeedEscapesOrOutgrowTheWritersRoomReadBack) {
   while (odd.size() < 100'000) odd += odd;  // far past the room a save of few records starts with
   written.data.inventorySaveDataList[0].myItemUID = odd;
   written.data.achievementsSaveData[0].myAchievementID = "\x7f\"";
+  // Whole words of plain bytes before each byte to escape.
+  const std::string late = "PlainUID\x1fSixteen bytes \\ then \"";
+  written.data.shopSaveData[0].myItemUID = late;
   const std::string text = SaveFormat::Write(written);
   EXPECT_EQ(text.back(), '\n');
   const SaveFile read = SaveFormat::Read(text);
   EXPECT_EQ(read.data.inventorySaveDataList.at(0).myItemUID, odd);
   EXPECT_EQ(read.data.inventorySaveDataList.at(1).myItemUID, "lamp");
   EXPECT_EQ(read.data.achievementsSaveData.at(0).myAchievementID, "\x7f\"");
+  EXPECT_EQ(read.data.shopSaveData.at(0).myItemUID, late);
   EXPECT_EQ(read.data.statisticsSaveData.myAllTime.myTimeAway, 7200.125) << "the end is whole";
+}
+
+TEST(SaveFormat, ATextWrittenOverAnotherIsTheTextWrittenAfresh) {
+  SaveFile large = FullSave();
+  large.data.achievementsSaveData.assign(2000, {"ReachWave100", 0, true, false});
+  const std::string fresh = SaveFormat::Write(FullSave());
+  for (std::string text :
+       {std::string("x"), SaveFormat::Write(large), std::string(fresh.size(), '?')}) {
+    SaveFormat::Write(FullSave(), text);
+    EXPECT_EQ(text, fresh);
+  }
+  std::string text = fresh;
+  SaveFormat::Write(large, text);
+  EXPECT_EQ(text, SaveFormat::Write(large)) << "one that outgrows the last text's room";
 }
 
 TEST(SaveFormat, TheTextNamesTheMembersInTheirOrderAndKeepsEmptyLists) {

@@ -147,6 +147,20 @@ TEST_F(PreferenceStoreTest, TheFileFollowsEveryChangeAndAReopening) {
   EXPECT_EQ(log_.ErrorCount(), 0) << LastError();
 }
 
+TEST_F(PreferenceStoreTest, TextsWithAndWithoutBytesToEscapeAreWrittenAsTheLibraryWritesThem) {
+  const fs::path file = folder_ / "prefs.json";
+  std::string plain;  // every byte the file holds as it is
+  for (int c = 0x20; c <= 0x7e; ++c)
+    if (c != '"' && c != '\\') plain += static_cast<char>(c);
+  PreferenceStore store(file, log_);
+  for (const std::string odd : {"\x1f", "\x7f", "\"", "\\", "\n", "\xc3\xa9"}) {
+    store.SetString(plain, odd + plain);
+    store.SetString(plain + odd, plain);
+    EXPECT_EQ(ReadFile(file), DumpOf(store.Entries())) << odd;
+  }
+  EXPECT_EQ(log_.ErrorCount(), 0) << LastError();
+}
+
 TEST_F(PreferenceStoreTest, TypedGettersFallBackOnAbsenceOrTheOtherType) {
   PreferenceStore store(file_, log_);
   store.SetInt("count", 3);
