@@ -126,6 +126,8 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& original, Refere
   auto copy = std::make_unique<GameObject>(original.name());
   copy->set_tag(original.tag());
   copy->transform = original.transform;
+  copy->components_.reserve(original.components_.size());
+  copy->children_.reserve(original.children_.size());
   map.Add(&original, copy.get());
   for (const auto& component : original.components()) {
     std::unique_ptr<Component> clone = component->Clone();
@@ -141,10 +143,13 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& original, Refere
 }
 
 GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) {
-  ReferenceMap map;
-  std::vector<Component*> copies;
-  std::unique_ptr<GameObject> copy = CloneTree(original, map, copies);
-  for (Component* component : copies) component->RemapReferences(map);
+  // The map and the list keep their room from one copy to the next. They
+  // are done with before the copy joins the scene, so a copy made from a
+  // callback as this one wakes finds them free.
+  cloneMap_.Clear();
+  cloneCopies_.clear();
+  std::unique_ptr<GameObject> copy = CloneTree(original, cloneMap_, cloneCopies_);
+  for (Component* component : cloneCopies_) component->RemapReferences(cloneMap_);
   GameObject& result = *copy;
   if (parent != nullptr) {
     parent->AdoptChild(std::move(copy));

@@ -17,6 +17,7 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/ReferenceMap.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoad.h"
@@ -25,8 +26,6 @@
 #include "platform/WallClock.h"
 
 namespace engine {
-
-class ReferenceMap;
 
 // What an engine runs on. The engine owns everything handed to it.
 struct EngineSetup {
@@ -246,6 +245,9 @@ class Engine {
   std::vector<Component*> startsDue_;  // the starts of this frame, while they run
   std::vector<GameObject*> pendingRemovals_;
   std::vector<GameObject*> pendingTaps_;
+  // Instantiate's working lists, kept for their room.
+  ReferenceMap cloneMap_;
+  std::vector<Component*> cloneCopies_;
   mutable TagIndex tags_;  // built by the searches
   bool quitRequested_ = false;
 };
