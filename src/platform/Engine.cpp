@@ -195,8 +195,10 @@ void Engine::TearDown(GameObject& object) {
       routines_.StopOwnedBy(c);
       if (c.awoken_) c.OnDestroy();
       registry_.Remove(c);
-      updaters_.Remove(c);
-      fixedUpdaters_.Remove(c);
+      // Only the classes with the call were listed (see Register); the
+      // search of a list of every updater finds nothing for the others.
+      if (c.Receives(Component::kUpdate)) updaters_.Remove(c);
+      if (c.Receives(Component::kFixedUpdate)) fixedUpdaters_.Remove(c);
       if (!c.started_) {
         std::erase(pendingStarts_, &c);
         std::replace(startsDue_.begin(), startsDue_.end(), &c, static_cast<Component*>(nullptr));
