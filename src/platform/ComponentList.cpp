@@ -20,8 +20,20 @@ void ComponentList::Add(Component& component, bool due) {
 
 std::size_t ComponentList::Find(const Component& component) const {
   const std::uint64_t order = component.registrationOrder_;
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), order,
-                             [](const Entry& e, std::uint64_t o) { return e.order < o; });
+  if (entries_.empty() || order > entries_.back().order) return npos;
+  // The orders after the entry are distinct and at most the last one, so
+  // there are at most (last - order) of them: the entry sits no earlier
+  // than that many places from the end. In the list of every component,
+  // that is exactly the place of one registered since the last Compact,
+  // as are most of those removed (numbers, souls), instead of a search of
+  // the whole list.
+  const std::uint64_t after = entries_.back().order - order;
+  const std::size_t earliest =
+      after < entries_.size() ? entries_.size() - 1 - static_cast<std::size_t>(after) : 0;
+  auto it = entries_.begin() + static_cast<std::ptrdiff_t>(earliest);
+  if (it->order != order)
+    it = std::lower_bound(it, entries_.end(), order,
+                          [](const Entry& e, std::uint64_t o) { return e.order < o; });
   if (it == entries_.end() || it->component != &component) return npos;
   return static_cast<std::size_t>(it - entries_.begin());
 }
