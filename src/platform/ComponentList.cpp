@@ -62,13 +62,18 @@ void ComponentList::SetDue(const Component& component, bool due) {
 
 void ComponentList::Compact() {
   if (holes_ == 0 || holes_ * 2 < entries_.size()) return;
-  std::vector<bool> kept;
-  kept.reserve(entries_.size() - holes_);
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].component != nullptr) kept.push_back(due(i));
-  std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
-  dueBits_.assign((entries_.size() + kBits - 1) / kBits, 0);
-  for (std::size_t i = 0; i < kept.size(); ++i) SetBit(i, kept[i]);
+  // In one pass, each entry with its bit: a bit is written only at or
+  // before the place it is read from, so none is overwritten unread.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].component == nullptr) continue;
+    const bool wasDue = due(i);
+    entries_[kept] = entries_[i];
+    SetBit(kept++, wasDue);
+  }
+  entries_.resize(kept);
+  dueBits_.resize((kept + kBits - 1) / kBits);
+  if (kept % kBits != 0) dueBits_.back() &= (std::uint64_t{1} << (kept % kBits)) - 1;
   holes_ = 0;
 }
 
