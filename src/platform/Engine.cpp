@@ -129,6 +129,8 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& original, Refere
   auto copy = std::make_unique<GameObject>(original.name());
   copy->set_tag(original.tag());
   copy->transform = original.transform;
+  copy->components_.reserve(original.components_.size());
+  copy->children_.reserve(original.children_.size());
   map.Add(&original, copy.get());
   for (const auto& component : original.components()) {
     std::unique_ptr<Component> clone = component->Clone();
@@ -144,10 +146,13 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& original, Refere
 }
 
 GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) {
-  ReferenceMap map;
-  std::vector<Component*> copies;
-  std::unique_ptr<GameObject> copy = CloneTree(original, map, copies);
-  for (Component* component : copies) component->RemapReferences(map);
+  // The map and the list keep their room from one copy to the next. They
+  // are done with before the copy joins the scene, so a copy made from a
+  // callback as this one wakes finds them free.
+  cloneMap_.Clear();
+  cloneCopies_.clear();
+  std::unique_ptr<GameObject> copy = CloneTree(original, cloneMap_, cloneCopies_);
+  for (Component* component : cloneCopies_) component->RemapReferences(cloneMap_);
   GameObject& result = *copy;
   if (parent != nullptr) {
     parent->AdoptChild(std::move(copy));
@@ -193,8 +198,10 @@ void Engine::TearDown(GameObject& object) {
       routines_.StopOwnedBy(c);
       if (c.awoken_) c.OnDestroy();
       registry_.Remove(c);
-      updaters_.Remove(c);
-      fixedUpdaters_.Remove(c);
+      // Only the classes with the call were listed (see Register); the
+      // search of a list of every updater finds nothing for the others.
+      if (c.Receives(Component::kUpdate)) updaters_.Remove(c);
+      if (c.Receives(Component::kFixedUpdate)) fixedUpdaters_.Remove(c);
       if (!c.started_) {
         std::erase(pendingStarts_, &c);
         std::replace(startsDue_.begin(), startsDue_.end(), &c, static_cast<Component*>(nullptr));

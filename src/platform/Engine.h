@@ -18,6 +18,7 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/ReferenceMap.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoad.h"
@@ -26,8 +27,6 @@
 #include "platform/WallClock.h"
 
 namespace engine {
-
-class ReferenceMap;
 
 // What an engine runs on. The engine owns everything handed to it.
 struct EngineSetup {
@@ -253,6 +252,9 @@ class Engine {
   std::vector<Component*> startsDue_;  // the starts of this frame, while they run
   std::vector<GameObject*> pendingRemovals_;
   std::vector<GameObject*> pendingTaps_;
+  // Instantiate's working lists, kept for their room.
+  ReferenceMap cloneMap_;
+  std::vector<Component*> cloneCopies_;
   mutable TagIndex tags_;  // built by the searches
   bool quitRequested_ = false;
 };

@@ -3,7 +3,11 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <unordered_map>
 #include <utility>
@@ -46,6 +50,19 @@ Vector2 FromB2(b2Vec2 v) {
   return {v.x, v.y};
 }
 
+// Equal to the bit, NaN and signed zeros included: from the same bits a
+// pass over an entry computes the same.
+bool SameBits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool SameBits(Vector2 a, Vector2 b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y);
+}
+bool SameBits(const Transform& a, const Transform& b) {
+  static_assert(sizeof(Transform) == 7 * sizeof(float), "a transform is seven floats");
+  return std::memcmp(&a, &b, sizeof(Transform)) == 0;
+}
+
 b2BodyType ToB2(Rigidbody2D::BodyType type) {
   switch (type) {
     case Rigidbody2D::BodyType::Dynamic:
@@ -80,6 +97,45 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     bool freezeRotation = false;
     friend bool operator==(const BodySettings&, const BodySettings&) = default;
   };
+  // A collider's fields as Sync last read them.
+  struct ColliderFields {
+    Collider::Shape shape = Collider::Shape::Box;
+    Vector2 size;
+    float radius = 0;
+    Vector2 offset;
+    bool isTrigger = false;
+
+    ColliderFields() = default;
+    explicit ColliderFields(const Collider& c)
+        : shape(c.shape), size(c.size), radius(c.radius), offset(c.offset), isTrigger(c.isTrigger) {}
+    bool SameAs(const Collider& c) const {
+      return shape == c.shape && SameBits(size, c.size) && SameBits(radius, c.radius) &&
+             SameBits(offset, c.offset) && isTrigger == c.isTrigger;
+    }
+  };
+  // A Rigidbody2D's fields as Sync last read them.
+  struct RigidbodyFields {
+    Rigidbody2D::BodyType bodyType = Rigidbody2D::BodyType::Static;
+    float mass = 0;
+    float linearDamping = 0;
+    float gravityScale = 0;
+    bool freezeRotation = false;
+
+    RigidbodyFields() = default;
+    explicit RigidbodyFields(const Rigidbody2D& rb)
+        : bodyType(rb.bodyType),
+          mass(rb.mass),
+          linearDamping(rb.linearDamping),
+          gravityScale(rb.gravityScale),
+          freezeRotation(rb.freezeRotation) {}
+    bool SameAs(const Rigidbody2D& rb) const {
+      return bodyType == rb.bodyType && SameBits(mass, rb.mass) &&
+             SameBits(linearDamping, rb.linearDamping) &&
+             SameBits(gravityScale, rb.gravityScale) && freezeRotation == rb.freezeRotation;
+    }
+  };
+  // Objects deeper than this below their root are always looked at in full.
+  static constexpr int kSeenDepth = 4;
   struct Entry;
   struct Shape {
     Collider* collider;
@@ -89,6 +145,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     Vector2 centre;  // body frame
     Vector2 halfSize;
     float radius = 0;
+    ColliderFields seen;  // see Entry::settled
   };
   // One object in the world: its body and the shapes of its colliders.
   struct Entry {
@@ -104,6 +161,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     float objectRotation = 0;
     Vector2 bodyPosition;
     float bodyAngle = 0;
+    // Sync's pass over an entry reads only the transforms up from its object
+    // (the world frame is made of them alone), the fields of its Rigidbody2D
+    // and colliders, and the entry's own records above. When a pass leaves
+    // it settled (a pass right after would find nothing to do), those
+    // inputs are kept here, bit for bit; while they and the records stay
+    // the same, a pass would again do nothing, and Sync passes over the
+    // entry. Whatever changes the records outside Sync clears `settled`.
+    bool settled = false;
+    int seenDepth = 0;
+    std::array<Transform, kSeenDepth> seenTransforms;
+    RigidbodyFields seenBody;
   };
   // A trigger entry found during a step, delivered after it.
   struct PendingTrigger {
@@ -183,6 +251,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
   void ApplySettings(Entry& entry) {
     const BodySettings wanted = WantedSettings(entry);
     if (wanted == entry.settings) return;
+    entry.settled = false;
     b2Body& body = *entry.body;
     // Changing the type drops the body's contacts (touching triggers would
     // report again), so only when it really changes.
@@ -220,6 +289,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
   }
 
   void Build(Shape& shape) {
+    shape.entry->settled = false;
     b2Body& body = *shape.entry->body;
     if (shape.fixture != nullptr) {
       body.DestroyFixture(shape.fixture);
@@ -274,6 +344,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
   void Sync() {
     for (const auto& e : entries) {
       Entry& entry = *e;
+      if (entry.settled && InputsAsSeen(entry)) continue;
       ApplySettings(entry);
       // The colliders are the object's own, so they share its scale.
       const GameObject::WorldFrame world = entry.object->World();
@@ -286,13 +357,51 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
       if (rebuilt) ApplyMass(entry);
       const Vector2 position = world.position.xy();
       const float rotation = world.rotation;
-      if (position == entry.objectPosition && rotation == entry.objectRotation) continue;
-      entry.body->SetTransform(ToB2(position), ToRadians(rotation));
-      entry.objectPosition = position;
-      entry.objectRotation = rotation;
-      entry.bodyPosition = FromB2(entry.body->GetPosition());
-      entry.bodyAngle = entry.body->GetAngle();
+      if (position != entry.objectPosition || rotation != entry.objectRotation) {
+        entry.body->SetTransform(ToB2(position), ToRadians(rotation));
+        entry.objectPosition = position;
+        entry.objectRotation = rotation;
+        entry.bodyPosition = FromB2(entry.body->GetPosition());
+        entry.bodyAngle = entry.body->GetAngle();
+      }
+      Remember(entry);
     }
+  }
+
+  // Whether the inputs of `entry` are bit for bit those Remember kept.
+  static bool InputsAsSeen(const Entry& entry) {
+    const GameObject* o = entry.object;
+    for (int i = 0; i < entry.seenDepth; ++i, o = o->parent())
+      if (o == nullptr || !SameBits(o->transform, entry.seenTransforms[i])) return false;
+    if (o != nullptr) return false;
+    if (entry.rigidbody != nullptr && !entry.seenBody.SameAs(*entry.rigidbody)) return false;
+    for (const auto& shape : entry.shapes)
+      if (!shape->seen.SameAs(*shape->collider)) return false;
+    return true;
+  }
+
+  // After a pass over `entry`: each record either matched what the pass
+  // computed or was set to it, so a pass right after would find nothing to
+  // do, unless a record is NaN and so never matches (then the entry is
+  // never settled). Its inputs are kept for InputsAsSeen.
+  static void Remember(Entry& entry) {
+    entry.settled = false;
+    const BodySettings& s = entry.settings;
+    if (!(s.mass == s.mass && s.linearDamping == s.linearDamping &&
+          s.gravityScale == s.gravityScale && entry.objectPosition == entry.objectPosition &&
+          entry.objectRotation == entry.objectRotation))
+      return;
+    for (const auto& shape : entry.shapes)
+      if (!(shape->key == shape->key)) return;
+    int depth = 0;
+    for (const GameObject* o = entry.object; o != nullptr; o = o->parent()) {
+      if (depth == kSeenDepth) return;
+      entry.seenTransforms[depth++] = o->transform;
+    }
+    entry.seenDepth = depth;
+    if (entry.rigidbody != nullptr) entry.seenBody = RigidbodyFields(*entry.rigidbody);
+    for (const auto& shape : entry.shapes) shape->seen = ColliderFields(*shape->collider);
+    entry.settled = true;
   }
 
   // Whether a step would change nothing: with no Dynamic body there is no
@@ -352,6 +461,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
       entry.bodyAngle = angle;
       entry.objectPosition = object.WorldPosition().xy();
       entry.objectRotation = object.WorldRotation();
+      entry.settled = false;
     }
   }
 
@@ -543,6 +653,7 @@ void PhysicsWorld::Detach(Collider& collider) {
   if (it == entry->shapes.end()) return;
   if ((*it)->fixture != nullptr) entry->body->DestroyFixture((*it)->fixture);
   entry->shapes.erase(it);
+  entry->settled = false;
   impl_->MarkOutOfWorld(collider);
   impl_->ApplyMass(*entry);
   impl_->RemoveIfUnused(*entry);
@@ -556,6 +667,7 @@ void PhysicsWorld::Attach(Rigidbody2D& rigidbody) {
   Impl::Entry& entry = impl_->Ensure(rigidbody.gameObject());
   if (entry.rigidbody != nullptr) return;
   entry.rigidbody = &rigidbody;
+  entry.settled = false;
   impl_->ApplySettings(entry);
   entry.body->SetLinearVelocity(ToB2(rigidbody.velocity_));
 }
@@ -565,6 +677,7 @@ void PhysicsWorld::Detach(Rigidbody2D& rigidbody) {
   if (entry == nullptr || entry->rigidbody != &rigidbody) return;
   rigidbody.velocity_ = FromB2(entry->body->GetLinearVelocity());
   entry->rigidbody = nullptr;
+  entry->settled = false;
   impl_->ApplySettings(*entry);
   impl_->RemoveIfUnused(*entry);
 }

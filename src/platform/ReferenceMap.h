@@ -19,6 +19,13 @@ class ReferenceMap {
  public:
   void Add(const GameObject* original, GameObject* copy) { Add(objects_, original, copy); }
   void Add(const Component* original, Component* copy) { Add(components_, original, copy); }
+  // Forgets every pair but keeps the room they took, for the next copy.
+  void Clear() {
+    objects_.list.clear();
+    objects_.sorted = true;
+    components_.list.clear();
+    components_.sorted = true;
+  }
 
   // Points `reference` at the copy of what it points to, if that was copied.
   template <class T>

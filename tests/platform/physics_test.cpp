@@ -190,6 +190,57 @@ TEST_F(Physics, CodeMovesTeleportBodiesAndKeepTheirVelocity) {
       << "a kinematic body moves by its velocity";
 }
 
+// A body left alone for some steps is passed over until something it is
+// built from changes: each change below, made after a quiet spell, must
+// still reach the physics at the next step.
+TEST_F(Physics, BodiesLeftAloneStillFollowEveryLaterChange) {
+  engine().physics().SetGravity({0, -10});
+  GameObject& holder = Object("holder", {0, 0});
+  GameObject& post = holder.CreateChild("post");
+  Collider& shape = AddCollider(post, Shape::Box, {1, 1});
+  auto& body = post.AddComponent<Rigidbody2D>();
+  body.gravityScale = 0;
+  // Deeper than the physics keeps track of: looked at in full every step.
+  GameObject* deep = &Object("deep", {20, 0});
+  GameObject& deepRoot = *deep;
+  for (int i = 0; i < 5; ++i) deep = &deep->CreateChild("level");
+  AddCollider(*deep, Shape::Circle, {1, 1});
+  auto found = [&](Vector2 at) {
+    const std::vector<GameObject*> hits = engine().physics().OverlapCircle(at, 0.05f);
+    return hits.size() == 1 ? hits[0]->name() : std::to_string(hits.size()) + " objects";
+  };
+  Steps(3);
+  ASSERT_EQ(found({0, 0}), "post");
+
+  holder.transform.position = {5, 0, 0};
+  Steps(3);
+  EXPECT_EQ(found({5, 0}), "post") << "the parent moved";
+  EXPECT_EQ(found({0, 0}), "0 objects");
+
+  shape.size = {4, 1};
+  Steps(3);
+  EXPECT_EQ(found({6.8f, 0}), "post") << "the collider grew";
+
+  holder.transform.scale = {0.5f, 1, 1};
+  Steps(3);
+  EXPECT_EQ(found({6.8f, 0}), "0 objects") << "the parent shrank";
+  EXPECT_EQ(found({5.9f, 0}), "post");
+
+  EXPECT_EQ(found({5, 0.9f}), "0 objects");
+  post.transform.rotation = 90;
+  Steps(3);
+  EXPECT_EQ(found({5, 0.9f}), "post") << "the object turned";
+
+  EXPECT_NEAR(post.transform.position.y, 0, 1e-6);
+  body.gravityScale = 1;
+  Steps(3);
+  EXPECT_LT(post.transform.position.y, 0) << "the body's own field changed";
+
+  deepRoot.transform.position = {30, 0, 0};
+  Steps(1);
+  EXPECT_EQ(found({30, 0}), "level") << "a deep object follows its root";
+}
+
 TEST_F(Physics, ATriggerEntryReachesBothObjectsOnceWhateverSideIsTheTrigger) {
   struct Case {
     bool runnerIsTrigger;
