@@ -1,0 +1,15 @@
+# Plays the session the profile of GROVEWARDEN_PGO is taken from:
+#   cmake -DPROGRAM=... -DOUT=... -DPROFILE=... -P ProfileTraining.cmake
+# Three hours of play from a new game cover the tutorial, the climb to the
+# stage wall and several reseeds. The chart it draws afterwards needs Python
+# packages a build does not, so only the profile is checked.
+execute_process(
+  COMMAND ${PROGRAM} simulate --hours 3 --seed 1 --out ${OUT} --quiet
+  RESULT_VARIABLE result)
+file(GLOB profiles ${PROFILE}/*.gcda)
+if(NOT profiles)
+  message(FATAL_ERROR "the profiling session wrote no profile to ${PROFILE} (exit status ${result})")
+endif()
+if(NOT EXISTS ${OUT}/summary.json)
+  message(FATAL_ERROR "the profiling session did not finish (exit status ${result})")
+endif()
