@@ -3,9 +3,9 @@
 # play a simulated session that writes down which branches and calls are
 # hot, and then compiles everything with that profile. The game does the
 # same work, to the bit (the optimiser only lays out and inlines the code
-# differently); a simulated day runs about a tenth faster. Release builds
-# with GCC only; it costs a second build of the program and a few seconds of
-# play.
+# differently); a simulated day runs about a fifth faster. Release builds
+# with GCC only; it costs a second build of the program and about twenty
+# seconds of play.
 #
 # Both builds name each profile by the object's path inside its own build
 # folder (-fprofile-prefix-path), so that the training's profiles are found
