@@ -14,7 +14,9 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   # valgrind: the instruction counts of bench/README.md's simulated day
-  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind)
+  # clang-format-14: tools/format.sh's pinned formatter, which the tests check
+  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind
+    clang-format-14)
 fi
 
 missing=()

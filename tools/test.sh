@@ -3,6 +3,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" --test
+# A layout that differs from .clang-format fails the run before the build.
+"$root/tools/format.sh" --check
 build="$root/build/test"
 # Warnings fail the build here, as they do in CI (which runs this script).
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGROVEWARDEN_TESTS=ON \
