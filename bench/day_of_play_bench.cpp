@@ -25,7 +25,8 @@ double ResidentMiB() {
   std::string line;
   while (std::getline(status, line)) {
     long kib = 0;
-    if (std::sscanf(line.c_str(), "VmRSS: %ld kB", &kib) == 1) return static_cast<double>(kib) / 1024;
+    if (std::sscanf(line.c_str(), "VmRSS: %ld kB", &kib) == 1)
+      return static_cast<double>(kib) / 1024;
   }
   return -1;
 }

@@ -77,9 +77,9 @@ void BM_EngineFrame(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   auto e = MakeEngine(objects);
   for (auto _ : state) e->Frame(1.0f / 60);
-  state.counters["ns_per_object"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * objects,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_object"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * objects,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -49,9 +49,8 @@ void BM_HourOfPlay(benchmark::State& state) {
   }
   std::filesystem::remove_all(dataDir);
   // Real time simulated per second taken.
-  state.counters["times_real_time"] =
-      benchmark::Counter(3600.0 * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["times_real_time"] = benchmark::Counter(
+      3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

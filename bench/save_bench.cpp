@@ -46,9 +46,9 @@ struct LateGame {
 
   LateGame() {
     std::filesystem::remove_all(folder);
-    session = std::make_unique<app::GameSession>(
-        app::SessionOptions{folder, 1, 2}, clock,
-        [] { return std::make_unique<engine::RecordingAudio>(); });
+    session = std::make_unique<app::GameSession>(app::SessionOptions{folder, 1, 2}, clock, [] {
+      return std::make_unique<engine::RecordingAudio>();
+    });
     session->Launch();
     session->engine().log().SetSink({});
     session->engine().Frame(1.0f / 60);  // the managers start
@@ -86,7 +86,8 @@ struct LateGame {
     for (std::size_t i = 0; inventory.items.size() < 100; ++i) {
       const auto& source = i % 4 == 3 ? relics[i % relics.size()] : gear[i % gear.size()];
       auto copy = source->Clone();
-      if (auto* eq = dynamic_cast<game::Equipment*>(copy.get())) eq->tempLevel = static_cast<int>(i);
+      if (auto* eq = dynamic_cast<game::Equipment*>(copy.get()))
+        eq->tempLevel = static_cast<int>(i);
       inventory.items.push_back(copy);
     }
     for (game::Achievements& goal :

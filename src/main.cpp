@@ -4,14 +4,14 @@
 #include "ads/AdsModule.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/GameModules.h"
 #include "app/GameSession.h"
+#include "app/ScriptFile.h"
 #include "app/ScriptRunner.h"
 #include "app/Simulation.h"
 #include "core/ContentNode.h"
-#include "platform/FakeClock.h"
-#include "app/ScriptFile.h"
-#include "app/GameModules.h"
 #include "persistence/PersistenceModule.h"
+#include "platform/FakeClock.h"
 #include "platform/headless/RecordingAudio.h"
 
 #ifdef GROVEWARDEN_HAS_WINDOW

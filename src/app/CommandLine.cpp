@@ -72,7 +72,8 @@ Invocation ParseCommandLine(int argc, char** argv) {
 
   CLI::App* save = cli.add_subcommand(
       "save", "Copy the save out of the data folder, or a copy into it, checked first");
-  save->add_option("ACTION", result.saveAction, "export: the save to FILE; import: FILE as the save")
+  save->add_option("ACTION", result.saveAction,
+                   "export: the save to FILE; import: FILE as the save")
       ->required()
       ->check(CLI::IsMember({"export", "import"}));
   save->add_option("FILE", result.saveFile, "The copy")->required();
@@ -95,7 +96,8 @@ Invocation ParseCommandLine(int argc, char** argv) {
   simulate->add_option("--strategy", result.strategy, "How the bot spends its souls:" + strategies)
       ->check(CLI::IsMember(strategyNames))
       ->capture_default_str();
-  simulate->add_option("--seed", result.seed, "Seed of the random generator")->capture_default_str();
+  simulate->add_option("--seed", result.seed, "Seed of the random generator")
+      ->capture_default_str();
   simulate->add_option("--out", result.outDir, "The folder the files are written to")
       ->capture_default_str();
   simulate->add_option("--data-dir", dataDir,

@@ -56,7 +56,8 @@ std::optional<Expectation> Expectation::Read(std::string key, std::string value,
   // Unquoted JSON text loses its inner quotes to the script's word splitting;
   // saying so beats reporting a mismatch with a word that looks right.
   if (!expectation.json_ && !value.empty() && (value.front() == '[' || value.front() == '{')) {
-    error = game::QuotedWord(value) + " is not JSON text (in a quoted word, write its quotes as \\\")";
+    error =
+        game::QuotedWord(value) + " is not JSON text (in a quoted word, write its quotes as \\\")";
     return std::nullopt;
   }
   return expectation;

@@ -6,10 +6,7 @@ namespace app {
 
 GameSession::GameSession(SessionOptions options, const engine::WallClock& clock, AudioFactory audio,
                          const std::filesystem::path& contentDir)
-    : options_(std::move(options)),
-      modules_(contentDir),
-      clock_(clock),
-      audio_(std::move(audio)) {}
+    : options_(std::move(options)), modules_(contentDir), clock_(clock), audio_(std::move(audio)) {}
 
 GameSession::~GameSession() {
   TearDown();

@@ -8,9 +8,9 @@
 #include "app/ScriptLine.h"
 #include "app/StateKey.h"
 #include "app/StateReport.h"
+#include "core/QuotedWord.h"
 #include "platform/DateTime.h"
 #include "platform/ScrollView.h"
-#include "core/QuotedWord.h"
 #include "platform/Slider.h"
 
 namespace app {
@@ -69,13 +69,20 @@ ScriptRunner::ScriptRunner(GameSession& session, engine::FakeClock& clock, std::
       clock_(clock),
       out_(out),
       errors_(errors),
-      commands_{{"frame", &ScriptRunner::Frame},   {"frames", &ScriptRunner::Frames},
-                {"run", &ScriptRunner::RunFor},    {"tap", &ScriptRunner::Tap},
-                {"clock", &ScriptRunner::Clock},   {"pref", &ScriptRunner::Pref},
-                {"quit", &ScriptRunner::QuitGame}, {"launch", &ScriptRunner::LaunchGame},
-                {"state", &ScriptRunner::State},   {"print", &ScriptRunner::Print},
-                {"dump", &ScriptRunner::Dump},     {"scroll", &ScriptRunner::Scroll},
-                {"slide", &ScriptRunner::Slide},   {"expect", &ScriptRunner::Expect},
+      commands_{{"frame", &ScriptRunner::Frame},
+                {"frames", &ScriptRunner::Frames},
+                {"run", &ScriptRunner::RunFor},
+                {"tap", &ScriptRunner::Tap},
+                {"clock", &ScriptRunner::Clock},
+                {"pref", &ScriptRunner::Pref},
+                {"quit", &ScriptRunner::QuitGame},
+                {"launch", &ScriptRunner::LaunchGame},
+                {"state", &ScriptRunner::State},
+                {"print", &ScriptRunner::Print},
+                {"dump", &ScriptRunner::Dump},
+                {"scroll", &ScriptRunner::Scroll},
+                {"slide", &ScriptRunner::Slide},
+                {"expect", &ScriptRunner::Expect},
                 {"expectObject", &ScriptRunner::ExpectObject}},
       moduleCommands_(session.modules().Commands()) {}
 
@@ -107,7 +114,8 @@ bool ScriptRunner::Execute(const std::string& line, std::string& error) {
   const auto command = commands_.find(words->front());
   if (command != commands_.end()) return (this->*command->second)(*words, error);
   const auto moduleCommand = moduleCommands_.find(words->front());
-  if (moduleCommand != moduleCommands_.end()) return RunModuleCommand(moduleCommand->second, *words, error);
+  if (moduleCommand != moduleCommands_.end())
+    return RunModuleCommand(moduleCommand->second, *words, error);
   error = "unknown command '" + words->front() + "'";
   return false;
 }
@@ -341,7 +349,6 @@ bool ScriptRunner::Dump(const Words& words, std::string& error) {
   out_ << DumpScene(session_.engine()).dump() << "\n";
   return true;
 }
-
 
 bool ScriptRunner::Scroll(const Words& words, std::string& error) {
   if (!ArgumentCount(words, 2, 2, "scroll OBJECT POSITION", error) || !NeedsRunning(error))

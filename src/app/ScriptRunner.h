@@ -66,8 +66,7 @@ class ScriptRunner {
 
   // A command a module carries out, once the count of words and the
   // running game are checked.
-  bool RunModuleCommand(const game::RunnerCommand& command, const Words& words,
-                        std::string& error);
+  bool RunModuleCommand(const game::RunnerCommand& command, const Words& words, std::string& error);
   bool NeedsRunning(std::string& error) const;
   bool RunFrame(float seconds, std::string& error);
   engine::GameObject* Resolve(const std::string& path) const;

@@ -88,9 +88,8 @@ int RunSimulation(const SimulationOptions& options, std::ostream& progress, std:
   session.Launch();
   session.engine().log().SetSink({});
 
-  autoplay::AutoPlayRun run(*strategy, [&session](engine::Engine& engine) {
-    return session.modules().GoBack(engine);
-  });
+  autoplay::AutoPlayRun run(
+      *strategy, [&session](engine::Engine& engine) { return session.modules().GoBack(engine); });
   const double totalSeconds = options.hours * 3600;
   const auto began = std::chrono::steady_clock::now();
   run.Play(session.engine(), clock, totalSeconds, progress, options.quiet);

@@ -321,8 +321,8 @@ void AutoPlayer::RecordPurchase(GameView& view, const std::string& event,
 bool AutoPlayer::SpendSouls(GameView& view) {
   const LargeNumber income = view.income();
   const std::vector<PurchaseOption> options = view.SoulPurchases(income);
-  const std::optional<std::size_t> choice = ChoosePurchase(
-      options, Log10(view.souls()), Log10(income), strategy_, kPatienceSeconds);
+  const std::optional<std::size_t> choice =
+      ChoosePurchase(options, Log10(view.souls()), Log10(income), strategy_, kPatienceSeconds);
   if (!choice) return false;
   const PurchaseOption& option = options[*choice];
   engine::Engine& engine = view.engine();

@@ -68,8 +68,7 @@ std::array<LargeNumber, game::kHeroStats.size()> HeroTotals() {
   std::array<LargeNumber, game::kHeroStats.size()> totals{};
   const game::PlayerStats* hero = game::PlayerStats::instance;
   for (std::size_t i = 0; i < game::kHeroStats.size(); ++i)
-    totals[i] =
-        hero != nullptr ? hero->StatOf(game::kHeroStats[i].stat).GetValue() : One();
+    totals[i] = hero != nullptr ? hero->StatOf(game::kHeroStats[i].stat).GetValue() : One();
   return totals;
 }
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <functional>
 
-#include "core/SharedInstance.h"
 #include "battle/PlayerManager.h"
 #include "battle/PlayerStats.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "core/SharedInstance.h"
 #include "platform/Engine.h"
 #include "souls/Soul.h"
 

@@ -9,13 +9,13 @@
 #include "battle/EnemyStats.h"
 #include "battle/HeroGear.h"
 #include "battle/PlayerStats.h"
+#include "core/QuotedWord.h"
 #include "core/StrictNumbers.h"
 #include "items/EquipmentItemPopupWindow.h"
 #include "items/EquipmentManager.h"
 #include "items/ItemsModule.h"
 #include "ui/GameAssets.h"
 #include "ui/UI.h"
-#include "core/QuotedWord.h"
 
 namespace game {
 namespace {

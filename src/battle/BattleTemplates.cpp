@@ -7,7 +7,6 @@
 #include "battle/EnemyCombatAI.h"
 #include "battle/EnemyStats.h"
 #include "battle/Fireball.h"
-#include "ui/FloatingText.h"
 #include "battle/HealthBar.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
@@ -21,6 +20,7 @@
 #include "souls/SeedGrowth.h"
 #include "souls/Soul.h"
 #include "souls/SoulTravel.h"
+#include "ui/FloatingText.h"
 #include "ui/Palette.h"
 
 namespace game {

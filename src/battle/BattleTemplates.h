@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "battle/BattleContent.h"
-#include "ui/GameAssets.h"
 #include "battle/LevelGroup.h"
 #include "platform/GameObject.h"
+#include "ui/GameAssets.h"
 
 namespace game {
 

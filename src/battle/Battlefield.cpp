@@ -59,7 +59,7 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string&
 }  // namespace
 
 BattlefieldParts BuildBattlefield(engine::Scene& scene, const BattleContent& content,
-                      const BattleTemplates& templates) {
+                                  const BattleTemplates& templates) {
   engine::GameObject& camera = scene.CreateObject("Main Camera");
   camera.AddComponent<engine::Camera>().orthographicSize = kCameraHalfHeight;
   AddSprite(Place(scene, "battlefieldBackground", kBandCentre),

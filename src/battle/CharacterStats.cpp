@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "ui/FloatingText.h"
 #include "platform/GameObject.h"
+#include "ui/FloatingText.h"
 
 namespace game {
 
@@ -35,11 +35,16 @@ Stat& CharacterStats::StatOf(HeroStat stat) {
 
 const Stat& CharacterStats::StatOf(HeroStat stat) const {
   switch (stat) {
-    case HeroStat::Health: return health;
-    case HeroStat::PhysicalDamage: return phyDmg;
-    case HeroStat::MagicDamage: return magDmg;
-    case HeroStat::PhysicalResist: return phyRes;
-    case HeroStat::MagicResist: return magRes;
+    case HeroStat::Health:
+      return health;
+    case HeroStat::PhysicalDamage:
+      return phyDmg;
+    case HeroStat::MagicDamage:
+      return magDmg;
+    case HeroStat::PhysicalResist:
+      return phyRes;
+    case HeroStat::MagicResist:
+      return magRes;
   }
   return health;  // not reached: the switch names every stat
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
 #include "core/SharedInstance.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceMap.h"
 

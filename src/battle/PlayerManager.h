@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
 #include "core/SharedInstance.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceMap.h"
 
@@ -16,9 +16,7 @@ class PlayerManager : public engine::ComponentOf<PlayerManager> {
   engine::GameObject* player = nullptr;
 
   void Awake() override { SharedInstance<PlayerManager>::Claim(instance, *this); }
-  void OnDestroy() override {
-    SharedInstance<PlayerManager>::Release(instance, *this);
-  }
+  void OnDestroy() override { SharedInstance<PlayerManager>::Release(instance, *this); }
   void RemapReferences(const engine::ReferenceMap& map) override { map.Remap(player); }
 };
 

@@ -1,7 +1,7 @@
 #include "battle/PlayerStats.h"
 
-#include "core/SharedInstance.h"
 #include "core/GameEvents.h"
+#include "core/SharedInstance.h"
 #include "items/Equipment.h"
 
 namespace game {

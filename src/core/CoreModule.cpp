@@ -5,9 +5,9 @@
 
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "core/QuotedWord.h"
 #include "platform/LargeNumber.h"
 #include "platform/Scene.h"
-#include "core/QuotedWord.h"
 
 namespace game {
 namespace {

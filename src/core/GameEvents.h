@@ -18,7 +18,9 @@ class Artifact;
 template <class... Payload>
 class HubEvent : public GameEvent<Payload...> {
  public:
-  HubEvent() { EnrolInHub([this] { this->Clear(); }); }
+  HubEvent() {
+    EnrolInHub([this] { this->Clear(); });
+  }
 
  private:
   static void EnrolInHub(std::function<void()> clear);

@@ -1,7 +1,7 @@
 #include "core/GameManager.h"
 
-#include "core/SharedInstance.h"
 #include "core/GameEvents.h"
+#include "core/SharedInstance.h"
 #include "platform/Engine.h"
 
 namespace game {

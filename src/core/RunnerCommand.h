@@ -20,7 +20,8 @@ struct RunnerCommand {
   using Words = std::vector<std::string>;
   // Carries out the line; false with `error` set (what is wrong, for the
   // script's author) when it cannot.
-  using Action = std::function<bool(const Words& words, engine::Engine& engine, std::string& error)>;
+  using Action =
+      std::function<bool(const Words& words, engine::Engine& engine, std::string& error)>;
 
   std::string usage;
   std::size_t least = 0;

@@ -27,7 +27,7 @@ class ArtifactDisplay : public engine::ComponentOf<ArtifactDisplay> {
   engine::Text* upgradeCost = nullptr;
   engine::Text* artifactLevel = nullptr;
   engine::Image* image = nullptr;
-  engine::AudioSource* sound = nullptr;  // its clip plays on an upgrade
+  engine::AudioSource* sound = nullptr;     // its clip plays on an upgrade
   engine::Button* upgradeButton = nullptr;  // disabled while the row holds no relic
   std::string emptySlotSprite;              // authored: what the picture shows while empty
 

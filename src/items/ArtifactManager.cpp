@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "core/SharedInstance.h"
 #include "core/GameEvents.h"
 #include "core/Notations.h"
+#include "core/SharedInstance.h"
 #include "items/ArtifactStats.h"
 #include "items/Inventory.h"
 

@@ -1,7 +1,7 @@
 #include "items/ArtifactStats.h"
 
-#include "core/SharedInstance.h"
 #include "core/GameEvents.h"
+#include "core/SharedInstance.h"
 #include "items/Artifact.h"
 
 namespace game {

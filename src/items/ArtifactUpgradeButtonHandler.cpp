@@ -25,7 +25,8 @@ void ArtifactUpgradeButtonHandler::AttemptUpgradeProgress(ArtifactDisplay& artif
 
 void ArtifactUpgradeButtonHandler::CompleteAchievement(int level) {
   for (const Milestone& milestone : milestones)
-    if (level >= milestone.level) GameEvents::achievementCompleteEvent.Raise(milestone.achievementID);
+    if (level >= milestone.level)
+      GameEvents::achievementCompleteEvent.Raise(milestone.achievementID);
 }
 
 }  // namespace game

@@ -35,11 +35,16 @@ std::string Equipment::GetSound(engine::Random& random) const {
 
 const engine::LargeNumber& Equipment::Modifier(HeroStat stat) const {
   switch (stat) {
-    case HeroStat::Health: return healthModifier;
-    case HeroStat::PhysicalDamage: return physicalDamageModifier;
-    case HeroStat::MagicDamage: return magicDamageModifier;
-    case HeroStat::PhysicalResist: return physicalResistModifier;
-    case HeroStat::MagicResist: return magicResistModifier;
+    case HeroStat::Health:
+      return healthModifier;
+    case HeroStat::PhysicalDamage:
+      return physicalDamageModifier;
+    case HeroStat::MagicDamage:
+      return magicDamageModifier;
+    case HeroStat::PhysicalResist:
+      return physicalResistModifier;
+    case HeroStat::MagicResist:
+      return magicResistModifier;
   }
   return healthModifier;  // not reached: the switch names every stat
 }

@@ -66,11 +66,16 @@ void EquipmentDisplay::RemapReferences(const engine::ReferenceMap& map) {
 
 engine::Text*& EquipmentDisplay::StatText(HeroStat stat) {
   switch (stat) {
-    case HeroStat::Health: return hp;
-    case HeroStat::PhysicalDamage: return physicalDamage;
-    case HeroStat::MagicDamage: return magicDamage;
-    case HeroStat::PhysicalResist: return physicalResist;
-    case HeroStat::MagicResist: return magicResist;
+    case HeroStat::Health:
+      return hp;
+    case HeroStat::PhysicalDamage:
+      return physicalDamage;
+    case HeroStat::MagicDamage:
+      return magicDamage;
+    case HeroStat::PhysicalResist:
+      return physicalResist;
+    case HeroStat::MagicResist:
+      return magicResist;
   }
   return hp;  // not reached: the switch names every stat
 }

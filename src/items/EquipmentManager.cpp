@@ -4,11 +4,11 @@
 #include <string_view>
 #include <utility>
 
-#include "core/SharedInstance.h"
 #include "core/ErrorHandler.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/Notations.h"
+#include "core/SharedInstance.h"
 #include "items/ArtifactStats.h"
 #include "items/Inventory.h"
 #include "platform/Engine.h"
@@ -209,7 +209,8 @@ void EquipmentManager::ActivateEquipmentPanel(const Equipment* equipment) {
 
 void EquipmentManager::CompleteAchievement(const engine::LargeNumber& level) {
   for (const Milestone& milestone : milestones)
-    if (level >= milestone.level) GameEvents::achievementCompleteEvent.Raise(milestone.achievementID);
+    if (level >= milestone.level)
+      GameEvents::achievementCompleteEvent.Raise(milestone.achievementID);
 }
 
 void EquipmentManager::ResetData() {

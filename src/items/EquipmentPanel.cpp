@@ -79,8 +79,8 @@ void AddRow(GameObject& rows, int slot) {
   for (std::size_t i = 0; i < kHeroStats.size(); ++i) {
     const float x = i < 3 ? 90 : 262;
     const float y = 32 + 20 * static_cast<float>(i % 3);
-    display.StatText(kHeroStats[i].stat) = &Field(row, kHeroStats[i].rowField, x, y,
-                                                  i < 3 ? 170 : 150, 20, 14, palette::kParchment);
+    display.StatText(kHeroStats[i].stat) =
+        &Field(row, kHeroStats[i].rowField, x, y, i < 3 ? 170 : 150, 20, 14, palette::kParchment);
   }
 
   GameObject& button = ui::Place(row, "upgradeButton", 414, 18, 84, 64);

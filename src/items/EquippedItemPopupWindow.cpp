@@ -65,7 +65,8 @@ void EquippedItemPopupWindow::AttemptPermanentUpgradeProgress() {
 
 void EquippedItemPopupWindow::CompleteAchievement(const engine::LargeNumber& level) {
   for (const Milestone& milestone : milestones)
-    if (level >= milestone.level) GameEvents::achievementCompleteEvent.Raise(milestone.achievementID);
+    if (level >= milestone.level)
+      GameEvents::achievementCompleteEvent.Raise(milestone.achievementID);
 }
 
 void EquippedItemPopupWindow::RemapReferences(const engine::ReferenceMap& map) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "core/SharedInstance.h"
 #include "core/GameEvents.h"
+#include "core/SharedInstance.h"
 #include "items/Equipment.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "core/QuotedWord.h"
 #include "items/Artifact.h"
 #include "items/ArtifactManager.h"
 #include "items/ArtifactStats.h"
@@ -18,7 +19,6 @@
 #include "platform/PanelGroup.h"
 #include "platform/Scene.h"
 #include "ui/PanelsManager.h"
-#include "core/QuotedWord.h"
 #include "ui/PopupWindow.h"
 
 namespace game {
@@ -218,8 +218,9 @@ void ItemsModule::ListAchievementSources(AchievementSources& sources) const {
   list(content_.artifactMilestones, "content/items/relics.json");
   const std::vector<Milestone>& permanent = content_.permanentMilestones;
   for (std::size_t k = 0; k < permanent.size(); ++k)
-    sources.push_back({permanent[k].achievementID, "content/items/equipment.json: permanentMilestones[" +
-                                                       std::to_string(k) + "].achievementID"});
+    sources.push_back(
+        {permanent[k].achievementID, "content/items/equipment.json: permanentMilestones[" +
+                                         std::to_string(k) + "].achievementID"});
 }
 
 void ItemsModule::Build(SceneBuild& build) {

@@ -54,7 +54,8 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<Milestone>& 
   auto& handler = button.AddComponent<ArtifactUpgradeButtonHandler>();
   handler.milestones = milestones;
   ui::AddLabel(ui::Place(button, "upgradeLabel", 0, 3, 84, 22), "Level", 16, palette::kParchment);
-  ui::AddImage(ui::Place(button, "costIcon", 8, 28, 20, 20), shell::kSeedsIcon, engine::Color::White())
+  ui::AddImage(ui::Place(button, "costIcon", 8, 28, 20, 20), shell::kSeedsIcon,
+               engine::Color::White())
       .raycastTarget = false;
   display.upgradeCost = &ui::AddLabel(ui::Place(button, "upgradeCost", 30, 25, 50, 26), "", 17,
                                       palette::kGold, TextAlignment::Left);

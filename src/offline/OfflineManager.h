@@ -32,8 +32,8 @@ class OfflineManager : public engine::ComponentOf<OfflineManager>, public engine
 
   std::string mySurfacingId = "offlineReward";  // the window's ad placement
   std::vector<RitualDisplay*> unlockedRituals;  // gathered at start-up; not owned
-  int minTimeAway = 60;   // seconds of absence that must be exceeded
-  int maxTimeAway = 120;  // hours at which the absence is capped
+  int minTimeAway = 60;                         // seconds of absence that must be exceeded
+  int maxTimeAway = 120;                        // hours at which the absence is capped
   engine::LargeNumber soulsCollected;
   // Before start-up: the march rate in waves per minute, from the save;
   // after it: the waves marched.

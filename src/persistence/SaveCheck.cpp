@@ -65,7 +65,8 @@ std::vector<std::string> SaveCheck::Check(const SaveData& save, const SaveCatalo
       continue;
     }
     const auto* gear = dynamic_cast<const Equipment*>(item);
-    if (gear == nullptr) Fail(Entry("equippedSaveDataList", i), "'" + uid + "' is a relic, not equipment");
+    if (gear == nullptr)
+      Fail(Entry("equippedSaveDataList", i), "'" + uid + "' is a relic, not equipment");
     const int slot = static_cast<int>(gear->equipSlot);
     if (worn[slot])
       Fail(Entry("equippedSaveDataList", i),
@@ -78,7 +79,8 @@ std::vector<std::string> SaveCheck::Check(const SaveData& save, const SaveCatalo
     if (item == nullptr)
       notes.push_back(Unknown(Entry("shopSaveData", i), uid));
     else if (dynamic_cast<const Equipment*>(item) == nullptr)
-      notes.push_back(Entry("shopSaveData", i) + ": '" + uid + "' is a relic, which the shop does not keep; skipped");
+      notes.push_back(Entry("shopSaveData", i) + ": '" + uid +
+                      "' is a relic, which the shop does not keep; skipped");
   }
   return notes;
 }

@@ -13,8 +13,8 @@
 namespace game {
 namespace {
 
-using nlohmann::json;
 using engine::LargeNumber;
+using nlohmann::json;
 
 // ---- reading
 
@@ -156,16 +156,19 @@ CurrencySaveData DecodeCurrency(const Node& n) {
 }
 
 UpgradeSaveData DecodeRitual(const Node& n) {
-  return {n.Member("myUpgradeLevel").Large(),        n.Member("myUpgradeCost").Large(),
-          n.Member("myUpgradeCostIncrease").Large(), n.Member("myIncomeAmount").Large(),
-          n.Member("myUnlockCost").Large(),          n.Member("myRitualTime").Integer(),
+  return {n.Member("myUpgradeLevel").Large(),
+          n.Member("myUpgradeCost").Large(),
+          n.Member("myUpgradeCostIncrease").Large(),
+          n.Member("myIncomeAmount").Large(),
+          n.Member("myUnlockCost").Large(),
+          n.Member("myRitualTime").Integer(),
           n.Member("isUnlocked").Flag()};
 }
 
 InventorySaveData DecodeInventory(const Node& n) {
-  return {n.Member("myItemUID").Text(),         n.Member("myStack").Integer(),
-          n.Member("myIntegerLevel").Integer(), n.Member("myTempLevel").Large(),
-          n.Member("myPermaLevel").Large(),     n.Member("myTempUpgradeCost").Large(),
+  return {n.Member("myItemUID").Text(),          n.Member("myStack").Integer(),
+          n.Member("myIntegerLevel").Integer(),  n.Member("myTempLevel").Large(),
+          n.Member("myPermaLevel").Large(),      n.Member("myTempUpgradeCost").Large(),
           n.Member("myPermaUpgradeCost").Large()};
 }
 

@@ -154,8 +154,8 @@ void SaveManager::ExportSave() {
     ShowNotice("The game could not be saved, so there is nothing to export.");
     return;
   }
-  if (auto problem = SaveTransfer::Export(engine().dataDir(), target, Live().Catalogue(),
-                                           engine().files())) {
+  if (auto problem =
+          SaveTransfer::Export(engine().dataDir(), target, Live().Catalogue(), engine().files())) {
     engine().log().Error("cannot export the save: " + *problem);
     ShowNotice("The save could not be exported:\n" + *problem);
     return;
@@ -171,8 +171,8 @@ void SaveManager::ImportSave() {
   }
   // The progress of this moment goes into the backup the import keeps.
   Save();
-  if (auto problem = SaveTransfer::Import(engine().dataDir(), source, Live().Catalogue(),
-                                           engine().files())) {
+  if (auto problem =
+          SaveTransfer::Import(engine().dataDir(), source, Live().Catalogue(), engine().files())) {
     engine().log().Error("cannot import the save: " + *problem);
     ShowNotice("The save could not be imported:\n" + *problem);
     return;

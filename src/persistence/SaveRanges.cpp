@@ -150,7 +150,8 @@ void SaveRanges::Check(const SaveData& save) {
     Amount({"artifactSaveData", i, "myUpgradeCost"}, r.myUpgradeCost);
   }
   for (std::size_t i = 0; i < save.achievementsSaveData.size(); ++i)
-    Named({"achievementsSaveData", i, "myAchievementID"}, save.achievementsSaveData[i].myAchievementID);
+    Named({"achievementsSaveData", i, "myAchievementID"},
+          save.achievementsSaveData[i].myAchievementID);
 
   Figures("statisticsSaveData.myRun", save.statisticsSaveData.myRun);
   Figures("statisticsSaveData.myAllTime", save.statisticsSaveData.myAllTime);

@@ -99,8 +99,10 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
   std::vector<Candidate> backups = GoodBackups(store, catalogue, log);
   if (backups.empty()) {
     result.kind = LoadedSave::Kind::Lost;
-    result.notice = told + "\nNo backup could be read either, so a new game begins; the files "
-                           "are kept in\n" + store.file().parent_path().string() + ".";
+    result.notice = told +
+                    "\nNo backup could be read either, so a new game begins; the files "
+                    "are kept in\n" +
+                    store.file().parent_path().string() + ".";
     log.Error("no backup of the save can be loaded; a new game begins");
     return result;
   }

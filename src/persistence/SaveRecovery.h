@@ -21,10 +21,10 @@ struct LoadedSave {
     Lost,      // neither save.sav nor any backup could be loaded: a new game
   };
   Kind kind = Kind::NewGame;
-  std::optional<SaveFile> save;     // for Loaded and Restored
-  std::string text;                 // the text `save` was read from
-  std::vector<std::string> notes;   // records the load skips
-  std::string notice;               // what the player is told; empty when nothing
+  std::optional<SaveFile> save;    // for Loaded and Restored
+  std::string text;                // the text `save` was read from
+  std::vector<std::string> notes;  // records the load skips
+  std::string notice;              // what the player is told; empty when nothing
   // save.sav could be neither loaded nor moved aside: nothing may be
   // written over it this session.
   bool keepOffDisk = false;

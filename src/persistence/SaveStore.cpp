@@ -55,8 +55,7 @@ SaveStore::WriteResult SaveStore::Write(const std::string& text, const std::stri
   if (result.save) return result;
   if (!newestMinute_) {
     std::string newest;
-    const bool read =
-        !files_.Read(Link(backups_, kMinuteChain, 1), newest, SaveFormat::kMaxBytes);
+    const bool read = !files_.Read(Link(backups_, kMinuteChain, 1), newest, SaveFormat::kMaxBytes);
     newestMinute_ = read ? MinuteOf(SavedAtOf(newest)) : std::string();
   }
   const std::string minute = MinuteOf(savedAt);

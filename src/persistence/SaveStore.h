@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/DateTime.h"
 #include "platform/DiskFiles.h"
 #include "platform/FileStore.h"
-#include "platform/DateTime.h"
 
 namespace game {
 

@@ -174,11 +174,10 @@ std::string SaveWriter::Write(const SaveFile& save) {
 void SaveWriter::Write(const SaveFile& save, std::string& text) {
   const SaveData& d = save.data;
   // Room for a save of this many records, so that it is rarely outgrown.
-  const std::size_t expected =
-      4096 +
-      512 * (d.ritualSaveDataList.size() + d.inventorySaveDataList.size() +
-             d.equippedSaveDataList.size() + d.artifactSaveData.size()) +
-      128 * (d.shopSaveData.size() + d.achievementsSaveData.size());
+  const std::size_t expected = 4096 +
+                               512 * (d.ritualSaveDataList.size() + d.inventorySaveDataList.size() +
+                                      d.equippedSaveDataList.size() + d.artifactSaveData.size()) +
+                               128 * (d.shopSaveData.size() + d.achievementsSaveData.size());
   Out out(text, expected);
   out.Raw("{").Key("formatVersion", true).Plain(SaveFormat::kFormatVersion);
   out.Key("savedAt").Text(save.savedAt);

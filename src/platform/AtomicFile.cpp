@@ -31,8 +31,7 @@ bool WriteAll(int fd, std::string_view data) {
 // failure.
 void SyncFolder(const fs::path& file) {
   const fs::path folder = file.parent_path();
-  const int fd =
-      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   (void)::fsync(fd);
   ::close(fd);
@@ -60,7 +59,8 @@ std::optional<std::string> AtomicFile::Write(const fs::path& target, std::string
   if (::close(fd) != 0 && problem.empty())
     problem = "cannot close " + QuotedPath(temporary) + ": " + LastSystemError();
   if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
-    problem = "cannot rename " + QuotedPath(temporary) + " over " + QuotedPath(target) + ": " + LastSystemError();
+    problem = "cannot rename " + QuotedPath(temporary) + " over " + QuotedPath(target) + ": " +
+              LastSystemError();
   if (!problem.empty()) {
     ::unlink(temporary.c_str());
     return problem;
@@ -96,8 +96,8 @@ std::optional<std::string> AtomicFile::Read(const fs::path& file, std::string& d
     } else {
       data.append(chunk, static_cast<std::size_t>(n));
       if (data.size() > maxBytes)
-        problem = QuotedPath(file) + " holds more than the " + std::to_string(maxBytes) +
-                  " bytes it may";
+        problem =
+            QuotedPath(file) + " holds more than the " + std::to_string(maxBytes) + " bytes it may";
     }
   }
   ::close(fd);

@@ -32,8 +32,12 @@ void AudioSource::OnEnable() {
   if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
-void AudioSource::OnDestroy() { engine().audio().Forget(*this); }
+void AudioSource::OnDestroy() {
+  engine().audio().Forget(*this);
+}
 
 }  // namespace engine

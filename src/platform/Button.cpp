@@ -14,7 +14,9 @@ void Button::RemoveListener(HandlerId id) {
   std::erase_if(handlers_, [&](const auto& entry) { return entry.first == id; });
 }
 
-void Button::RemoveAllListeners() { handlers_.clear(); }
+void Button::RemoveAllListeners() {
+  handlers_.clear();
+}
 
 void Button::Click() {
   const auto handlers = handlers_;

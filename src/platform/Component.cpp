@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform; }
+Transform& Component::transform() const {
+  return owner_->transform;
+}
 
-Engine& Component::engine() const { return owner_->engine(); }
+Engine& Component::engine() const {
+  return owner_->engine();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

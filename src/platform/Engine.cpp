@@ -25,10 +25,10 @@ bool IsWithin(const GameObject& object, const GameObject& ancestor) {
 
 Engine::Engine(EngineSetup setup)
     : dataDir_(std::move(setup.dataDir)),
-      files_(setup.files != nullptr ? std::move(setup.files)
-                                    : std::make_shared<DiskFiles>(setup.durableWrites
-                                                                      ? Durability::Flushed
-                                                                      : Durability::Unflushed)),
+      files_(setup.files != nullptr
+                 ? std::move(setup.files)
+                 : std::make_shared<DiskFiles>(setup.durableWrites ? Durability::Flushed
+                                                                   : Durability::Unflushed)),
       clock_(std::move(setup.clock)),
       audio_(std::move(setup.audio)),
       ads_(std::move(setup.ads)),
@@ -64,7 +64,9 @@ std::unique_ptr<Scene> Engine::BuildScene(int number) {
   return scene;
 }
 
-void Engine::LoadScene(int number) { MakeActive(BuildScene(number)); }
+void Engine::LoadScene(int number) {
+  MakeActive(BuildScene(number));
+}
 
 std::shared_ptr<const SceneLoad> Engine::LoadSceneAsync(int number) {
   assert(HasScene(number));
@@ -77,7 +79,8 @@ void Engine::AdvanceSceneLoads() {
   if (loads_.empty()) return;
   SceneLoad& load = *loads_.front();
   const SceneDefinition& definition = scenes_.at(load.sceneNumber_);
-  if (!load.scene_) load.scene_ = std::make_unique<Scene>(*this, load.sceneNumber_, definition.name);
+  if (!load.scene_)
+    load.scene_ = std::make_unique<Scene>(*this, load.sceneNumber_, definition.name);
   const std::size_t total = definition.buildSteps.size();
   if (load.stepsDone_ < total) definition.buildSteps[load.stepsDone_++](*load.scene_);
   if (load.stepsDone_ < total) {
@@ -139,8 +142,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& original, Refere
     copies.push_back(clone.get());
     copy->Attach(std::move(clone));
   }
-  for (const auto& child : original.children())
-    copy->AdoptChild(CloneTree(*child, map, copies));
+  for (const auto& child : original.children()) copy->AdoptChild(CloneTree(*child, map, copies));
   if (!original.activeSelf()) copy->SetActive(false);
   return copy;
 }
@@ -454,7 +456,9 @@ void Engine::RunPhysicsSteps() {
   time_.deltaTime_ = frameDelta;
 }
 
-void Engine::Tap(GameObject& object) { pendingTaps_.push_back(&object); }
+void Engine::Tap(GameObject& object) {
+  pendingTaps_.push_back(&object);
+}
 
 bool Engine::AcceptsTouch(const GameObject& object) {
   if (!object.activeInHierarchy() || object.removalPending()) return false;

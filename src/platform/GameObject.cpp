@@ -36,9 +36,9 @@ GameObject::WorldFrame FrameOf(const GameObject& object) {
   const GameObject::WorldFrame above = FrameOf(*parent);
   const Vector3 local{own.position.x * above.scale.x, own.position.y * above.scale.y,
                       own.position.z * above.scale.z};
-  return {above.position + Rotate(local, above.rotation), own.rotation + above.rotation,
-          {own.scale.x * above.scale.x, own.scale.y * above.scale.y,
-           own.scale.z * above.scale.z}};
+  return {above.position + Rotate(local, above.rotation),
+          own.rotation + above.rotation,
+          {own.scale.x * above.scale.x, own.scale.y * above.scale.y, own.scale.z * above.scale.z}};
 }
 
 }  // namespace
@@ -165,7 +165,9 @@ Engine& GameObject::engine() const {
   return scene_->engine();
 }
 
-GameObject::WorldFrame GameObject::World() const { return FrameOf(*this); }
+GameObject::WorldFrame GameObject::World() const {
+  return FrameOf(*this);
+}
 
 Vector3 GameObject::WorldPosition() const {
   if (parent_ == nullptr) return transform.position;

@@ -9,11 +9,19 @@ Log::Log()
         std::fprintf(stderr, "grovewarden: %s: %s\n", ToString(level), message.c_str());
       }) {}
 
-void Log::Info(const std::string& message) { Write(LogLevel::Info, message); }
-void Log::Warning(const std::string& message) { Write(LogLevel::Warning, message); }
-void Log::Error(const std::string& message) { Write(LogLevel::Error, message); }
+void Log::Info(const std::string& message) {
+  Write(LogLevel::Info, message);
+}
+void Log::Warning(const std::string& message) {
+  Write(LogLevel::Warning, message);
+}
+void Log::Error(const std::string& message) {
+  Write(LogLevel::Error, message);
+}
 
-void Log::SetSink(Sink sink) { sink_ = std::move(sink); }
+void Log::SetSink(Sink sink) {
+  sink_ = std::move(sink);
+}
 
 void Log::Write(LogLevel level, const std::string& message) {
   if (level == LogLevel::Error) ++errorCount_;

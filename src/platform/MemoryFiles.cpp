@@ -34,9 +34,8 @@ MemoryFiles::MemoryFiles(fs::path root, FileStore& outside)
 
 std::optional<std::string> MemoryFiles::Key(const fs::path& path) const {
   std::error_code error;
-  std::string key = (path.is_relative() ? fs::absolute(path, error) : path)
-                        .lexically_normal()
-                        .generic_string();
+  std::string key =
+      (path.is_relative() ? fs::absolute(path, error) : path).lexically_normal().generic_string();
   while (key.size() > 1 && key.back() == '/') key.pop_back();
   if (key == rootKey_) return key;
   if (key.size() > rootKey_.size() && key.starts_with(rootKey_) &&
@@ -53,8 +52,7 @@ std::optional<std::string> MemoryFiles::Write(const fs::path& target, std::strin
   const std::optional<std::string> key = Key(target);
   if (!key) return outside_.Write(target, data);
   if (!ParentIsFolder(*key))
-    return "cannot create " + QuotedPath(AtomicFile::TemporaryFor(target)) + ": " +
-           Reason(ENOENT);
+    return "cannot create " + QuotedPath(AtomicFile::TemporaryFor(target)) + ": " + Reason(ENOENT);
   if (IsFolder(*key))
     return "cannot rename " + QuotedPath(AtomicFile::TemporaryFor(target)) + " over " +
            QuotedPath(target) + ": " + Reason(EISDIR);

@@ -25,7 +25,9 @@
 // statically, the link would fail on the duplicate, not go wrong.)
 b2Timer::b2Timer() {}
 void b2Timer::Reset() {}
-float b2Timer::GetMilliseconds() const { return 0; }
+float b2Timer::GetMilliseconds() const {
+  return 0;
+}
 
 namespace engine {
 namespace {
@@ -107,7 +109,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
 
     ColliderFields() = default;
     explicit ColliderFields(const Collider& c)
-        : shape(c.shape), size(c.size), radius(c.radius), offset(c.offset), isTrigger(c.isTrigger) {}
+        : shape(c.shape),
+          size(c.size),
+          radius(c.radius),
+          offset(c.offset),
+          isTrigger(c.isTrigger) {}
     bool SameAs(const Collider& c) const {
       return shape == c.shape && SameBits(size, c.size) && SameBits(radius, c.radius) &&
              SameBits(offset, c.offset) && isTrigger == c.isTrigger;
@@ -130,8 +136,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
           freezeRotation(rb.freezeRotation) {}
     bool SameAs(const Rigidbody2D& rb) const {
       return bodyType == rb.bodyType && SameBits(mass, rb.mass) &&
-             SameBits(linearDamping, rb.linearDamping) &&
-             SameBits(gravityScale, rb.gravityScale) && freezeRotation == rb.freezeRotation;
+             SameBits(linearDamping, rb.linearDamping) && SameBits(gravityScale, rb.gravityScale) &&
+             freezeRotation == rb.freezeRotation;
     }
   };
   // Objects deeper than this below their root are always looked at in full.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
 #include "platform/FileMessages.h"
@@ -193,8 +193,8 @@ void PreferenceStore::MoveAside(const std::string& problem) {
     persistent_ = false;
     return;
   }
-  log_.Error("preference file " + QuotedPath(file_) + " " + problem + "; kept as " + QuotedPath(aside) +
-             ", starting with empty preferences");
+  log_.Error("preference file " + QuotedPath(file_) + " " + problem + "; kept as " +
+             QuotedPath(aside) + ", starting with empty preferences");
 }
 
 void PreferenceStore::Set(const std::string& key, Value value, std::string encodedValue) {

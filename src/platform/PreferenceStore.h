@@ -33,8 +33,7 @@ class PreferenceStore {
   // alone: the store starts empty and keeps its changes in memory only, so
   // the file is not lost. `log` and `files`, where the file is read and
   // written, must outlive the store.
-  PreferenceStore(std::filesystem::path file, Log& log,
-                  FileStore& files = DiskFiles::Flushed());
+  PreferenceStore(std::filesystem::path file, Log& log, FileStore& files = DiskFiles::Flushed());
 
   bool HasKey(const std::string& key) const;
   // `fallback` when the key is absent or holds an integer.

@@ -62,8 +62,9 @@ class ReferenceMap {
       });
       pairs.sorted = true;
     }
-    const auto it = std::lower_bound(pairs.list.begin(), pairs.list.end(), original,
-                                     [](const auto& pair, const T* key) { return std::less<const T*>()(pair.first, key); });
+    const auto it = std::lower_bound(
+        pairs.list.begin(), pairs.list.end(), original,
+        [](const auto& pair, const T* key) { return std::less<const T*>()(pair.first, key); });
     return it != pairs.list.end() && it->first == original ? it->second : nullptr;
   }
 

@@ -7,7 +7,17 @@
 
 namespace engine {
 
-enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+enum class TextAlignment {
+  TopLeft,
+  Top,
+  TopRight,
+  Left,
+  Center,
+  Right,
+  BottomLeft,
+  Bottom,
+  BottomRight
+};
 
 // A text field. The text keeps its colour markup ("<color=red>..</color>")
 // as given; the window renders it. Sizes are logical screen units: the

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/AmountText.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -9,7 +10,6 @@
 #include "platform/LargeNumber.h"
 #include "platform/ReferenceMap.h"
 #include "platform/Text.h"
-#include "core/AmountText.h"
 #include "rituals/Ritual.h"
 #include "rituals/RitualQuote.h"
 

@@ -98,7 +98,8 @@ void ShopPurchaseButtonHandler::CheckRelicAchievement() {
   const ArtifactManager* relics = ArtifactManager::Instance();
   const int owned = relics != nullptr ? relics->ArtifactsOwned() : 0;
   if (owned >= 1 && owned <= 3)
-    GameEvents::achievementCompleteEvent.Raise(kRelicAchievements[static_cast<std::size_t>(owned - 1)]);
+    GameEvents::achievementCompleteEvent.Raise(
+        kRelicAchievements[static_cast<std::size_t>(owned - 1)]);
 }
 
 }  // namespace game

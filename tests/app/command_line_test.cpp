@@ -1,9 +1,9 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <utility>
+
+#include "app/CommandLine.h"
 
 namespace {
 

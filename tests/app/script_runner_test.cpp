@@ -89,7 +89,8 @@ TEST(ScriptRunner, LinesItCannotCarryOutStopTheRunWithTheirNumber) {
 
 TEST(ScriptRunner, AnErrorQuotesAtMostTwoHundredCharactersOfTheWord) {
   testing_support::TempFolder folder;
-  const RunResult result = RunScript("give souls " + std::string(100000, '9') + "z\n", folder.path());
+  const RunResult result =
+      RunScript("give souls " + std::string(100000, '9') + "z\n", folder.path());
   EXPECT_EQ(result.status, app::ScriptRunner::kBadScript);
   EXPECT_LT(result.errors.size(), 400u) << result.errors;
   EXPECT_NE(result.errors.find("...' (100001 characters)"), std::string::npos) << result.errors;
@@ -97,10 +98,10 @@ TEST(ScriptRunner, AnErrorQuotesAtMostTwoHundredCharactersOfTheWord) {
 
 TEST(ScriptRunner, AStageSetBeforeTheFirstFrameIsPlayedNotCountedAsWon) {
   testing_support::TempFolder folder;
-  const RunResult result =
-      RunScript("stage 5\nframe 0.02\nframe 0.02\nexpect battle.stageNumber 5\n"
-                "expect battle.kills 0\nexpect battle.soulsLeftToCollect 3\n",
-                folder.path());
+  const RunResult result = RunScript(
+      "stage 5\nframe 0.02\nframe 0.02\nexpect battle.stageNumber 5\n"
+      "expect battle.kills 0\nexpect battle.soulsLeftToCollect 3\n",
+      folder.path());
   EXPECT_EQ(result.status, app::ScriptRunner::kSuccess) << result.errors;
 }
 
@@ -123,10 +124,10 @@ TEST(ScriptRunner, AScriptThatCannotBeReadFailsRatherThanRunningNothing) {
 
 TEST(ScriptRunner, ExpectationsThatHoldPrintNothingAndLetTheRunGoOn) {
   testing_support::TempFolder folder;
-  const RunResult result =
-      RunScript("frame 0.1\ngive souls 1.5E+21\nexpect scene 2\nexpect souls 1.5E+21\n"
-                "expect equipment.1.uid defaultRightHand\nstate scene\n",
-                folder.path());
+  const RunResult result = RunScript(
+      "frame 0.1\ngive souls 1.5E+21\nexpect scene 2\nexpect souls 1.5E+21\n"
+      "expect equipment.1.uid defaultRightHand\nstate scene\n",
+      folder.path());
   ASSERT_EQ(result.status, app::ScriptRunner::kSuccess) << result.errors;
   EXPECT_EQ(result.out, "{\"scene\":2}\n");
 }
@@ -135,10 +136,10 @@ TEST(ScriptRunner, ExpectationsThatHoldPrintNothingAndLetTheRunGoOn) {
 // change the game and is seen by the next one, even without a frame.
 TEST(ScriptRunner, AnExpectationSeesWhatTheLineBeforeItChanged) {
   testing_support::TempFolder folder;
-  const RunResult result =
-      RunScript("frame 0.1\nexpect souls 0\nstate souls\ngive souls 7\nexpect souls 7\n"
-                "pref seti marker 3\nstate prefs.marker\n",
-                folder.path());
+  const RunResult result = RunScript(
+      "frame 0.1\nexpect souls 0\nstate souls\ngive souls 7\nexpect souls 7\n"
+      "pref seti marker 3\nstate prefs.marker\n",
+      folder.path());
   ASSERT_EQ(result.status, app::ScriptRunner::kSuccess) << result.errors;
   EXPECT_EQ(result.out, "{\"souls\":\"0\"}\n{\"prefs.marker\":3}\n");
 }

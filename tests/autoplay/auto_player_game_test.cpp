@@ -28,10 +28,9 @@ std::vector<std::string> EventsOfPlay(const std::string& souls, double seconds) 
   EXPECT_EQ(runner.Run(setup, "setup.script"), app::ScriptRunner::kSuccess) << errors.str();
 
   autoplay::RunRecorder record;
-  autoplay::AutoPlayer bot(autoplay::Strategies().front(), record,
-                           [&session](engine::Engine& engine) {
-                             return session.modules().GoBack(engine);
-                           });
+  autoplay::AutoPlayer bot(
+      autoplay::Strategies().front(), record,
+      [&session](engine::Engine& engine) { return session.modules().GoBack(engine); });
   const int frames = static_cast<int>(seconds * 60);
   for (int frame = 1; frame <= frames; ++frame) {
     clock.Advance(1.0 / 60);

@@ -1,6 +1,7 @@
+#include "autoplay/Controls.h"
+
 #include <gtest/gtest.h>
 
-#include "autoplay/Controls.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "autoplay/PurchaseChooser.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "autoplay/PurchaseChooser.h"
 
 namespace autoplay {
 namespace {
@@ -17,7 +17,9 @@ PurchaseOption Option(Kind kind, double price, double gain) {
   return option;
 }
 
-const Strategy& Balanced() { return Strategies().front(); }
+const Strategy& Balanced() {
+  return Strategies().front();
+}
 
 struct Case {
   const char* what;
@@ -30,27 +32,33 @@ struct Case {
 TEST(PurchaseChooser, BuysTheMostGainPerSoulAndSavesUpOnlyWhileThatIsShort) {
   const Case cases[] = {
       {"the dearer option that adds more per soul wins",
-       1000, 10,
+       1000,
+       10,
        {Option(Kind::RitualLevel, 100, 0.1), Option(Kind::RitualLevel, 500, 1.0)},
        1},
       {"a cheap option that adds more per soul wins over a big one",
-       1000, 10,
+       1000,
+       10,
        {Option(Kind::GearLevel, 900, 0.5), Option(Kind::RitualUnlock, 10, 0.2)},
        1},
       {"the best is saved up for when it comes within the patience",
-       100, 10,
+       100,
+       10,
        {Option(Kind::RitualLevel, 50, 0.01), Option(Kind::RitualLevel, 400, 1.0)},
        std::nullopt},
       {"past the patience the best affordable is bought instead",
-       100, 1,
+       100,
+       1,
        {Option(Kind::RitualLevel, 50, 0.01), Option(Kind::RitualLevel, 400, 1.0)},
        0},
       {"nothing affordable and the best far off: nothing",
-       1, 0.001,
+       1,
+       0.001,
        {Option(Kind::RitualLevel, 50, 0.1)},
        std::nullopt},
       {"an option that adds nothing is never chosen",
-       1000, 10,
+       1000,
+       10,
        {Option(Kind::GearLevel, 10, 0)},
        std::nullopt},
   };

@@ -1,8 +1,8 @@
-#include "autoplay/ReseedJudge.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "autoplay/ReseedJudge.h"
 
 namespace autoplay {
 namespace {

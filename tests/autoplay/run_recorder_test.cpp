@@ -1,9 +1,9 @@
-#include "autoplay/RunRecorder.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "autoplay/RunRecorder.h"
 
 namespace autoplay {
 namespace {

@@ -5,8 +5,6 @@
 
 #include "battle/BattleManager.h"
 #include "battle/EnemyStats.h"
-#include "ui/FloatingText.h"
-#include "ui/GameAssets.h"
 #include "battle/HealthBar.h"
 #include "battle/PlayerManager.h"
 #include "battle/PlayerStats.h"
@@ -16,6 +14,8 @@
 #include "platform/Text.h"
 #include "souls/Soul.h"
 #include "support/TestEngine.h"
+#include "ui/FloatingText.h"
+#include "ui/GameAssets.h"
 
 namespace battle_test {
 
@@ -78,9 +78,7 @@ class BattleFixture : public ::testing::Test {
                            game::LevelGroup{{enemyTemplates[1].get()}}};
     battle->achievementID = {"reachWave100"};
   }
-  ~BattleFixture() override {
-    test.Reset();
-  }
+  ~BattleFixture() override { test.Reset(); }
 
   std::vector<engine::GameObject*> Enemies() const {
     std::vector<engine::GameObject*> enemies;

@@ -104,25 +104,24 @@ TEST(GameEventsHub, ResetDropsTheListenersOfEveryEvent) {
   subscriptions.push_back(GameEvents::offlineEarningsGranted.Subscribe([](double, const auto&) {}));
   subscriptions.push_back(GameEvents::stageLoaded.Subscribe([](int) {}));
   GameEvents::Reset();
-  EXPECT_EQ(GameEvents::upgradeComplete.listenerCount() + GameEvents::soulCollected.listenerCount() +
-                GameEvents::enemyKilled.listenerCount() +
-                GameEvents::equipmentChanged.listenerCount() +
-                GameEvents::newEquipmentAcquired.listenerCount() +
-                GameEvents::artifactChanged.listenerCount() +
-                GameEvents::artifactUpgraded.listenerCount() +
-                GameEvents::loadEquipmentEvent.listenerCount() +
-                GameEvents::canReseedEvent.listenerCount() +
-                GameEvents::performReseedEvent.listenerCount() +
-                GameEvents::autoUpgradeEvent.listenerCount() +
-                GameEvents::changeTreeImageEvent.listenerCount() +
-                GameEvents::achievementCompleteEvent.listenerCount() +
-                GameEvents::notationChanged.listenerCount() +
-                GameEvents::soulsEarned.listenerCount() + GameEvents::ingotsEarned.listenerCount() +
-                GameEvents::seedsEarned.listenerCount() +
-                GameEvents::achievementCollected.listenerCount() +
-                GameEvents::offlineEarningsGranted.listenerCount() +
-                GameEvents::stageLoaded.listenerCount(),
-            0u);
+  EXPECT_EQ(
+      GameEvents::upgradeComplete.listenerCount() + GameEvents::soulCollected.listenerCount() +
+          GameEvents::enemyKilled.listenerCount() + GameEvents::equipmentChanged.listenerCount() +
+          GameEvents::newEquipmentAcquired.listenerCount() +
+          GameEvents::artifactChanged.listenerCount() +
+          GameEvents::artifactUpgraded.listenerCount() +
+          GameEvents::loadEquipmentEvent.listenerCount() +
+          GameEvents::canReseedEvent.listenerCount() +
+          GameEvents::performReseedEvent.listenerCount() +
+          GameEvents::autoUpgradeEvent.listenerCount() +
+          GameEvents::changeTreeImageEvent.listenerCount() +
+          GameEvents::achievementCompleteEvent.listenerCount() +
+          GameEvents::notationChanged.listenerCount() + GameEvents::soulsEarned.listenerCount() +
+          GameEvents::ingotsEarned.listenerCount() + GameEvents::seedsEarned.listenerCount() +
+          GameEvents::achievementCollected.listenerCount() +
+          GameEvents::offlineEarningsGranted.listenerCount() +
+          GameEvents::stageLoaded.listenerCount(),
+      0u);
 }
 
 }  // namespace

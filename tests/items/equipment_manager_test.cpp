@@ -60,7 +60,8 @@ class EquipmentTest : public ::testing::Test {
     holder.SetActive(true);
     // The authored milestones: 10, 20, ... 100, then 200 ... 1000.
     for (int k = 0; k < 19; ++k)
-      manager->milestones.push_back({k < 10 ? 10 * (k + 1) : 100 * (k - 8), std::string("m").append(std::to_string(k))});
+      manager->milestones.push_back(
+          {k < 10 ? 10 * (k + 1) : 100 * (k - 8), std::string("m").append(std::to_string(k))});
     milestones_ = GameEvents::achievementCompleteEvent.Subscribe(
         [this](const std::string& id) { raised.push_back(id); });
   }
@@ -528,8 +529,8 @@ TEST(EquipmentGameScene, TheSceneStartsInTheStartingGearAndTheStateReportsEveryS
   ASSERT_EQ(slots.size(), static_cast<std::size_t>(game::kEquipmentSlotCount));
   LargeNumber health;
   for (int i = 0; i < game::kEquipmentSlotCount; ++i) {
-    const auto* definition = dynamic_cast<const Equipment*>(
-        items.database.FindItem(items.defaultEquipment[i]));
+    const auto* definition =
+        dynamic_cast<const Equipment*>(items.database.FindItem(items.defaultEquipment[i]));
     ASSERT_NE(definition, nullptr);
     health += definition->healthModifier;
     EXPECT_EQ(slots[i]["uid"], definition->UID) << i;

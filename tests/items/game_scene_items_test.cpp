@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/GameModules.h"
-#include "battle/HeroGear.h"
-#include "items/InventoryDatabase.h"
 #include "battle/Ability.h"
+#include "battle/HeroGear.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "items/Artifact.h"
@@ -11,6 +10,7 @@
 #include "items/Equipment.h"
 #include "items/EquipmentManager.h"
 #include "items/Inventory.h"
+#include "items/InventoryDatabase.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -26,9 +26,7 @@ class GameSceneItems : public ::testing::Test {
     test.engine().LoadScene(2);
     test.engine().Frame(0.02f);
   }
-  ~GameSceneItems() override {
-    test.Reset();
-  }
+  ~GameSceneItems() override { test.Reset(); }
 
   app::GameModules modules;
   testing_support::TestEngine test;
@@ -88,8 +86,8 @@ TEST_F(GameSceneItems, AWornWeaponsAbilityIsAttachedOnceAndGoesWithIt) {
     return abilities;
   };
   const auto wear = [&](const char* uid) {
-    manager->Equip(
-        std::static_pointer_cast<game::Equipment>(game::GameManager::instance->inventoryDatabase->FindItem(uid)->Clone()));
+    manager->Equip(std::static_pointer_cast<game::Equipment>(
+        game::GameManager::instance->inventoryDatabase->FindItem(uid)->Clone()));
   };
   EXPECT_TRUE(attached().empty()) << "the starting weapon has no ability";
 

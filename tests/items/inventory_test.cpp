@@ -37,9 +37,7 @@ class InventoryTest : public ::testing::Test {
     inventory = &test.scene().CreateObject("Inventory").AddComponent<Inventory>();
     inventory->onItemChangedCallback = [this] { ++notifications; };
   }
-  ~InventoryTest() override {
-    test.Reset();
-  }
+  ~InventoryTest() override { test.Reset(); }
 
   static std::shared_ptr<Equipment> Gear(const char* uid) {
     auto eq = std::make_shared<Equipment>();

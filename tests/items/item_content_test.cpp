@@ -48,9 +48,12 @@ class ItemContentFiles : public ::testing::Test {
       gear["defaultEquipment"].push_back(std::string("start_") + slot);
     }
     for (int k = 0; k < 19; ++k) {
-      gear["milestones"].push_back({{"level", 10 * (k + 1)}, {"achievementID", std::string("gear").append(std::to_string(k))}});
+      gear["milestones"].push_back(
+          {{"level", 10 * (k + 1)},
+           {"achievementID", std::string("gear").append(std::to_string(k))}});
       gear["permanentMilestones"].push_back(
-          {{"level", 10 * (k + 1)}, {"achievementID", std::string("perma").append(std::to_string(k))}});
+          {{"level", 10 * (k + 1)},
+           {"achievementID", std::string("perma").append(std::to_string(k))}});
     }
     gear["equipment"].push_back({{"UID", "Sword"},
                                  {"name", "Sword"},
@@ -72,7 +75,9 @@ class ItemContentFiles : public ::testing::Test {
                  {"upgradeCost", 150},
                  {"soulGain", 0.25}}}}};
     for (int k = 0; k < 10; ++k)
-      relics["milestones"].push_back({{"level", 10 * (k + 1)}, {"achievementID", std::string("relic").append(std::to_string(k))}});
+      relics["milestones"].push_back(
+          {{"level", 10 * (k + 1)},
+           {"achievementID", std::string("relic").append(std::to_string(k))}});
   }
 
   ItemContent Load() {
@@ -157,7 +162,8 @@ TEST_F(ItemContentFiles, BrokenContentNamesTheFileTheEntryAndTheField) {
        "relics.json: milestones: "},
       {"milestone levels not rising", [](json& g, json&) { g["milestones"][3]["level"] = 30; },
        "equipment.json: milestones[3].level: must be above the level before it (30)"},
-      {"milestone without its id", [](json&, json& r) { r["milestones"][0].erase("achievementID"); },
+      {"milestone without its id",
+       [](json&, json& r) { r["milestones"][0].erase("achievementID"); },
        "relics.json: milestones[0]"},
       {"no permanent milestones", [](json& g, json&) { g.erase("permanentMilestones"); },
        "equipment.json: permanentMilestones: missing"},

@@ -85,7 +85,8 @@ class ItemWindowsTest : public ::testing::Test {
     // The authored permanent milestones: 10, 20, ... 100, then 200 ... 1000.
     std::vector<game::Milestone> milestones;
     for (int k = 0; k < 19; ++k)
-      milestones.push_back({k < 10 ? 10 * (k + 1) : 100 * (k - 8), std::string("perma").append(std::to_string(k))});
+      milestones.push_back(
+          {k < 10 ? 10 * (k + 1) : 100 * (k - 8), std::string("perma").append(std::to_string(k))});
     const game::ItemWindows windows = game::BuildItemWindows(scene, *slotTemplate, milestones);
     comparison = &windows.comparison;
     equipped = &windows.equipped;

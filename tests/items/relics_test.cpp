@@ -63,7 +63,8 @@ class RelicTest : public ::testing::Test {
     manager->artifactDisplayParent = &panel;
     holder.SetActive(true);
     handler = &scene.CreateObject("handler").AddComponent<game::ArtifactUpgradeButtonHandler>();
-    for (int k = 0; k < 10; ++k) handler->milestones.push_back({10 * (k + 1), std::string("m").append(std::to_string(k))});
+    for (int k = 0; k < 10; ++k)
+      handler->milestones.push_back({10 * (k + 1), std::string("m").append(std::to_string(k))});
     milestones_ = GameEvents::achievementCompleteEvent.Subscribe(
         [this](const std::string& id) { raised.push_back(id); });
     upgraded_ = GameEvents::artifactUpgraded.Subscribe([this] { ++upgradedEvents; });

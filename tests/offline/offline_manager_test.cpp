@@ -127,11 +127,11 @@ TEST_F(OfflineTest, TheAbsencePaysWholeRunsOfTheSelfRunningRitualsUpToFiveDays) 
     const char* timeText;
   };
   const Case cases[] = {
-      {60, 0, ""},                              // a minute must be exceeded
-      {61, 50, "0h 01m"},                       // one run of 60 s
+      {60, 0, ""},                                // a minute must be exceeded
+      {61, 50, "0h 01m"},                         // one run of 60 s
       {2 * 3600 + 30 * 60 + 30, 7500, "2h 30m"},  // 9030 s: 150 runs
-      {200 * 3600.0, 360000, "120h 00m"},       // counted as 120 h: 7200 runs
-      {-3600, 0, ""},                           // a clock set back
+      {200 * 3600.0, 360000, "120h 00m"},         // counted as 120 h: 7200 runs
+      {-3600, 0, ""},                             // a clock set back
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.away);
@@ -295,7 +295,8 @@ TEST_F(OfflineTest, WithNoAdReadyTheBaseRewardStaysAndThePlayerIsTold) {
   EXPECT_EQ(Souls(), LargeNumber(100));
   const auto& log = engine_->log().Entries();
   ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.back().message, "Rewarded video is not ready at the moment! Please try again later!");
+  EXPECT_EQ(log.back().message,
+            "Rewarded video is not ready at the moment! Please try again later!");
 }
 
 TEST_F(OfflineTest, QuittingStoresTheMomentTheAbsenceCountsFrom) {

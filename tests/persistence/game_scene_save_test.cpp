@@ -1,5 +1,4 @@
 #include "SaveFixture.h"
-
 #include "achievements/AchievementManager.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
@@ -35,7 +34,10 @@ game::RitualDisplay& Ritual(int index) {
 }
 
 game::RitualProgressBar& Bar(int index) {
-  return *Ritual(index).gameObject().FindChild("progressBar")->GetComponent<game::RitualProgressBar>();
+  return *Ritual(index)
+              .gameObject()
+              .FindChild("progressBar")
+              ->GetComponent<game::RitualProgressBar>();
 }
 
 TEST_F(GameSceneSave, AFirstStartWearsTheStartingGearStocksTheShopAndSavesAfterThreeSeconds) {
@@ -148,7 +150,8 @@ TEST_F(GameSceneSave, OnlyRestoredGearAboveTheStartingTierAnnouncesItself) {
 TEST_F(GameSceneSave, AchievementRecordsAreMatchedByPlaceAndIdSoThoseOutOfOrderArePassedOver) {
   Launch();
   Frames(1, 0.02f);
-  std::vector<game::Achievements>& goals = game::AchievementManager::Instance(engine())->achievementList;
+  std::vector<game::Achievements>& goals =
+      game::AchievementManager::Instance(engine())->achievementList;
   ASSERT_GE(goals.size(), 4u);
   ASSERT_NE(goals[0].ID, goals[1].ID);
   for (int i = 0; i < 4; ++i) goals[i].completed = true;
@@ -272,8 +275,10 @@ TEST_F(GameSceneSave, TheSettingsWindowExportsTheSaveAndImportsAnotherInItsPlace
   Frames(5, 0.02f);  // the game scene starts again
   EXPECT_EQ(State()["souls"], "12345");
   Tap("settingsButton");
-  const game::SaveFile kept = game::SaveFormat::Read(ReadFile(folder.path() / "backups/import-1.sav"));
-  EXPECT_EQ(kept.data.currencySaveData.mySouls, LargeNumber(600)) << "the game of the moment of the import";
+  const game::SaveFile kept =
+      game::SaveFormat::Read(ReadFile(folder.path() / "backups/import-1.sav"));
+  EXPECT_EQ(kept.data.currencySaveData.mySouls, LargeNumber(600))
+      << "the game of the moment of the import";
 
   std::ofstream(folder.path() / "import.sav") << "not a save";
   Tap("importSaveButton");

@@ -57,7 +57,8 @@ TEST(MemoryFolder, AGamePlayedInMemoryLeavesTheFilesItWouldLeaveOnTheDisk) {
 
   const auto expected = Tree(onDisk);
   EXPECT_TRUE(expected.contains("save.sav"));
-  EXPECT_TRUE(expected.contains("backups/launch-1.sav")) << "the second launch loaded the first's save";
+  EXPECT_TRUE(expected.contains("backups/launch-1.sav"))
+      << "the second launch loaded the first's save";
   EXPECT_TRUE(expected.contains("backups/minute-1.sav"));
   EXPECT_EQ(Tree(inMemory), expected);
 }

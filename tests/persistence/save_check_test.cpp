@@ -60,20 +60,20 @@ TEST_F(SaveCheckTest, WhatWouldMakeTheLoadGoWrongIsRefusedNamingTheRecord) {
   SaveData gearIsRelic;
   gearIsRelic.equippedSaveDataList = {{"lamp", 0, 0, 0, 0}};
   SaveData twoHelmets;
-  twoHelmets.equippedSaveDataList = {{"hood", 0, 0, 0, 0}, {"boots", 0, 0, 0, 0},
-                                     {"crown", 0, 0, 0, 0}};
+  twoHelmets.equippedSaveDataList = {
+      {"hood", 0, 0, 0, 0}, {"boots", 0, 0, 0, 0}, {"crown", 0, 0, 0, 0}};
   SaveData eightRelics;
   eightRelics.artifactSaveData.assign(8, {"lamp", 1, 7, 5});
   const Case cases[] = {
       {"rituals", rituals, "ritualSaveDataList: holds 3 records, but the game has 2 rituals"},
-      {"achievements", achievements, "achievementsSaveData: holds 2 records, but the game has 1 achievements"},
+      {"achievements", achievements,
+       "achievementsSaveData: holds 2 records, but the game has 1 achievements"},
       {"relic", relicIsGear, "artifactSaveData[1]: 'boots' is equipment, not a relic"},
       {"gear", gearIsRelic, "equippedSaveDataList[0]: 'lamp' is a relic, not equipment"},
       {"slot", twoHelmets, "equippedSaveDataList[2]: 'crown' is a second item for the Helmet slot"},
       {"rows", eightRelics, "artifactSaveData: holds 8 records, but the game has 7 relic rows"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Refusal(c.save), c.message) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(Refusal(c.save), c.message) << c.what;
 }
 
 TEST_F(SaveCheckTest, RecordsTheLoadSkipsAreNotedAndDoNotRefuseTheSave) {
@@ -84,11 +84,12 @@ TEST_F(SaveCheckTest, RecordsTheLoadSkipsAreNotedAndDoNotRefuseTheSave) {
   save.artifactSaveData = {{"lost", 0, 3, 0}};
   save.shopSaveData = {{"boots"}, {"lamp"}};
   const std::vector<std::string> notes = game::SaveCheck::Check(save, catalogue);
-  EXPECT_EQ(notes, (std::vector<std::string>{
-                       "inventorySaveDataList[1]: no item 'gone' in the item database; skipped",
-                       "artifactSaveData[0]: no item 'lost' in the item database; skipped",
-                       "equippedSaveDataList[0]: no item 'retired' in the item database; skipped",
-                       "shopSaveData[1]: 'lamp' is a relic, which the shop does not keep; skipped"}));
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{
+                "inventorySaveDataList[1]: no item 'gone' in the item database; skipped",
+                "artifactSaveData[0]: no item 'lost' in the item database; skipped",
+                "equippedSaveDataList[0]: no item 'retired' in the item database; skipped",
+                "shopSaveData[1]: 'lamp' is a relic, which the shop does not keep; skipped"}));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ SaveFile FullSave() {
   SaveFile save;
   save.savedAt = "2026-01-01T12:00:03.250";
   game::SaveData& d = save.data;
-  d.currencySaveData = {LargeNumber::FromComponents(1.5, 400), LargeNumber::FromComponents(9.75, 123456789012LL), 44};
+  d.currencySaveData = {LargeNumber::FromComponents(1.5, 400),
+                        LargeNumber::FromComponents(9.75, 123456789012LL), 44};
   d.ritualSaveDataList = {{10, 550, 24, 60, 25, 4, true}, {0, 120, 24, 48, 300, 8, false}};
   d.inventorySaveDataList = {{"hood", 2, 0, 7, 3, 75, 400}, {"lamp", 1, 12, 0, 0, 0, 0}};
   d.equippedSaveDataList = {{"boots", LargeNumber::FromComponents(2, 20), 1, 1e30, 800}};
@@ -28,9 +29,16 @@ SaveFile FullSave() {
   d.settingsSaveData = {false, true};
   d.achievementsSaveData = {{"ReachWave100", 0, true, false}};
   d.statisticsSaveData.myRun = {61.25, 900, 120, 40, 35, 10, 0, 1, 0.5, 300};
-  d.statisticsSaveData.myAllTime = {
-      86400.75, LargeNumber::FromComponents(4.5, 98765432109LL), 5'000'000'000LL, 100,
-      LargeNumber::FromComponents(1.25, 40), 5000, 3, 12, 7200.125, 1e40};
+  d.statisticsSaveData.myAllTime = {86400.75,
+                                    LargeNumber::FromComponents(4.5, 98765432109LL),
+                                    5'000'000'000LL,
+                                    100,
+                                    LargeNumber::FromComponents(1.25, 40),
+                                    5000,
+                                    3,
+                                    12,
+                                    7200.125,
+                                    1e40};
   return save;
 }
 
@@ -178,11 +186,13 @@ TEST(SaveFormat, TheTextNamesTheMembersInTheirOrderAndKeepsEmptyLists) {
     EXPECT_EQ(document[list], json::array()) << list;
   EXPECT_EQ(document["currencySaveData"]["mySouls"], (json{{"mantissa", 0.0}, {"exponent", 0}}));
 
-  const char* order[] = {"formatVersion",         "savedAt",          "currencySaveData",
-                         "ritualSaveDataList",    "inventorySaveDataList",
-                         "equippedSaveDataList",  "progressSaveData", "shopSaveData",
-                         "gameSpeedData",         "artifactSaveData", "settingsSaveData",
-                         "achievementsSaveData",  "statisticsSaveData"};
+  const char* order[] = {"formatVersion",         "savedAt",
+                         "currencySaveData",      "ritualSaveDataList",
+                         "inventorySaveDataList", "equippedSaveDataList",
+                         "progressSaveData",      "shopSaveData",
+                         "gameSpeedData",         "artifactSaveData",
+                         "settingsSaveData",      "achievementsSaveData",
+                         "statisticsSaveData"};
   std::size_t last = 0;
   for (const char* member : order) {
     const std::size_t at = text.find(std::string("\"") + member + "\"");
@@ -219,23 +229,28 @@ TEST(SaveFormat, ABadTextIsRefusedNamingTheMemberAndWhatIsWrong) {
       {"", "the file is empty"},
       {" \n", "only blanks"},
       {good.substr(0, good.size() / 2), "not a readable save"},
-      {"\x7f" "ELF\x02\x01 garbage", "not a readable save"},
+      {"\x7f"
+       "ELF\x02\x01 garbage",
+       "not a readable save"},
       {"[1, 2]", "the save: a list instead of an object"},
       {With("/progressSaveData/myStageNumber", "forty"),
        "progressSaveData.myStageNumber: a text instead of a whole number"},
       {With("/progressSaveData/myKills", 1.5), "progressSaveData.myKills: the number 1.5"},
-      {With("/progressSaveData/myStageNumber", -1), "progressSaveData.myStageNumber: -1 is outside"},
+      {With("/progressSaveData/myStageNumber", -1),
+       "progressSaveData.myStageNumber: -1 is outside"},
       {With("/ritualSaveDataList/1/myUpgradeLevel/mantissa", 2.5),
        "ritualSaveDataList[1].myUpgradeLevel: 2.5 is not a whole number"},
       {With("/currencySaveData/mySouls/mantissa", -4), "currencySaveData.mySouls: -40 is below 0"},
       {With("/currencySaveData/mySouls/exponent", 2e18), "currencySaveData.mySouls.exponent"},
       {With("/inventorySaveDataList/0/myItemUID", 7),
        "inventorySaveDataList[0].myItemUID: the whole number 7 instead of a text"},
-      {With("/settingsSaveData/mySfx", 1), "settingsSaveData.mySfx: the whole number 1 instead of true or false"},
+      {With("/settingsSaveData/mySfx", 1),
+       "settingsSaveData.mySfx: the whole number 1 instead of true or false"},
       {With("/gameSpeedData/myGameSpeed", 0), "gameSpeedData.myGameSpeed: 0 is outside"},
       {With("/shopSaveData", json::object()), "shopSaveData: an object instead of a list"},
       {With("/savedAt", "yesterday"), "savedAt: 'yesterday' is not a local time"},
-      {With("/artifactSaveData/0/myMaxArtifacts", 8), "artifactSaveData[0].myMaxArtifacts: 8 is outside"},
+      {With("/artifactSaveData/0/myMaxArtifacts", 8),
+       "artifactSaveData[0].myMaxArtifacts: 8 is outside"},
       {Without("/equippedSaveDataList/0/myPermaLevel"),
        "equippedSaveDataList[0].myPermaLevel: is missing"},
       {Without("/achievementsSaveData"), "achievementsSaveData: is missing"},

@@ -83,7 +83,8 @@ TEST_F(SaveRecoveryTest, ABadSaveIsKeptAsideAndTheNewestGoodBackupTakesItsPlace)
       {"truncated", good.substr(0, good.size() - 40), "not a readable save"},
       {"empty", "", "the file is empty"},
       {"garbage", "\x89PNG\r\n\x1a\n\x00\x00", "not a readable save"},
-      {"wrong type", wrongType.dump(), "progressSaveData.myKills: a text instead of a whole number"},
+      {"wrong type", wrongType.dump(),
+       "progressSaveData.myKills: a text instead of a whole number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -93,7 +94,8 @@ TEST_F(SaveRecoveryTest, ABadSaveIsKeptAsideAndTheNewestGoodBackupTakesItsPlace)
     EXPECT_EQ(Souls(loaded), 3) << "the launch backup of 11:59:30 is the newest";
     EXPECT_EQ(Read(store.file()), loaded.text) << "the restored save is the save now";
     EXPECT_NE(loaded.notice.find(c.reason), std::string::npos) << loaded.notice;
-    EXPECT_NE(loaded.notice.find("save of 2026-01-01 11:59:30"), std::string::npos) << loaded.notice;
+    EXPECT_NE(loaded.notice.find("save of 2026-01-01 11:59:30"), std::string::npos)
+        << loaded.notice;
     EXPECT_TRUE(Logged(c.reason));
     EXPECT_TRUE(Logged("restored the save of 2026-01-01T11:59:30.000"));
   }
@@ -115,7 +117,8 @@ TEST_F(SaveRecoveryTest, ABackupThatDoesNotLoadIsPassedOver) {
 
 TEST_F(SaveRecoveryTest, WhenNoCopyLoadsANewGameBeginsAndThePlayerIsTold) {
   ASSERT_FALSE(engine::AtomicFile::Write(store.file(), "[]"));
-  for (const fs::path& backup : store.Backups()) ASSERT_FALSE(engine::AtomicFile::Write(backup, "x"));
+  for (const fs::path& backup : store.Backups())
+    ASSERT_FALSE(engine::AtomicFile::Write(backup, "x"));
   const LoadedSave loaded = Load();
   EXPECT_EQ(loaded.kind, LoadedSave::Kind::Lost);
   EXPECT_FALSE(loaded.save);

@@ -36,8 +36,10 @@ TEST(SaveStore, AWriteReplacesTheSaveWholeAndLeavesNoTemporaryFile) {
   testing_support::TempFolder folder;
   SaveStore store(folder.path());
   EXPECT_FALSE(store.Exists());
-  EXPECT_FALSE(store.Write(Save("2026-01-01T12:00:00.000", ",\"n\":1"), "2026-01-01T12:00:00.000").save);
-  EXPECT_FALSE(store.Write(Save("2026-01-01T12:00:03.000", ",\"n\":2"), "2026-01-01T12:00:03.000").save);
+  EXPECT_FALSE(
+      store.Write(Save("2026-01-01T12:00:00.000", ",\"n\":1"), "2026-01-01T12:00:00.000").save);
+  EXPECT_FALSE(
+      store.Write(Save("2026-01-01T12:00:03.000", ",\"n\":2"), "2026-01-01T12:00:03.000").save);
   EXPECT_EQ(Read(store.file()), Save("2026-01-01T12:00:03.000", ",\"n\":2"));
   EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryFor(store.file())));
   EXPECT_EQ(store.file(), folder.path() / "save.sav");
@@ -51,9 +53,9 @@ TEST(SaveStore, ThereIsAMinuteBackupForEachOfTheLastFiveDistinctMinutes) {
                            "2026-01-01T12:03:00.000", "2026-01-01T11:59:00.000",  // clock set back
                            "2026-01-01T12:04:00.000", "2026-01-01T12:04:59.999"};
   for (const char* at : moments) ASSERT_FALSE(store.Write(Save(at), at).backup) << at;
-  EXPECT_EQ(Names(store.Backups()), (std::vector<std::string>{"minute-1.sav", "minute-2.sav",
-                                                               "minute-3.sav", "minute-4.sav",
-                                                               "minute-5.sav"}));
+  EXPECT_EQ(Names(store.Backups()),
+            (std::vector<std::string>{"minute-1.sav", "minute-2.sav", "minute-3.sav",
+                                      "minute-4.sav", "minute-5.sav"}));
   const fs::path& backups = store.backupFolder();
   EXPECT_EQ(Read(backups / "minute-1.sav"), Save("2026-01-01T12:04:00.000"))
       << "the first save of a minute stands for it";
@@ -82,7 +84,8 @@ TEST(SaveStore, LaunchAndImportBackupsKeepTheLastThreeEach) {
 TEST(SaveStore, ASaveMovedAsideIsNamedForWhyAndWhenAndNeverOverwritesAnother) {
   testing_support::TempFolder folder;
   SaveStore store(folder.path());
-  const auto now = *engine::DateTime::ParseIso("2026-02-03T04:05:06", engine::DateTime::Kind::Local);
+  const auto now =
+      *engine::DateTime::ParseIso("2026-02-03T04:05:06", engine::DateTime::Kind::Local);
   std::vector<fs::path> aside;
   for (const char* text : {"first", "second"}) {
     ASSERT_FALSE(engine::AtomicFile::Write(store.file(), text));

@@ -240,7 +240,8 @@ TEST_F(EngineLifecycle, RemovalHappensAtTheEndOfTheFrameAndTheObjectIsSkippedUnt
   remover.target = &doomed.gameObject();
   test.engine().Frame(0.01f);
   const Journal frame = Take();
-  EXPECT_EQ(frame, (Journal{"doomed:Update", "killer:Update", "doomed:OnDisable", "doomed:OnDestroy"}))
+  EXPECT_EQ(frame,
+            (Journal{"doomed:Update", "killer:Update", "doomed:OnDisable", "doomed:OnDestroy"}))
       << "the doomed object still updates before the remover asked";
   EXPECT_EQ(test.engine().FindIncludingInactive("doomed"), nullptr);
   EXPECT_NE(test.engine().Find("killer"), nullptr);
@@ -267,10 +268,14 @@ TEST_F(EngineLifecycle, AnUpdateThatSwitchesALaterComponentCountsInTheSameFrame)
   };
   const std::vector<Case> cases = {
       {"object deactivated", {}, [](Recorder& r) { r.gameObject().SetActive(false); }, false},
-      {"parent deactivated", {},
-       [](Recorder& r) { r.gameObject().parent()->SetActive(false); }, false},
+      {"parent deactivated",
+       {},
+       [](Recorder& r) { r.gameObject().parent()->SetActive(false); },
+       false},
       {"component disabled", {}, [](Recorder& r) { r.SetEnabled(false); }, false},
-      {"object marked for removal", {}, [](Recorder& r) { r.engine().Destroy(r.gameObject()); },
+      {"object marked for removal",
+       {},
+       [](Recorder& r) { r.engine().Destroy(r.gameObject()); },
        false},
       {"object activated again", [](Recorder& r) { r.gameObject().SetActive(false); },
        [](Recorder& r) { r.gameObject().SetActive(true); }, true},
@@ -308,7 +313,8 @@ TEST_F(EngineLifecycle, AWaitingComponentStartsInTheFrameAfterItBecameDue) {
     std::function<void(Recorder&)> release;  // between frames, after idle ones
   };
   const std::vector<Case> cases = {
-      {"enabled", [](Recorder& r) { r.SetEnabled(false); }, [](Recorder& r) { r.SetEnabled(true); }},
+      {"enabled", [](Recorder& r) { r.SetEnabled(false); },
+       [](Recorder& r) { r.SetEnabled(true); }},
       {"object activated", [](Recorder& r) { r.gameObject().SetActive(false); },
        [](Recorder& r) { r.gameObject().SetActive(true); }},
       {"parent activated", [](Recorder& r) { r.gameObject().parent()->SetActive(false); },
@@ -355,9 +361,7 @@ TEST_F(EngineLifecycle, ManyComponentsKeepTheirTurnThroughRemovalsAndSwitches) {
   }
   // The frame sweeps the removals; more than half gone closes the holes.
   for (int i = 1; i < 150; i += 3) test.engine().Destroy(made[i]->gameObject());
-  std::erase_if(expected, [](const std::string& line) {
-    return std::stoi(line) % 3 == 1;
-  });
+  std::erase_if(expected, [](const std::string& line) { return std::stoi(line) % 3 == 1; });
   test.engine().Frame(0.01f);
   Take();
   Make("last");

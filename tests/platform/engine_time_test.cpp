@@ -147,9 +147,18 @@ TEST(EngineScenes, AsyncLoadsReportProgressAndKeepObjectsMarkedToSurvive) {
   engine::Engine& e = test.engine();
   std::vector<std::string> built;
   e.RegisterScene(1, {"three steps",
-                      {[&](engine::Scene& s) { s.CreateObject("first"); built.push_back("a"); },
-                       [&](engine::Scene& s) { s.CreateObject("second"); built.push_back("b"); },
-                       [&](engine::Scene& s) { s.CreateObject("third"); built.push_back("c"); }}});
+                      {[&](engine::Scene& s) {
+                         s.CreateObject("first");
+                         built.push_back("a");
+                       },
+                       [&](engine::Scene& s) {
+                         s.CreateObject("second");
+                         built.push_back("b");
+                       },
+                       [&](engine::Scene& s) {
+                         s.CreateObject("third");
+                         built.push_back("c");
+                       }}});
   engine::GameObject& keeper = test.scene().CreateObject("keeper");
   test.scene().CreateObject("left behind");
   e.DontDestroyOnLoad(keeper);

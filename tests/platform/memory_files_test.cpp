@@ -1,11 +1,10 @@
-#include "platform/MemoryFiles.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
 #include "platform/DiskFiles.h"
+#include "platform/MemoryFiles.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -68,11 +67,10 @@ std::vector<std::string> Transcript(FileStore& files, const fs::path& root) {
   list(root);
   list(backups);
   list(root / "none");
-  lines.push_back(std::string("same file: ") +
-                  (files.SameFile(backups / "minute-1.sav", backups / "." / "minute-1.sav")
-                       ? "yes"
-                       : "no") +
-                  (files.SameFile(backups / "minute-1.sav", save) ? " yes" : " no"));
+  lines.push_back(
+      std::string("same file: ") +
+      (files.SameFile(backups / "minute-1.sav", backups / "." / "minute-1.sav") ? "yes" : "no") +
+      (files.SameFile(backups / "minute-1.sav", save) ? " yes" : " no"));
   files.Remove(backups / "minute-1.sav");
   files.Remove(backups / "never.sav");
   list(backups);

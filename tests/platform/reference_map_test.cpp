@@ -1,10 +1,9 @@
-#include "platform/ReferenceMap.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceMap.h"
 
 namespace {
 

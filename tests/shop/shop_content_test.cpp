@@ -10,8 +10,8 @@
 #include "items/Artifact.h"
 #include "items/InventoryDatabase.h"
 #include "shop/ShopContent.h"
-#include "tutorial/TutorialContent.h"
 #include "support/TestEngine.h"
+#include "tutorial/TutorialContent.h"
 
 namespace {
 

@@ -32,9 +32,7 @@ class CollectableTest : public ::testing::Test {
     drifting->flash = &templates.Flash();
     test.engine().Frame(0.02f);  // the starts
   }
-  ~CollectableTest() override {
-    test.Reset();
-  }
+  ~CollectableTest() override { test.Reset(); }
 
   game::BattleContent content;
   game::BattleTemplates templates;

@@ -30,9 +30,7 @@ class TreeTest : public ::testing::Test {
     }
     test.engine().Frame(0.25f);  // the starts
   }
-  ~TreeTest() override {
-    test.Reset();
-  }
+  ~TreeTest() override { test.Reset(); }
 
   std::vector<int> Shown() const {
     std::vector<int> shown;

@@ -1,13 +1,12 @@
 #include "app/window/RunWindow.h"
 
-#include "app/ScriptFile.h"
-
 #include <fstream>
 #include <iostream>
 #include <memory>
 
 #include "ads/AdsModule.h"
 #include "app/GameSession.h"
+#include "app/ScriptFile.h"
 #include "app/ScriptRunner.h"
 #include "app/window/WindowLoop.h"
 #include "platform/FakeClock.h"

@@ -13,7 +13,9 @@ void RecordingAudio::Play(const AudioSource& source, const std::string& clip, fl
   if (loop) looping_[&source] = volume;
 }
 
-void RecordingAudio::Stop(const AudioSource& source) { looping_.erase(&source); }
+void RecordingAudio::Stop(const AudioSource& source) {
+  looping_.erase(&source);
+}
 
 void RecordingAudio::SetVolume(const AudioSource& source, float volume) {
   if (auto found = looping_.find(&source); found != looping_.end()) found->second = volume;

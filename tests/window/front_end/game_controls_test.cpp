@@ -8,6 +8,7 @@
 #include "app/GameModules.h"
 #include "core/GameManager.h"
 #include "core/Notations.h"
+#include "helpers/ClickWindow.h"
 #include "items/Equipment.h"
 #include "items/EquipmentDisplay.h"
 #include "items/EquipmentManager.h"
@@ -19,7 +20,6 @@
 #include "platform/sdl/WindowFrontEnd.h"
 #include "support/TestEngine.h"
 #include "ui/Settings.h"
-#include "helpers/ClickWindow.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "battle/BattleContent.h"
 #include "battle/BattleTemplates.h"
-#include "ui/GameAssets.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "helpers/SceneBuilding.h"
@@ -15,6 +14,7 @@
 #include "platform/sdl/WindowFrontEnd.h"
 #include "platform/sdl/WorldView.h"
 #include "support/TestEngine.h"
+#include "ui/GameAssets.h"
 
 namespace {
 

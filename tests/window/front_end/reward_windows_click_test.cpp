@@ -10,10 +10,10 @@
 #include "battle/BattleManager.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "helpers/ClickWindow.h"
 #include "platform/RectTransform.h"
 #include "platform/sdl/WindowFrontEnd.h"
 #include "support/TestEngine.h"
-#include "helpers/ClickWindow.h"
 
 namespace {
 

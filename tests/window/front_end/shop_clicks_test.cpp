@@ -4,6 +4,7 @@
 
 #include "app/GameModules.h"
 #include "core/GameManager.h"
+#include "helpers/ClickWindow.h"
 #include "items/ArtifactManager.h"
 #include "items/EquipmentManager.h"
 #include "items/Inventory.h"
@@ -12,7 +13,6 @@
 #include "platform/sdl/WindowFrontEnd.h"
 #include "shop/ShopManager.h"
 #include "support/TestEngine.h"
-#include "helpers/ClickWindow.h"
 
 namespace {
 

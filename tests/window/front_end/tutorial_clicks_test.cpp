@@ -4,12 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameModules.h"
+#include "helpers/ClickWindow.h"
 #include "platform/RectTransform.h"
 #include "platform/sdl/WindowFrontEnd.h"
 #include "support/TestEngine.h"
 #include "tutorial/TutorialManager2.h"
 #include "tutorial/TutorialStep2.h"
-#include "helpers/ClickWindow.h"
 
 namespace {
 
