@@ -176,6 +176,41 @@ struct WindowFrontEnd::Parts {
   }
 };
 
+namespace {
+
+std::string EnvironmentText(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? std::string(name) + "='" + value + "'"
+                                            : std::string(name) + " is not set";
+}
+
+// Why SDL ended on `fallback` (offscreen or dummy) rather than a display:
+// no display was named, or the one named would not open, in which case the
+// display's own driver is asked again for its reason. Video must not be
+// running when this is called.
+std::string NoDisplayMessage(const std::string& fallback) {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool named = (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+  if (!named)
+    return "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set; SDL chose "
+           "its '" +
+           fallback + "' driver); run it on a desktop, or under xvfb-run";
+  std::string reason;
+  const char* displayDriver = (x11 != nullptr && *x11 != '\0') ? "x11" : "wayland";
+  if (SDL_VideoInit(displayDriver) != 0) {
+    reason = SDL_GetError();
+  } else {
+    SDL_VideoQuit();
+    reason = "it opens now";
+  }
+  return "the display cannot be opened (" + EnvironmentText("DISPLAY") + ", " +
+         EnvironmentText("WAYLAND_DISPLAY") + "): SDL chose its '" + fallback +
+         "' driver, and its " + displayDriver + " driver says: " + reason;
+}
+
+}  // namespace
+
 WindowFrontEnd::WindowFrontEnd(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
 WindowFrontEnd::~WindowFrontEnd() = default;
@@ -202,9 +237,11 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowOptions& option
   const std::string driver = SDL_GetCurrentVideoDriver();
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && (chosen == nullptr || *chosen == '\0')) {
-    error =
-        "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
-        "run it on a desktop, or under xvfb-run";
+    // The fallback is let go first: the display's own driver is then tried
+    // once more for the reason it gives.
+    SDL_QuitSubSystem(kVideo);
+    parts->video.started = false;
+    error = NoDisplayMessage(driver);
     return nullptr;
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

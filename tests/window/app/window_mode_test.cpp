@@ -22,15 +22,39 @@ class WindowMode : public ::testing::Test {
   }
   std::filesystem::path File(const std::string& name) const { return folder.path() / name; }
 
+  // A script that plays the title's fade and prints both overlays, so a
+  // test can check they are gone before it reads the picture taken after it.
+  std::filesystem::path TitleShownScript() const {
+    std::ofstream(File("title.script")) << "run 3\nprint canvas/topPanel\n"
+                                        << "print canvas/bottomPanel\n";
+    return File("title.script");
+  }
+
+  // The opacities of the overlays the script printed.
+  static std::vector<float> OverlayAlphas(const std::string& printed) {
+    std::vector<float> alphas;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);)
+      alphas.push_back(nlohmann::json::parse(line)["image"]["color"][3].get<float>());
+    return alphas;
+  }
+
   testing_support::TempFolder folder;
 };
 
 TEST_F(WindowMode, TheFirstScreenshotShowsText) {
-  ChildProcess game(folder.path(), Args({"--screenshot", File("shot.png"), "--after", "1"}),
+  // The title fades in over its first seconds of game time; the picture is
+  // taken once the script's frames have played the fade to its end, however
+  // long the machine takes to draw them.
+  ChildProcess game(folder.path(),
+                    Args({"--script", TitleShownScript(), "--screenshot", File("shot.png")}),
                     kQuiet);
   ASSERT_TRUE(game.started());
   ASSERT_EQ(game.Wait(), 0) << game.err();
   EXPECT_NE(game.err().find("the application quit"), std::string::npos) << game.err();
+  const std::vector<float> overlays = OverlayAlphas(game.out());
+  ASSERT_EQ(overlays.size(), 2u) << game.out();
+  for (const float alpha : overlays) ASSERT_LE(alpha, 0.0f) << "the title is still fading in";
 
   std::string error;
   const auto image = engine::sdl::ReadImageFile(File("shot.png"), error);
@@ -118,9 +142,15 @@ TEST_F(WindowMode, AScriptLineThatCannotRunStopsWithStatusTwo) {
 }
 
 TEST_F(WindowMode, ClosingTheWindowRunsTheQuitCalls) {
+  // The script's line comes out once the window's loop runs, which is when
+  // the game has taken over the signals; the game plays on after it.
+  std::ofstream(File("open.script")) << "frame 0.02\nprint canvas\n";
   for (int signal : {SIGTERM, SIGINT}) {
-    ChildProcess game(folder.path(), Args({}), kQuiet);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ChildProcess game(folder.path(), Args({"--script", File("open.script")}), kQuiet);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (game.out().empty() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_FALSE(game.out().empty()) << "the window never opened\n" << game.err();
     game.Signal(signal);
     EXPECT_EQ(game.Wait(std::chrono::seconds(10)), 0) << strsignal(signal) << "\n" << game.err();
     EXPECT_NE(game.err().find("info: the application quit"), std::string::npos) << game.err();
@@ -136,11 +166,26 @@ TEST_F(WindowMode, AFontThatCannotBeUsedStopsTheStartNamingIt) {
   }
 }
 
-TEST_F(WindowMode, WithoutADisplayTheStartFailsSayingSo) {
-  ChildProcess game(folder.path(), Args({}),
-                    {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy"});
-  EXPECT_EQ(game.Wait(std::chrono::seconds(10)), 1);
-  EXPECT_NE(game.err().find("no display"), std::string::npos) << game.err();
+TEST_F(WindowMode, WithoutADisplayTheStartFailsSayingWhichDriverSdlFellBackTo) {
+  struct Case {
+    std::string display;
+    std::vector<std::string> said;
+  };
+  // No display at all; and one named that nothing serves.
+  const Case cases[] = {
+      {"", {"no display to open the window on", "SDL chose its 'offscreen' driver"}},
+      {":987",
+       {"the display cannot be opened (DISPLAY=':987'", "SDL chose its 'offscreen' driver",
+        "its x11 driver says: "}},
+  };
+  for (const Case& c : cases) {
+    ChildProcess game(
+        folder.path(), Args({}),
+        {"DISPLAY=" + c.display, "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy"});
+    EXPECT_EQ(game.Wait(std::chrono::seconds(10)), 1) << c.display;
+    for (const std::string& words : c.said)
+      EXPECT_NE(game.err().find(words), std::string::npos) << game.err();
+  }
 }
 
 TEST_F(WindowMode, WithoutASoundDeviceTheGamePlaysSilently) {

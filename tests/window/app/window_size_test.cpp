@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,14 @@ float MeanDifference(const std::vector<float>& a, const std::vector<float>& b, i
 class WindowSize : public ::testing::Test {
  protected:
   // The title screen, once its overlays have faded, as a window of `size` shows it.
+  // The fade runs on game time: the script plays it through before the
+  // picture is taken, however slowly the machine draws.
   ImagePixels TitleIn(const std::string& size) {
     const auto file = folder.path() / ("title_" + size + ".png");
+    const auto script = folder.path() / "faded.script";
+    std::ofstream(script) << "run 3.5\n";
     ChildProcess game(folder.path(),
-                      {"--screenshot", file.string(), "--after", "3.5", "--window", size,
+                      {"--script", script.string(), "--screenshot", file.string(), "--window", size,
                        "--data-dir", (folder.path() / "data").string()},
                       {"SDL_AUDIODRIVER=dummy"});
     EXPECT_EQ(game.Wait(), 0) << game.err();
