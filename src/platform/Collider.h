@@ -9,6 +9,23 @@
 
 namespace engine {
 
+// Everything that shapes a collider's fixture. The physics world keeps
+// copies of it to see what changed since it last looked, and takes its
+// fields apart by name where it compares them: a field added here fails to
+// build there until it is compared too. A field that changes the fixture
+// therefore belongs here, not in Collider.
+struct ColliderShape {
+  enum class Shape { Box, Circle };
+
+  Shape shape = Shape::Box;
+  Vector2 size{1, 1};   // box, world units
+  float radius = 0.5f;  // circle, world units
+  Vector2 offset;
+  bool isTrigger = false;
+
+  friend bool operator==(const ColliderShape&, const ColliderShape&) = default;
+};
+
 // The area of a world object that touches and bodies meet: a box or a circle
 // around the object's position, moved by `offset` and scaled by the object's
 // world scale. While enabled on an active object of a running scene it is a
@@ -17,16 +34,9 @@ namespace engine {
 // body, and a collider with no area (zero size, radius or scale) is left
 // out until it has one. A trigger reports overlaps (OnTriggerEnter) and
 // pushes nothing. Field changes reach the physics at the next step.
-class Collider : public ComponentOf<Collider> {
+class Collider : public ComponentOf<Collider>, public ColliderShape {
  public:
   static constexpr std::string_view kTypeName = "Collider";
-  enum class Shape { Box, Circle };
-
-  Shape shape = Shape::Box;
-  Vector2 size{1, 1};   // box, world units
-  float radius = 0.5f;  // circle, world units
-  Vector2 offset;
-  bool isTrigger = false;
 
   // Whether the world point `p` lies inside the area (edges included),
   // ignoring rotation: boxes stay axis-aligned here. Only meaningful on an

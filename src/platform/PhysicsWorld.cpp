@@ -60,6 +60,20 @@ bool SameBits(float a, float b) {
 bool SameBits(Vector2 a, Vector2 b) {
   return SameBits(a.x, b.x) && SameBits(a.y, b.y);
 }
+// Field by field: the bindings name every field, so a field added to
+// either struct fails to build here until it is compared as well.
+bool SameBits(const ColliderShape& a, const ColliderShape& b) {
+  const auto& [shapeA, sizeA, radiusA, offsetA, triggerA] = a;
+  const auto& [shapeB, sizeB, radiusB, offsetB, triggerB] = b;
+  return shapeA == shapeB && SameBits(sizeA, sizeB) && SameBits(radiusA, radiusB) &&
+         SameBits(offsetA, offsetB) && triggerA == triggerB;
+}
+bool SameBits(const RigidbodySettings& a, const RigidbodySettings& b) {
+  const auto& [typeA, massA, dampingA, gravityA, freezeA] = a;
+  const auto& [typeB, massB, dampingB, gravityB, freezeB] = b;
+  return typeA == typeB && SameBits(massA, massB) && SameBits(dampingA, dampingB) &&
+         SameBits(gravityA, gravityB) && freezeA == freezeB;
+}
 bool SameBits(const Transform& a, const Transform& b) {
   static_assert(sizeof(Transform) == 7 * sizeof(float), "a transform is seven floats");
   return std::memcmp(&a, &b, sizeof(Transform)) == 0;
@@ -81,12 +95,7 @@ b2BodyType ToB2(Rigidbody2D::BodyType type) {
 
 struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCallback {
   // What a fixture was built from; any difference rebuilds it.
-  struct ShapeKey {
-    Collider::Shape shape;
-    Vector2 size;
-    float radius;
-    Vector2 offset;
-    bool isTrigger;
+  struct ShapeKey : ColliderShape {
     Vector2 scale;
     friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
   };
@@ -99,47 +108,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     bool freezeRotation = false;
     friend bool operator==(const BodySettings&, const BodySettings&) = default;
   };
-  // A collider's fields as Sync last read them.
-  struct ColliderFields {
-    Collider::Shape shape = Collider::Shape::Box;
-    Vector2 size;
-    float radius = 0;
-    Vector2 offset;
-    bool isTrigger = false;
-
-    ColliderFields() = default;
-    explicit ColliderFields(const Collider& c)
-        : shape(c.shape),
-          size(c.size),
-          radius(c.radius),
-          offset(c.offset),
-          isTrigger(c.isTrigger) {}
-    bool SameAs(const Collider& c) const {
-      return shape == c.shape && SameBits(size, c.size) && SameBits(radius, c.radius) &&
-             SameBits(offset, c.offset) && isTrigger == c.isTrigger;
-    }
-  };
-  // A Rigidbody2D's fields as Sync last read them.
-  struct RigidbodyFields {
-    Rigidbody2D::BodyType bodyType = Rigidbody2D::BodyType::Static;
-    float mass = 0;
-    float linearDamping = 0;
-    float gravityScale = 0;
-    bool freezeRotation = false;
-
-    RigidbodyFields() = default;
-    explicit RigidbodyFields(const Rigidbody2D& rb)
-        : bodyType(rb.bodyType),
-          mass(rb.mass),
-          linearDamping(rb.linearDamping),
-          gravityScale(rb.gravityScale),
-          freezeRotation(rb.freezeRotation) {}
-    bool SameAs(const Rigidbody2D& rb) const {
-      return bodyType == rb.bodyType && SameBits(mass, rb.mass) &&
-             SameBits(linearDamping, rb.linearDamping) && SameBits(gravityScale, rb.gravityScale) &&
-             freezeRotation == rb.freezeRotation;
-    }
-  };
   // Objects deeper than this below their root are always looked at in full.
   static constexpr int kSeenDepth = 4;
   struct Entry;
@@ -151,7 +119,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     Vector2 centre;  // body frame
     Vector2 halfSize;
     float radius = 0;
-    ColliderFields seen;  // see Entry::settled
+    ColliderShape seen;  // the collider's, as Sync last read it; see Entry::settled
   };
   // One object in the world: its body and the shapes of its colliders.
   struct Entry {
@@ -177,7 +145,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     bool settled = false;
     int seenDepth = 0;
     std::array<Transform, kSeenDepth> seenTransforms;
-    RigidbodyFields seenBody;
+    RigidbodySettings seenBody;
   };
   // A trigger entry found during a step, delivered after it.
   struct PendingTrigger {
@@ -244,12 +212,14 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
 
   BodySettings WantedSettings(const Entry& entry) const {
     BodySettings wanted;
-    if (const Rigidbody2D* rb = entry.rigidbody) {
-      wanted.type = ToB2(rb->bodyType);
-      wanted.mass = std::max(rb->mass, kMinimumMass);
-      wanted.linearDamping = rb->linearDamping;
-      wanted.gravityScale = rb->gravityScale;
-      wanted.freezeRotation = rb->freezeRotation;
+    if (entry.rigidbody != nullptr) {
+      const auto& [bodyType, mass, linearDamping, gravityScale, freezeRotation] =
+          static_cast<const RigidbodySettings&>(*entry.rigidbody);
+      wanted.type = ToB2(bodyType);
+      wanted.mass = std::max(mass, kMinimumMass);
+      wanted.linearDamping = linearDamping;
+      wanted.gravityScale = gravityScale;
+      wanted.freezeRotation = freezeRotation;
     }
     return wanted;
   }
@@ -290,8 +260,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     return KeyOf(collider, collider.gameObject().WorldScale());
   }
   static ShapeKey KeyOf(const Collider& collider, Vector3 scale) {
-    return {collider.shape,  collider.size,      collider.radius,
-            collider.offset, collider.isTrigger, {scale.x, scale.y}};
+    return {{static_cast<const ColliderShape&>(collider)}, {scale.x, scale.y}};
   }
 
   void Build(Shape& shape) {
@@ -380,9 +349,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
     for (int i = 0; i < entry.seenDepth; ++i, o = o->parent())
       if (o == nullptr || !SameBits(o->transform, entry.seenTransforms[i])) return false;
     if (o != nullptr) return false;
-    if (entry.rigidbody != nullptr && !entry.seenBody.SameAs(*entry.rigidbody)) return false;
+    if (entry.rigidbody != nullptr && !SameBits(entry.seenBody, *entry.rigidbody)) return false;
     for (const auto& shape : entry.shapes)
-      if (!shape->seen.SameAs(*shape->collider)) return false;
+      if (!SameBits(shape->seen, *shape->collider)) return false;
     return true;
   }
 
@@ -405,8 +374,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2QueryCal
       entry.seenTransforms[depth++] = o->transform;
     }
     entry.seenDepth = depth;
-    if (entry.rigidbody != nullptr) entry.seenBody = RigidbodyFields(*entry.rigidbody);
-    for (const auto& shape : entry.shapes) shape->seen = ColliderFields(*shape->collider);
+    if (entry.rigidbody != nullptr) entry.seenBody = *entry.rigidbody;
+    for (const auto& shape : entry.shapes) shape->seen = *shape->collider;
     entry.settled = true;
   }
 

@@ -9,17 +9,12 @@ namespace engine {
 
 class PhysicsWorld;
 
-// Makes its object a body of the engine's PhysicsWorld; the object's
-// colliders become its shapes. Code may still move the object through its
-// transform: the body is moved along before the next step and keeps its
-// velocity. One Rigidbody2D per object; further ones are ignored.
-//
-// The fields below are read before each physics step (and before each call
-// below), so changes take effect from the next step.
-class Rigidbody2D : public ComponentOf<Rigidbody2D> {
- public:
-  static constexpr std::string_view kTypeName = "Rigidbody2D";
-
+// What a rigidbody's body is set up with. The physics world keeps copies of
+// it to see what changed since it last looked, and takes its fields apart by
+// name where it reads them: a field added here fails to build there until it
+// is read too. A setting of the body therefore belongs here, not in
+// Rigidbody2D.
+struct RigidbodySettings {
   // Dynamic: moved by velocity, forces, gravity and collisions. Kinematic:
   // moved by its velocity and by code only, pushes dynamic bodies, is not
   // pushed. Static: never moves by itself.
@@ -35,6 +30,18 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
   float gravityScale = 1;
   // The body does not turn, and its rotation is never written back.
   bool freezeRotation = false;
+};
+
+// Makes its object a body of the engine's PhysicsWorld; the object's
+// colliders become its shapes. Code may still move the object through its
+// transform: the body is moved along before the next step and keeps its
+// velocity. One Rigidbody2D per object; further ones are ignored.
+//
+// The settings are read before each physics step (and before each call
+// below), so changes take effect from the next step.
+class Rigidbody2D : public ComponentOf<Rigidbody2D>, public RigidbodySettings {
+ public:
+  static constexpr std::string_view kTypeName = "Rigidbody2D";
 
   // Units per second, world frame. While the component is not in the world
   // (disabled, inactive, on a template) the value is kept and given to the
