@@ -45,6 +45,8 @@ int Simulate(const app::Invocation& invocation) {
   app::SimulationOptions options;
   options.hours = invocation.simulateHours;
   options.strategy = invocation.strategy;
+  options.player = invocation.player;
+  options.ads = invocation.simulateAds;
   options.seed = invocation.seed;
   options.outDir = invocation.outDir;
   if (invocation.dataDirGiven) options.dataDir = invocation.dataDir;

@@ -16,7 +16,8 @@ if ! command -v "$formatter" >/dev/null; then
   exit 2
 fi
 
-mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
+# New files count as soon as they exist, before they are added.
+mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
 if [[ "${1:-}" == "--check" ]]; then
   # One run over every file: it reports each place that would change.
   report=$(mktemp)

@@ -28,7 +28,7 @@ TIMELINE_COLUMNS = ("minute", "souls", "ingots", "seeds", "stage", "highestStage
 COUNT_COLUMNS = ("purchases", "reseeds", "tutorialStep")
 EVENT_COLUMNS = ("second", "event", "detail")
 EVENT_KINDS = ("purchase", "unlock", "reseed", "achievement", "tutorialStep", "equip", "ingot",
-               "rewardBreak", "shopRefresh")
+               "rewardBreak", "shopRefresh", "session", "offline", "first")
 WIDTH_PX, HEIGHT_PX, DPI = 1200, 700, 100
 # Past this many minutes the time axis reads in hours.
 HOURS_FROM_MINUTES = 180

@@ -5,6 +5,7 @@
 
 #include "app/DataFolder.h"
 #include "app/ScriptLine.h"
+#include "autoplay/PlayerProfile.h"
 #include "autoplay/Strategy.h"
 
 namespace app {
@@ -84,8 +85,29 @@ Invocation ParseCommandLine(int argc, char** argv) {
       "simulate",
       "A new game played headless by the auto-player, written up as timeline.csv, events.csv, "
       "summary.json and progress.png");
-  simulate->add_option("--hours", result.simulateHours, "Hours of play, at game speed 1")
-      ->check(CLI::Range(0.0, 24.0 * 365))
+  CLI::Option* hours =
+      simulate
+          ->add_option("--hours", result.simulateHours,
+                       "Hours of the player's clock, time away included, at game speed 1")
+          ->check(CLI::Range(0.0, 24.0 * 365))
+          ->capture_default_str();
+  double days = 0;
+  simulate->add_option("--days", days, "Days of the player's clock, instead of --hours")
+      ->check(CLI::Range(0.0, 365.0))
+      ->excludes(hours);
+  simulate
+      ->add_option("--player", result.player,
+                   "When the player has the game open:\n"
+                   "  nonstop: always, from 12:00\n"
+                   "  engaged: sessions of 60 minutes with 30 away between, 08:00 to midnight\n"
+                   "  casual: 10 minutes at 08:00, 12:30, 18:00 and 22:00")
+      ->check(CLI::IsMember(autoplay::PlayerProfile::NameList()))
+      ->capture_default_str();
+  std::string simulateAds = "on";
+  simulate
+      ->add_option("--ads", simulateAds,
+                   "on: the bot takes the reward breaks offered; off: it never takes one")
+      ->check(CLI::IsMember({"on", "off"}))
       ->capture_default_str();
   std::string strategies;
   for (const autoplay::Strategy& strategy : autoplay::Strategies())
@@ -133,6 +155,8 @@ Invocation ParseCommandLine(int argc, char** argv) {
   }
   if (simulate->parsed()) {
     result.mode = Invocation::Mode::Simulate;
+    if (days > 0) result.simulateHours = days * 24;
+    result.simulateAds = simulateAds == "on";
     result.dataDirGiven = !dataDir.empty();
     return result;
   }

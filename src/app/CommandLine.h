@@ -31,6 +31,8 @@ struct Invocation {
   // `simulate`:
   double simulateHours = 8;
   std::string strategy = "balanced";
+  std::string player = "nonstop";
+  bool simulateAds = true;
   std::string outDir = "simulation";
   bool dataDirGiven = false;
   bool quiet = false;

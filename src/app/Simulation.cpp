@@ -11,6 +11,7 @@
 #include "ads/AdsModule.h"
 #include "app/GameSession.h"
 #include "autoplay/AutoPlayRun.h"
+#include "autoplay/PlayerProfile.h"
 #include "autoplay/Strategy.h"
 #include "platform/DiskFiles.h"
 #include "platform/FakeClock.h"
@@ -22,7 +23,9 @@ extern char** environ;
 namespace app {
 namespace {
 
-constexpr const char* kClockStart = "2026-01-01T12:00:00";
+// The player's clock starts on this day, at the time of day its profile
+// starts playing.
+constexpr const char* kClockDay = "2026-01-01T";
 
 // Runs the chart script on the output folder, with no shell between.
 int DrawChart(const std::filesystem::path& script, const std::filesystem::path& folder,
@@ -55,6 +58,13 @@ int RunSimulation(const SimulationOptions& options, std::ostream& progress, std:
            << autoplay::StrategyNames() << "\n";
     return 2;
   }
+  const std::optional<autoplay::PlayerProfile> player =
+      autoplay::PlayerProfile::Find(options.player);
+  if (!player) {
+    errors << "grovewarden: no player '" << options.player << "'; the players are "
+           << autoplay::PlayerProfile::Names() << "\n";
+    return 2;
+  }
   // Without a folder of the caller's, the bot plays in a fresh one held in
   // memory (its saves every three seconds cost nothing of the disk's), and
   // the folder it ends with is written out as OUT/data.
@@ -73,7 +83,8 @@ int RunSimulation(const SimulationOptions& options, std::ostream& progress, std:
   if (ownFolder)
     memory = std::make_shared<engine::MemoryFiles>(dataDir, engine::DiskFiles::Flushed());
 
-  engine::FakeClock clock(*engine::DateTime::ParseIso(kClockStart, engine::DateTime::Kind::Local),
+  engine::FakeClock clock(*engine::DateTime::ParseIso(std::string(kClockDay) + player->dayStart(),
+                                                      engine::DateTime::Kind::Local),
                           engine::TimeSpan::Zero());
   SessionOptions sessionOptions{dataDir, options.seed, 2};
   // The folder is the bot's, not a player's: a caller's folder on the disk
@@ -90,9 +101,18 @@ int RunSimulation(const SimulationOptions& options, std::ostream& progress, std:
 
   autoplay::AutoPlayRun run(
       *strategy, [&session](engine::Engine& engine) { return session.modules().GoBack(engine); });
+  run.bot().TakeRewardBreaks(options.ads);
+  const autoplay::Application application{
+      [&session] { session.Quit(); },
+      [&session]() -> engine::Engine& {
+        session.Launch();
+        return session.engine();
+      },
+      [&session](engine::Engine& engine) { return session.modules().State(engine); }};
   const double totalSeconds = options.hours * 3600;
   const auto began = std::chrono::steady_clock::now();
-  run.Play(session.engine(), clock, totalSeconds, progress, options.quiet);
+  run.Play(session.engine(), clock, player->SessionsWithin(totalSeconds), application, progress,
+           options.quiet);
   session.Quit();
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

@@ -8,8 +8,13 @@
 namespace app {
 
 struct SimulationOptions {
+  // The length of the player's clock, time away included.
   double hours = 8;
   std::string strategy = "balanced";
+  // When the player has the game open; see autoplay::PlayerProfile.
+  std::string player = "nonstop";
+  // Off: the bot takes no reward break.
+  bool ads = true;
   uint64_t seed = 1;
   std::filesystem::path outDir = "simulation";
   // The game's data folder, played on as it is; empty: a fresh one, so that
@@ -21,7 +26,9 @@ struct SimulationOptions {
 };
 
 // `grovewarden simulate`: a new game played headless by the auto-player for
-// the hours asked, at game speed 1 in frames of 1/60 s, written up in
+// the hours asked, at game speed 1 in frames of 1/60 s, in the sessions of
+// the player asked for (quitting and launching the game between them, the
+// clock moved on), written up in
 // outDir as timeline.csv, events.csv, summary.json and progress.png. A bar
 // on `progress` shows the simulated time and the time left. Returns the
 // process's exit status.

@@ -99,6 +99,24 @@ void AutoPlayer::AfterFrame(engine::Engine& engine, double second) {
   if (plan_.busy()) plan_.Advance(engine, second);
 }
 
+void AutoPlayer::Returned(double awaySeconds) {
+  // Every object of the old scene is gone with it.
+  plan_.Drop();
+  controls_ = Controls();
+  kept_ = GameView::Kept();
+  comparison_ = engine::ObjectHandle();
+  markers_.clear();
+  markersGathered_ = false;
+  lastMarkerTarget_ = nullptr;
+  overlaySince_ = -1;
+  // A run is judged by its time of play: the night away is not a slow hour.
+  runStartSecond_ += awaySeconds;
+  nextDecision_ = now_ + awaySeconds;
+  nextSample_ += awaySeconds;
+  nextIngotLook_ += awaySeconds;
+  nextReseedLook_ += awaySeconds;
+}
+
 void AutoPlayer::Record(GameView& view, double second) {
   Snapshot now;
   runBest_ = std::max(runBest_, view.stage());
@@ -160,6 +178,13 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
     });
     return true;
   }
+  // Back from time away, a player who takes reward breaks doubles the souls.
+  if (rewardBreaks_ && Visible(engine, "offlineWatch")) {
+    plan_.Tap("offlineWatch").Then([this](bool tapped, engine::Engine&) {
+      if (tapped) record_.Event(now_, "rewardBreak", "doubles the souls of the time away");
+    });
+    return true;
+  }
   for (const char* close : {"adErrorClose", "saveNoticeClose", "offlineClose", "refreshDecline"})
     if (Visible(engine, close)) {
       plan_.Tap(close);
@@ -182,9 +207,10 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
     }
     return true;
   }
-  for (const char* watch : {"gameSpeedWatch", "seedWatch"})
+  for (const auto& [watch, close] :
+       {std::pair{"gameSpeedWatch", "gameSpeedClose"}, std::pair{"seedWatch", "seedClose"}})
     if (Visible(engine, watch)) {
-      plan_.Tap(watch);
+      plan_.Tap(rewardBreaks_ ? watch : close);
       return true;
     }
   // A comparison window, opened to wear a relic (the bot opens it only for that).
@@ -400,7 +426,7 @@ bool AutoPlayer::SpendSeeds(GameView& view) {
 }
 
 bool AutoPlayer::WatchRewardBreaks(engine::Engine& engine, GameView& view) {
-  if (view.tutorialStep() != 0) return false;
+  if (!rewardBreaks_ || view.tutorialStep() != 0) return false;
   if (view.SpeedBoostOffered() && Visible(engine, "gameSpeedButton")) {
     plan_.Tap("gameSpeedButton");
     return true;

@@ -33,8 +33,17 @@ class AutoPlayer {
 
   AutoPlayer(Strategy strategy, RunRecorder& record, GoBack goBack);
 
-  // Called after every frame with the game time since the start.
+  // Off: the bot never takes a reward break (no speed boost, no seed gift,
+  // no doubled souls from time away), as a player who skips ads.
+  void TakeRewardBreaks(bool take) { rewardBreaks_ = take; }
+
+  // Called after every frame with the player's clock, in seconds since the
+  // start.
   void AfterFrame(engine::Engine& engine, double second);
+  // The game was closed for `awaySeconds` and has just been launched again:
+  // what the bot knew of the old scene is let go, and the time away does not
+  // count as time of the run.
+  void Returned(double awaySeconds);
 
  private:
   void Decide(engine::Engine& engine, GameView& view, double second);
@@ -77,6 +86,7 @@ class AutoPlayer {
   double nextSample_ = 0;
   double runStartSecond_ = 0;
   bool reseedWanted_ = false;
+  bool rewardBreaks_ = true;
   int runBest_ = 0;  // the highest stage this run stood on
   bool firstRitualSeen_ = false;
   double now_ = 0;

@@ -80,7 +80,7 @@ void RunRecorder::Sample(const Snapshot& now) {
   if (timeline_.empty())
     timeline_ =
         "minute,souls,ingots,seeds,stage,highestStage,soulsPerSecond,purchases,reseeds,"
-        "tutorialStep\n";
+        "tutorialStep,playing\n";
   if (now.tutorialStep != seenTutorialStep_) {
     if (seenTutorialStep_ != -1 || now.tutorialStep != 0)
       Event(now.second, "tutorialStep",
@@ -105,20 +105,48 @@ void RunRecorder::Sample(const Snapshot& now) {
   while (now.second + 1e-9 >= nextMinute_ * 60.0) {
     // Souls earned this minute: what the balance gained plus what was spent;
     // a reseed's emptying reads as nothing earned.
-    engine::LargeNumber earned = now.souls - minuteStartSouls_ + soulsSpentThisMinute_;
+    // The souls the time away paid are not this minute's income.
+    engine::LargeNumber earned =
+        now.souls - minuteStartSouls_ + soulsSpentThisMinute_ - soulsFromAwayThisMinute_;
     if (earned < engine::LargeNumber(0) || nextMinute_ == 0) earned = 0;
-    const engine::LargeNumber perSecond = earned / engine::LargeNumber(60.0);
-    timeline_ += std::to_string(nextMinute_) + "," + now.souls.ToString() + "," +
-                 now.ingots.ToString() + "," + now.seeds.ToString() + "," +
-                 std::to_string(now.stage) + "," + std::to_string(now.highestStage) + "," +
-                 perSecond.ToString("F2") + "," + std::to_string(summary_.purchases) + "," +
-                 std::to_string(summary_.reseeds) + "," + std::to_string(now.tutorialStep) + "\n";
+    AddMinuteRow(now, earned / engine::LargeNumber(60.0), true);
     minuteStartSouls_ = now.souls;
-    soulsSpentThisMinute_ = 0;
-    ++nextMinute_;
   }
   summary_.simulatedSeconds = now.second;
   last_ = now;
+}
+
+void RunRecorder::AddMinuteRow(const Snapshot& now, const engine::LargeNumber& perSecond,
+                               bool playing) {
+  timeline_ += std::to_string(nextMinute_) + "," + now.souls.ToString() + "," +
+               now.ingots.ToString() + "," + now.seeds.ToString() + "," +
+               std::to_string(now.stage) + "," + std::to_string(now.highestStage) + "," +
+               perSecond.ToString("F2") + "," + std::to_string(summary_.purchases) + "," +
+               std::to_string(summary_.reseeds) + "," + std::to_string(now.tutorialStep) + "," +
+               (playing ? "1" : "0") + "\n";
+  soulsSpentThisMinute_ = 0;
+  soulsFromAwayThisMinute_ = 0;
+  ++nextMinute_;
+}
+
+void RunRecorder::Away(double from, double to) {
+  if (to <= from) return;
+  if (last_) {
+    Snapshot left = *last_;
+    while (to + 1e-9 >= nextMinute_ * 60.0) {
+      left.second = nextMinute_ * 60.0;
+      AddMinuteRow(left, engine::LargeNumber(0), false);
+    }
+    minuteStartSouls_ = left.souls;
+  }
+  // Waits and stalls are measured in time of play.
+  const double away = to - from;
+  lastPurchaseSecond_ += away;
+  lastProgressSecond_ += away;
+}
+
+void RunRecorder::OfflinePaid(const engine::LargeNumber& souls) {
+  soulsFromAwayThisMinute_ += souls;
 }
 
 void RunRecorder::Finish() {

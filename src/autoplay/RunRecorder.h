@@ -56,6 +56,14 @@ class RunRecorder {
   void FirstRitualOffered(double second);
   // The game as it stands; called every game second, in order.
   void Sample(const Snapshot& now);
+  // The player closed the game at `from` and opens it again at `to`
+  // (seconds of the player's clock): the timeline's minutes between are
+  // written as the game was left, with no play in them, and the time away
+  // counts as neither a wait nor a stall.
+  void Away(double from, double to);
+  // Souls the time away paid on return: they go into the record as what the
+  // time away earned, not into the minute's income.
+  void OfflinePaid(const engine::LargeNumber& souls);
   // Closes the record at the last sample.
   void Finish();
 
@@ -71,6 +79,7 @@ class RunRecorder {
 
  private:
   void CountWait(double from, double to);
+  void AddMinuteRow(const Snapshot& now, const engine::LargeNumber& perSecond, bool playing);
 
   std::string timeline_;
   std::string events_;
@@ -78,6 +87,7 @@ class RunRecorder {
   std::optional<Snapshot> last_;
   engine::LargeNumber minuteStartSouls_;
   engine::LargeNumber soulsSpentThisMinute_;
+  engine::LargeNumber soulsFromAwayThisMinute_;
   int nextMinute_ = 0;
   double lastPurchaseSecond_ = 0;
   double lastProgressSecond_ = 0;

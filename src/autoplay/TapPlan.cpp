@@ -46,4 +46,10 @@ void TapPlan::Finish(bool tappedAll, engine::Engine& engine) {
   if (done) done(tappedAll, engine);
 }
 
+void TapPlan::Drop() {
+  steps_.clear();
+  done_ = nullptr;
+  awaitingDone_ = false;
+}
+
 }  // namespace autoplay

@@ -33,6 +33,9 @@ class TapPlan {
   TapPlan& Then(Done done);
 
   bool busy() const { return !steps_.empty() || awaitingDone_; }
+  // Forgets the steps left and what was to follow them, as when the game
+  // closes under the finger.
+  void Drop();
   // Carries out the next step; call once after every frame, with the game
   // time.
   void Advance(engine::Engine& engine, double second);

@@ -63,10 +63,10 @@ TEST(RunRecorder, WritesARowAMinuteWithTheIncomeEarnedAndEveryRunsHighestStage) 
   ASSERT_EQ(timeline.size(), 5u);  // header and minutes 0 to 3
   EXPECT_EQ(timeline[0],
             "minute,souls,ingots,seeds,stage,highestStage,soulsPerSecond,purchases,reseeds,"
-            "tutorialStep");
-  EXPECT_EQ(timeline[2], "1,120,0,0,50,50,2.00,0,0,0");
-  EXPECT_EQ(timeline[3], "2,180,0,0,50,50,2.00,1,0,0");
-  EXPECT_EQ(timeline[4], "3,300,0,0,10,10,2.00,1,1,0");
+            "tutorialStep,playing");
+  EXPECT_EQ(timeline[2], "1,120,0,0,50,50,2.00,0,0,0,1");
+  EXPECT_EQ(timeline[3], "2,180,0,0,50,50,2.00,1,0,0,1");
+  EXPECT_EQ(timeline[4], "3,300,0,0,10,10,2.00,1,1,0,1");
 
   const std::vector<std::string> events = Lines(record.EventsCsv());
   ASSERT_EQ(events.size(), 3u);
@@ -79,6 +79,29 @@ TEST(RunRecorder, WritesARowAMinuteWithTheIncomeEarnedAndEveryRunsHighestStage) 
   EXPECT_EQ(summary["runHighestStages"], nlohmann::json::array({50, 10}));
   EXPECT_EQ(summary["wallSeconds"], 1.5);
   EXPECT_TRUE(summary["tutorialOverSecond"] == 0);
+}
+
+TEST(RunRecorder, TimeAwayIsMinutesWithoutPlayAndCountsAsNeitherWaitNorIncome) {
+  RunRecorder record;
+  // Plays two minutes at 1 soul a second, away from 120 s to 420 s, and
+  // comes back to 5,000 souls the time away paid, then plays a minute more.
+  for (int s = 0; s <= 120; ++s) record.Sample(At(s, s, 5, 0));
+  record.Away(120, 420);
+  record.OfflinePaid(5000);
+  for (int s = 421; s <= 480; ++s) record.Sample(At(s, 5120 + (s - 420), 6, 0));
+  record.Finish();
+
+  const std::vector<std::string> timeline = Lines(record.TimelineCsv());
+  ASSERT_EQ(timeline.size(), 10u);  // header and minutes 0 to 8
+  EXPECT_EQ(timeline[3], "2,120,0,0,5,5,1.00,0,0,0,1");
+  for (int minute = 3; minute <= 7; ++minute)
+    EXPECT_EQ(timeline[static_cast<std::size_t>(minute) + 1],
+              std::to_string(minute) + ",120,0,0,5,5,0.00,0,0,0,0")
+        << "as the game was left, with no play";
+  EXPECT_EQ(timeline[9], "8,5180,0,0,6,6,1.00,0,0,0,1") << "what the time away paid is not income";
+  // No purchase at all: the wait is the time of play, not of the clock.
+  EXPECT_DOUBLE_EQ(record.summary().longestWaitWithoutPurchaseSeconds, 180);
+  EXPECT_DOUBLE_EQ(record.summary().longestStageStallSeconds, 120);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #     the tutorial's battle; another strategy runs too.
 #   MODE=pacing: eight hours with the default strategy and seed 1 meet the
 #     pacing the content is tuned for.
+#   MODE=sessions: an engaged player quits, is away and comes back: the record
+#     has the sessions, what the time away paid and every minute of the clock;
+#     a player who skips ads takes no reward break.
 file(REMOVE_RECURSE ${WORK_DIR})
 
 function(simulate out)
@@ -93,6 +96,43 @@ elseif(MODE STREQUAL "pacing")
   if(problems)
     message(FATAL_ERROR "the pacing of eight hours is off:\n${problems}\n${summary}")
   endif()
+elseif(MODE STREQUAL "sessions")
+  # An engaged player: an hour of play, half an hour away, then play again;
+  # twice, for the same files. A player who skips ads takes no reward break.
+  simulate(${WORK_DIR}/a --hours 1.75 --player engaged --seed 3)
+  simulate(${WORK_DIR}/b --hours 1.75 --player engaged --seed 3)
+  foreach(name timeline.csv events.csv)
+    file(SHA256 ${WORK_DIR}/a/${name} first)
+    file(SHA256 ${WORK_DIR}/b/${name} second)
+    if(NOT first STREQUAL second)
+      message(FATAL_ERROR "${name} differs between two engaged runs of seed 3")
+    endif()
+  endforeach()
+  file(READ ${WORK_DIR}/a/events.csv events)
+  foreach(words "\n0.00,session,start" "\n3600.00,session,end" "\n5400.00,session,start"
+                "\n5400.02,offline," "\n6300.00,session,end" ",first,ritual Whispered Offering\n"
+                ",first,relicSlot 1\n")
+    string(FIND "${events}" "${words}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "events.csv has no '${words}':\n${events}")
+    endif()
+  endforeach()
+  # A row for every minute of the clock: 60 played, 30 away, 15 played.
+  file(STRINGS ${WORK_DIR}/a/timeline.csv rows)
+  list(LENGTH rows count)
+  if(NOT count EQUAL 107)
+    message(FATAL_ERROR "timeline.csv has ${count} lines, not a header and minutes 0 to 105")
+  endif()
+  list(GET rows 70 away)
+  list(GET rows 100 back)
+  if(NOT away MATCHES ",0$" OR NOT back MATCHES ",1$")
+    message(FATAL_ERROR "minute 69 should be away and minute 99 played:\n${away}\n${back}")
+  endif()
+  simulate(${WORK_DIR}/no_ads --hours 0.75 --ads off --seed 3)
+  file(READ ${WORK_DIR}/no_ads/events.csv events)
+  if(events MATCHES ",rewardBreak,")
+    message(FATAL_ERROR "a reward break taken with --ads off:\n${events}")
+  endif()
 else()
-  message(FATAL_ERROR "MODE must be same_seed or pacing")
+  message(FATAL_ERROR "MODE must be same_seed, pacing or sessions")
 endif()
