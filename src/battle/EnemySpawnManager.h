@@ -9,7 +9,10 @@ namespace game {
 
 // A periodic spawner: whenever its timer runs out it places an unscaled
 // copy of `enemy` at the ground spawn point, outside the stage's count.
-// Whether a scene uses one is the scene's choice.
+// Whether a scene uses one is the scene's choice, and no scene of the game
+// builds one today: the component is kept because the battle's design has
+// it as an authored option beside the stages (an endless trickle of
+// enemies for a scene that wants one), and its test keeps it working.
 class EnemySpawnManager : public engine::ComponentOf<EnemySpawnManager> {
  public:
   static constexpr std::string_view kTypeName = "EnemySpawnManager";
