@@ -78,7 +78,7 @@ void AutoPlayer::AfterFrame(engine::Engine& engine, double second) {
   now_ = second;
   // The frame just run may have changed anything.
   controls_.SceneMayHaveChanged();
-  GameView view(engine, &kept_);
+  GameView view(engine, &sumsAndFinds_);
   // The first ritual is offered once its unlock can be tapped and paid for.
   if (!firstRitualSeen_ && view.FirstRitualAffordable() &&
       Visible(engine, "ritualRow0/unlockButton")) {
@@ -103,7 +103,7 @@ void AutoPlayer::Returned(double awaySeconds) {
   // Every object of the old scene is gone with it.
   plan_.Drop();
   controls_ = Controls();
-  kept_ = GameView::Kept();
+  sumsAndFinds_ = GameView::SumsAndFinds();
   comparison_ = engine::ObjectHandle();
   markers_.clear();
   markersGathered_ = false;

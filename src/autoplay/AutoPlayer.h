@@ -102,7 +102,7 @@ class AutoPlayer {
   // nothing else.
   engine::ObjectHandle comparison_;
   // What the views of each frame worked out, for the next to use again.
-  GameView::Kept kept_;
+  GameView::SumsAndFinds sumsAndFinds_;
 };
 
 }  // namespace autoplay

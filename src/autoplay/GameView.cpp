@@ -126,16 +126,16 @@ int GameView::tutorialStep() const {
   return game::TutorialManager2::instance ? game::TutorialManager2::instance->CurrentStep() : 0;
 }
 
-GameView::Kept::Row* GameView::KeptRow(std::size_t row) const {
-  if (kept_ == nullptr) return nullptr;
-  if (kept_->rituals.size() <= row) kept_->rituals.resize(row + 1);
-  return &kept_->rituals[row];
+GameView::SumsAndFinds::Row* GameView::RowSums(std::size_t row) const {
+  if (sumsAndFinds_ == nullptr) return nullptr;
+  if (sumsAndFinds_->rituals.size() <= row) sumsAndFinds_->rituals.resize(row + 1);
+  return &sumsAndFinds_->rituals[row];
 }
 
-GameView::Kept::Slot* GameView::KeptSlot(std::size_t slot) const {
-  if (kept_ == nullptr) return nullptr;
-  if (kept_->gear.size() <= slot) kept_->gear.resize(slot + 1);
-  return &kept_->gear[slot];
+GameView::SumsAndFinds::Slot* GameView::SlotSums(std::size_t slot) const {
+  if (sumsAndFinds_ == nullptr) return nullptr;
+  if (sumsAndFinds_->gear.size() <= slot) sumsAndFinds_->gear.resize(slot + 1);
+  return &sumsAndFinds_->gear[slot];
 }
 
 LargeNumber GameView::income() const {
@@ -144,8 +144,8 @@ LargeNumber GameView::income() const {
     for (std::size_t i = 0; i < rituals->ritualDisplays.size(); ++i) {
       const game::RitualDisplay& row = *rituals->ritualDisplays[i];
       if (!row.isUnlocked) continue;
-      Kept::Row* kept = KeptRow(i);
-      total += Reckon(kept != nullptr ? &kept->perSecond : nullptr,
+      SumsAndFinds::Row* sums = RowSums(i);
+      total += Reckon(sums != nullptr ? &sums->perSecond : nullptr,
                       std::pair(row.currentIncomeAmount, row.currentRitualTime),
                       [&] { return RitualIncome(row); });
     }
@@ -158,26 +158,26 @@ std::vector<PurchaseOption> GameView::SoulPurchases(const LargeNumber& totalInco
     for (std::size_t i = 0; i < rituals->ritualDisplays.size(); ++i) {
       const game::RitualDisplay& row = *rituals->ritualDisplays[i];
       if (!row.gameObject().activeInHierarchy() || row.ritual == nullptr) continue;
-      Kept::Row* kept = KeptRow(i);
+      SumsAndFinds::Row* sums = RowSums(i);
       PurchaseOption option;
       option.row = static_cast<int>(i);
       const LargeNumber& price = row.isUnlocked ? row.currentRitualCost : row.currentUnlockCost;
-      option.log10Price = Reckon(kept != nullptr ? &kept->log10Price : nullptr, price,
+      option.log10Price = Reckon(sums != nullptr ? &sums->log10Price : nullptr, price,
                                  [&] { return Log10(price); });
       LargeNumber added;
       if (!row.isUnlocked) {
         option.kind = PurchaseOption::Kind::RitualUnlock;
-        added = Reckon(kept != nullptr ? &kept->perSecond : nullptr,
+        added = Reckon(sums != nullptr ? &sums->perSecond : nullptr,
                        std::pair(row.currentIncomeAmount, row.currentRitualTime),
                        [&] { return RitualIncome(row); });
       } else {
         option.kind = PurchaseOption::Kind::RitualLevel;
-        added = Reckon(kept != nullptr ? &kept->increasePerSecond : nullptr,
+        added = Reckon(sums != nullptr ? &sums->increasePerSecond : nullptr,
                        std::pair(row.currentRitualIncomeIncrease, row.currentRitualTime), [&] {
                          return PerSecond(row.currentRitualIncomeIncrease, row.currentRitualTime);
                        });
       }
-      option.gain = Reckon(kept != nullptr ? &kept->gain : nullptr, std::pair(added, totalIncome),
+      option.gain = Reckon(sums != nullptr ? &sums->gain : nullptr, std::pair(added, totalIncome),
                            [&] { return (added / totalIncome).ToDouble(); });
       options.push_back(option);
     }
@@ -188,12 +188,12 @@ std::vector<PurchaseOption> GameView::SoulPurchases(const LargeNumber& totalInco
       const game::Equipment* item = gear->currentEquipment[slot].get();
       // Starting gear takes no levels.
       if (item == nullptr || item->tier == game::ItemTier::DEFAULT) continue;
-      Kept::Slot* kept = KeptSlot(static_cast<std::size_t>(slot));
+      SumsAndFinds::Slot* sums = SlotSums(static_cast<std::size_t>(slot));
       PurchaseOption option;
       option.kind = PurchaseOption::Kind::GearLevel;
       option.row = slot;
       option.log10Price =
-          Reckon(kept != nullptr ? &kept->log10Price : nullptr, item->currentTempUpgradeCost,
+          Reckon(sums != nullptr ? &sums->log10Price : nullptr, item->currentTempUpgradeCost,
                  [&] { return Log10(item->currentTempUpgradeCost); });
       // Everything GearGain and the number of levels read.
       GearInputs inputs;
@@ -203,7 +203,7 @@ std::vector<PurchaseOption> GameView::SoulPurchases(const LargeNumber& totalInco
         inputs[game::kHeroStats.size() + i] = totals[i];
       }
       inputs.back() = gear->numberOfUpgrades;
-      option.gain = Reckon(kept != nullptr ? &kept->gain : nullptr, inputs, [&] {
+      option.gain = Reckon(sums != nullptr ? &sums->gain : nullptr, inputs, [&] {
         return GearGain(*item, totals) * gear->numberOfUpgrades.ToDouble();
       });
       options.push_back(option);
@@ -254,12 +254,12 @@ bool GameView::RitualAmountIsOne() const {
 }
 
 game::ReseedManager* GameView::Reseed() const {
-  if (kept_ != nullptr && kept_->reseedObject) return kept_->reseed;
+  if (sumsAndFinds_ != nullptr && sumsAndFinds_->reseedObject) return sumsAndFinds_->reseed;
   auto managers = engine_.FindObjectsOfType<game::ReseedManager>(true);
   game::ReseedManager* reseed = managers.empty() ? nullptr : managers.front();
-  if (kept_ != nullptr && reseed != nullptr) {
-    kept_->reseedObject = engine::ObjectHandle(&reseed->gameObject());
-    kept_->reseed = reseed;
+  if (sumsAndFinds_ != nullptr && reseed != nullptr) {
+    sumsAndFinds_->reseedObject = engine::ObjectHandle(&reseed->gameObject());
+    sumsAndFinds_->reseed = reseed;
   }
   return reseed;
 }

@@ -50,7 +50,7 @@ class GameView {
 
   // What the views work out that their owner keeps from one view to the
   // next, so that the next need not walk the scene or reckon again.
-  struct Kept {
+  struct SumsAndFinds {
     // Found by a walk over the scene and kept while its object lasts: a
     // scene holds one, made with the scene, and an object's components stay
     // until it goes.
@@ -73,8 +73,9 @@ class GameView {
     std::vector<Slot> gear;
   };
 
-  // `kept`, when given, must outlive the view.
-  explicit GameView(engine::Engine& engine, Kept* kept = nullptr) : engine_(engine), kept_(kept) {}
+  // `sumsAndFinds`, when given, must outlive the view.
+  explicit GameView(engine::Engine& engine, SumsAndFinds* sumsAndFinds = nullptr)
+      : engine_(engine), sumsAndFinds_(sumsAndFinds) {}
 
   engine::Engine& engine() const { return engine_; }
 
@@ -136,12 +137,12 @@ class GameView {
 
  private:
   game::ReseedManager* Reseed() const;
-  // The kept sums of a ritual row or an equipment slot; null without kept_.
-  Kept::Row* KeptRow(std::size_t row) const;
-  Kept::Slot* KeptSlot(std::size_t slot) const;
+  // The kept sums of a ritual row or an equipment slot; null without sumsAndFinds_.
+  SumsAndFinds::Row* RowSums(std::size_t row) const;
+  SumsAndFinds::Slot* SlotSums(std::size_t slot) const;
 
   engine::Engine& engine_;
-  Kept* kept_;
+  SumsAndFinds* sumsAndFinds_;
 };
 
 }  // namespace autoplay

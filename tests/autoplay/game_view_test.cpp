@@ -18,7 +18,7 @@ namespace {
 
 // What the views keep of the scene between them must follow it: a reseed
 // manager removed and built again is the new one, and none is none.
-TEST(GameViewKept, AReseedManagerRemovedIsLookedForAgain) {
+TEST(GameViewSumsAndFinds, AReseedManagerRemovedIsLookedForAgain) {
   testing_support::TestEngine test;
   engine::Scene& scene = test.scene();
   scene.CreateObject("GameManager").AddComponent<game::GameManager>();
@@ -28,7 +28,7 @@ TEST(GameViewKept, AReseedManagerRemovedIsLookedForAgain) {
   test.Frames(1, 0.02f);
   battle.stageNumber = 40;
 
-  autoplay::GameView::Kept kept;
+  autoplay::GameView::SumsAndFinds kept;
   const engine::LargeNumber reward = autoplay::GameView(test.engine(), &kept).ReseedReward();
   EXPECT_GT(reward, engine::LargeNumber(0));
   EXPECT_EQ(kept.reseed, first);
@@ -46,7 +46,7 @@ TEST(GameViewKept, AReseedManagerRemovedIsLookedForAgain) {
 // The sums kept from one view to the next are what a view without them
 // works out, frame after frame, while the bot's purchases change prices,
 // incomes, gear and the hero's stats.
-TEST(GameViewKept, SoulPurchasesAreWhatAViewWorksOutAfresh) {
+TEST(GameViewSumsAndFinds, SoulPurchasesAreWhatAViewWorksOutAfresh) {
   testing_support::TempFolder folder;
   engine::FakeClock clock(
       *engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
@@ -64,7 +64,7 @@ TEST(GameViewKept, SoulPurchasesAreWhatAViewWorksOutAfresh) {
       autoplay::Strategies().front(), record,
       [&session](engine::Engine& engine) { return session.modules().GoBack(engine); });
   engine::Engine& engine = session.engine();
-  autoplay::GameView::Kept kept;
+  autoplay::GameView::SumsAndFinds kept;
   bool gearWeighed = false;
   for (int frame = 1; frame <= 40 * 60; ++frame) {
     clock.Advance(1.0 / 60);
