@@ -9,26 +9,22 @@ content/sprites/items/.
 
 One silhouette per kind of item (a blade, a shield, a lantern, ...) is painted in the material
 of its tier: plain bark for starting gear, living green and amber for the first tier, soul-lit
-steel for the second; relics are small soul-lit or gilded charms. It draws with the kit of
-tools/make_sprites.py, so the guarantees are the same: standard library only, one random
+steel for the second; relics are small soul-lit or gilded charkit. It draws with the kit of
+tools/drawkit.py, so the guarantees are the same: standard library only, one random
 generator per icon seeded from its name, byte-identical output on a rerun.
 """
 
-import fnmatch
-import os
-import random
 import sys
-import zlib
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_sprites as ms  # noqa: E402  (the shared drawing kit)
-from make_sprites import (  # noqa: E402
+import drawkit as kit  # the shared drawing kit
+from drawkit import (  # noqa: F401
+    Catalogue, run,
     ASH, BARK, DEEP, EMBER, GOLD, LEAF, MOSS, NIGHT, PARCHMENT, SOUL, Canvas, almond, box,
     circle, ellipse, fill, glow, lit, mix, mote, paint, polyline, segment, smooth_union,
     subtract, union, with_alpha)
 
 SIZE = 64
-ICONS = {}
+CATALOGUE = Catalogue()
 
 # The material of each tier: the body colour, and the glow that marks its worth (none for
 # starting gear, which must look humble beside anything bought).
@@ -43,7 +39,7 @@ MATERIALS = {
 
 def icon(name):
     def deco(fn):
-        ICONS["items/" + name] = fn
+        CATALOGUE.add("items/" + name, SIZE, SIZE, fn)
         return fn
     return deco
 
@@ -180,7 +176,7 @@ for _kind in KINDS:
     for _tier in GEAR_TIERS:
         if _kind == "wand" and _tier in ("default", "tier_one_b"):
             continue
-        ICONS["items/%s_%s" % (_kind, _tier)] = draw_gear(_kind, _tier)
+        CATALOGUE.add("items/%s_%s" % (_kind, _tier), SIZE, SIZE, draw_gear(_kind, _tier))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -233,32 +229,8 @@ def draw_relic(kind, tier):
 
 for _kind in RELIC_KINDS:
     for _tier in ("tier_one", "tier_three"):
-        ICONS["items/relic_%s_%s" % (_kind, _tier)] = draw_relic(_kind, _tier)
-
-
-def render(name):
-    c = Canvas(SIZE, SIZE)
-    ICONS[name](c, random.Random(zlib.crc32(name.encode("utf-8"))))
-    path = os.path.join(ms.SPRITE_DIR, *name.split("/")) + ".png"
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    ms.write_png(path, SIZE, SIZE, c.to_rgba_bytes())
-    return path
-
-
-def main(args):
-    if args == ["--list"]:
-        print("\n".join(sorted(ICONS)))
-        return 0
-    names = sorted(ICONS)
-    if args:
-        names = [n for n in names if any(fnmatch.fnmatch(n, a) for a in args)]
-        if not names:
-            print("no icon matches " + " ".join(args), file=sys.stderr)
-            return 1
-    for name in names:
-        print(os.path.relpath(render(name), ms.ROOT))
-    return 0
+        CATALOGUE.add("items/relic_%s_%s" % (_kind, _tier), SIZE, SIZE, draw_relic(_kind, _tier))
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(run(CATALOGUE, sys.argv[1:], __doc__))

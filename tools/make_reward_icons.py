@@ -14,31 +14,27 @@ content/sprites/:
     python3 tools/make_reward_icons.py --list       the registered names
 
 Goals are medallions: a round plate of their category's colour with its sign in the middle,
-so a row reads at a glance. It draws with the kit of tools/make_sprites.py, so the guarantees
+so a row reads at a glance. It draws with the kit of tools/drawkit.py, so the guarantees
 are the same: standard library only, one random generator per picture seeded from its name,
 byte-identical output on a rerun.
 """
 
-import fnmatch
 import math
-import os
-import random
 import sys
-import zlib
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_sprites as ms  # noqa: E402  (the shared drawing kit)
-from make_sprites import (  # noqa: E402
+import drawkit as kit  # the shared drawing kit
+from drawkit import (  # noqa: F401
+    Catalogue, run,
     ADD, BARK, DEEP, EMBER, GOLD, LEAF, MOSS, NIGHT, PARCHMENT, SOUL, WHITE, Canvas, almond, box,
     circle, ellipse, fill, glow, lit, mix, mote, outline_of, polygon, polyline, smooth_union,
     subtract, union, with_alpha)
 
-PICTURES = {}
+CATALOGUE = Catalogue()
 
 
 def picture(name, size=64):
     def deco(fn):
-        PICTURES[name] = (size, fn)
+        CATALOGUE.add(name, size, size, fn)
         return fn
     return deco
 
@@ -177,34 +173,5 @@ def draw_reward_break(c, rng):
              halo=2.5, strength=0.6)
 
 
-def render(name):
-    size, draw = PICTURES[name]
-    c = Canvas(size, size)
-    draw(c, random.Random(zlib.crc32(name.encode("utf-8"))))
-    path = os.path.join(ms.SPRITE_DIR, *name.split("/")) + ".png"
-    ms.write_png(path, size, size, c.to_rgba_bytes())
-    return path
-
-
-def main(argv):
-    if argv and argv[0] in ("-h", "--help"):
-        print(__doc__.strip())
-        return 0
-    if argv and argv[0] == "--list":
-        for name in sorted(PICTURES):
-            print("%-28s %dx%d" % (name, PICTURES[name][0], PICTURES[name][0]))
-        return 0
-    names = []
-    for pattern in argv or ["*"]:
-        hits = [n for n in sorted(PICTURES) if n == pattern or fnmatch.fnmatch(n, pattern)]
-        if not hits:
-            print("no picture matches %r (try --list)" % pattern, file=sys.stderr)
-            return 2
-        names += [n for n in hits if n not in names]
-    for name in names:
-        print(os.path.relpath(render(name), ms.ROOT))
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(run(CATALOGUE, sys.argv[1:], __doc__))

@@ -10,32 +10,28 @@ content/sprites/rituals/.
 Every ritual is a round altar stone ringed with small runes, its sign glowing in the hollow:
 the early, humble rites in soul cyan and living green, the late, costly ones in gold and
 ember. The padlock is laid over a locked row's picture. It draws with the kit of
-tools/make_sprites.py, so the guarantees are the same: standard library only, one random
+tools/drawkit.py, so the guarantees are the same: standard library only, one random
 generator per picture seeded from its name, byte-identical output on a rerun.
 """
 
-import fnmatch
 import math
-import os
-import random
 import sys
-import zlib
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_sprites as ms  # noqa: E402  (the shared drawing kit)
-from make_sprites import (  # noqa: E402
+import drawkit as kit  # the shared drawing kit
+from drawkit import (  # noqa: F401
+    Catalogue, run,
     ADD, ASH, BARK, DEEP, EMBER, GOLD, LEAF, MOSS, NIGHT, PARCHMENT, SOUL, Canvas, almond,
     arc_points, box, circle, ellipse, fill, glow, lit, mix, mote, paint, polygon, polyline,
     segment, subtract, union, with_alpha)
 
 SIZE = 64
 CX, CY = 32.0, 33.0
-PICTURES = {}
+CATALOGUE = Catalogue()
 
 
 def picture(name):
     def deco(fn):
-        PICTURES["rituals/" + name] = fn
+        CATALOGUE.add("rituals/" + name, SIZE, SIZE, fn)
         return fn
     return deco
 
@@ -83,7 +79,7 @@ def rite(name):
         def draw(c, rng):
             altar(c, rng, rank)
             fn(c, rng)
-        PICTURES["rituals/" + name] = draw
+        CATALOGUE.add("rituals/" + name, SIZE, SIZE, draw)
         return fn
     return deco
 
@@ -217,29 +213,5 @@ def draw_locked(c, rng):
     fill(c, hole, mix(NIGHT, DEEP, 0.5))
 
 
-def render(name):
-    c = Canvas(SIZE, SIZE)
-    PICTURES[name](c, random.Random(zlib.crc32(name.encode("utf-8"))))
-    path = os.path.join(ms.SPRITE_DIR, *name.split("/")) + ".png"
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    ms.write_png(path, SIZE, SIZE, c.to_rgba_bytes())
-    return path
-
-
-def main(args):
-    if args == ["--list"]:
-        print("\n".join(sorted(PICTURES)))
-        return 0
-    names = sorted(PICTURES)
-    if args:
-        names = [n for n in names if any(fnmatch.fnmatch(n, a) for a in args)]
-        if not names:
-            print("no picture matches " + " ".join(args), file=sys.stderr)
-            return 1
-    for name in names:
-        print(os.path.relpath(render(name), ms.ROOT))
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(run(CATALOGUE, sys.argv[1:], __doc__))

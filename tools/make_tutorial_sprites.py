@@ -10,37 +10,33 @@ content/sprites/tutorial/.
 The arrows and the tap marker are warm gold with a soft glow, so that they stand out from the
 night-blue interface without shouting; the gravestone is mossy stone with a faint soul light
 behind it; the portal is a torn oval of deep night rimmed with ember, which the opening frames
-tear wider. It draws with the kit of tools/make_sprites.py, so the guarantees are the same:
+tear wider. It draws with the kit of tools/drawkit.py, so the guarantees are the same:
 standard library only, one random generator per picture seeded from its name, byte-identical
 output on a rerun.
 """
 
-import fnmatch
 import math
-import os
-import random
 import sys
-import zlib
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_sprites as ms  # noqa: E402  (the shared drawing kit)
-from make_sprites import (  # noqa: E402
+import drawkit as kit  # the shared drawing kit
+from drawkit import (  # noqa: F401
+    Catalogue, run,
     ADD, ASH, DEEP, EMBER, GOLD, MOSS, NIGHT, PARCHMENT, SOUL, Canvas, box, circle, ellipse,
     fill, glow, mix, mote, polygon, subtract, union, with_alpha)
 
-PICTURES = {}
+CATALOGUE = Catalogue()
 
 
 def picture(name, width, height):
     def deco(fn):
-        PICTURES["tutorial/" + name] = (width, height, fn)
+        CATALOGUE.add("tutorial/" + name, width, height, fn)
         return fn
     return deco
 
 
 def paint(c, shape, base, depth=6.0, gloss=0.0):
     """The kit's paint with a wider rim, for sprites drawn larger than the icons."""
-    ms.paint(c, shape, base, depth=depth, gloss=gloss, rim=1.8)
+    kit.paint(c, shape, base, depth=depth, gloss=gloss, rim=1.8)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -59,7 +55,7 @@ def draw_arrow(c, angle):
 
 for _name, _angle in (("up", 0.0), ("right", math.pi / 2), ("down", math.pi),
                       ("left", -math.pi / 2)):
-    PICTURES["tutorial/arrow_" + _name] = (64, 64, lambda c, rng, a=_angle: draw_arrow(c, a))
+    CATALOGUE.add("tutorial/arrow_" + _name, 64, 64, lambda c, rng, a=_angle: draw_arrow(c, a))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -78,7 +74,7 @@ def draw_tap(frame, c, rng):
 
 
 for _i in range(len(TAP_FRAMES)):
-    PICTURES["tutorial/tap_%d" % _i] = (64, 64, lambda c, rng, i=_i: draw_tap(i, c, rng))
+    CATALOGUE.add("tutorial/tap_%d" % _i, 64, 64, lambda c, rng, i=_i: draw_tap(i, c, rng))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -87,14 +83,14 @@ for _i in range(len(TAP_FRAMES)):
 
 @picture("gravestone", 96, 112)
 def draw_gravestone(c, rng):
-    glow(c, ellipse(48, 98, 30, 6), ms.BLACK, 6.0, 0.4, mode=ms.OVER, edge_fade=3.0)
+    glow(c, ellipse(48, 98, 30, 6), kit.BLACK, 6.0, 0.4, mode=kit.OVER, edge_fade=3.0)
     stone = union(box(20, 34, 76, 100, 6), circle(48, 38, 28)).rotated(-0.06, 48, 100)
     glow(c, stone, SOUL, 12.0, 0.22, inside=False, edge_fade=6.0)
     paint(c, stone, mix(ASH, MOSS, 0.25), depth=12.0, gloss=0.08)
     for _ in range(26):
         x = rng.uniform(24, 72)
         y = rng.uniform(14, 42) + abs(x - 48) * 0.35
-        fill(c, circle(x, y, rng.uniform(1.5, 3.5)), with_alpha(mix(MOSS, ms.LEAF, 0.4), 0.7))
+        fill(c, circle(x, y, rng.uniform(1.5, 3.5)), with_alpha(mix(MOSS, kit.LEAF, 0.4), 0.7))
     sign = union(circle(48, 56, 7), box(46, 56, 50, 80, 1.5), box(38, 64, 58, 68, 1.5))
     fill(c, sign.rotated(-0.06, 48, 100), with_alpha(mix(NIGHT, DEEP, 0.5), 0.85))
     glow(c, circle(48, 56, 3).rotated(-0.06, 48, 100), SOUL, 8.0, 0.45, edge_fade=4.0)
@@ -112,7 +108,7 @@ def draw_portal_at(c, rng, openness):
     glow(c, hole, EMBER, 10.0 + 8.0 * openness, 0.35 + 0.25 * openness, inside=False,
          edge_fade=8.0)
     fill(c, hole.grown(3.0), with_alpha(mix(EMBER, GOLD, 0.3), 0.9))
-    fill(c, hole, ms.radial(cx, cy, rx, [(0.0, mix(NIGHT, SOUL, 0.18)), (0.7, DEEP),
+    fill(c, hole, kit.radial(cx, cy, rx, [(0.0, mix(NIGHT, SOUL, 0.18)), (0.7, DEEP),
                                          (1.0, mix(DEEP, EMBER, 0.3))], sy=ry / rx))
     for k in range(int(4 + 10 * openness)):
         a = rng.uniform(0, 2 * math.pi)
@@ -128,34 +124,9 @@ def draw_portal(c, rng):
 
 OPENING = [0.05, 0.2, 0.4, 0.6, 0.82, 1.0]
 for _i, _open in enumerate(OPENING):
-    PICTURES["tutorial/portal_open_%d" % _i] = (
-        128, 160, lambda c, rng, o=_open: draw_portal_at(c, rng, o))
-
-
-def render(name):
-    width, height, draw = PICTURES[name]
-    c = Canvas(width, height)
-    draw(c, random.Random(zlib.crc32(name.encode("utf-8"))))
-    path = os.path.join(ms.SPRITE_DIR, *name.split("/")) + ".png"
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    ms.write_png(path, width, height, c.to_rgba_bytes())
-    return path
-
-
-def main(args):
-    if args == ["--list"]:
-        print("\n".join(sorted(PICTURES)))
-        return 0
-    names = sorted(PICTURES)
-    if args:
-        names = [n for n in names if any(fnmatch.fnmatch(n, a) or n == a for a in args)]
-        if not names:
-            print("no picture matches " + " ".join(args), file=sys.stderr)
-            return 1
-    for name in names:
-        print(os.path.relpath(render(name), ms.ROOT))
-    return 0
+    CATALOGUE.add("tutorial/portal_open_%d" % _i,
+                  128, 160, lambda c, rng, o=_open: draw_portal_at(c, rng, o))
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(run(CATALOGUE, sys.argv[1:], __doc__))

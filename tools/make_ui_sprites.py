@@ -7,43 +7,29 @@ the balance icons) and writes them as RGBA PNGs under content/sprites/ui/shell/.
                                                   pattern ("ui/shell/tab_*")
     python3 tools/make_ui_sprites.py --list       the registered names
 
-It draws with the shapes, paints, effects and PNG writer of tools/make_sprites.py, so it keeps
+It draws with the shapes, paints, effects and PNG writer of tools/drawkit.py, so it keeps
 the same look and the same guarantees: standard library only, one random generator per sprite
 seeded from its name, byte-identical output on a rerun. Frames are plain shapes (no 9-slicing);
 the wide ones are drawn at half size and scaled up by the game, as the backgrounds are.
 """
 
-import fnmatch
-import os
-import random
 import sys
-import time
-import zlib
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_sprites as ms  # noqa: E402  (the shared drawing kit)
-from make_sprites import (  # noqa: E402
+import drawkit as kit  # the shared drawing kit
+from drawkit import (  # noqa: F401
+    Catalogue, run,
     ADD, BARK, DEEP, GOLD, LEAF, MOSS, NIGHT, PARCHMENT, SOUL, WHITE, Canvas, almond, box,
     circle, ellipse, fill, glow, intersect, linear, lit, mix, mote, outline_of, polyline,
     smooth_union, subtract, union, with_alpha)
 
-SHELL = {}
+CATALOGUE = Catalogue()
 
 
 def shell_sprite(name, width, height):
     def deco(fn):
-        SHELL["ui/shell/" + name] = (width, height, fn)
+        CATALOGUE.add("ui/shell/" + name, width, height, fn)
         return fn
     return deco
-
-
-def render(name):
-    width, height, draw = SHELL[name]
-    c = Canvas(width, height)
-    draw(c, random.Random(zlib.crc32(name.encode("utf-8"))))
-    path = os.path.join(ms.SPRITE_DIR, *name.split("/")) + ".png"
-    ms.write_png(path, width, height, c.to_rgba_bytes())
-    return path
 
 
 # ---------------------------------------------------------------------------------------------
@@ -247,32 +233,6 @@ def draw_icon_settings(c, rng):
     glow(c, circle(32, 32, 6.5), SOUL, 5.0, 0.35, inside=False, mode=ADD)
 
 
-# ---------------------------------------------------------------------------------------------
-
-def main(argv):
-    if argv and argv[0] in ("-h", "--help"):
-        print(__doc__.strip())
-        return 0
-    if argv and argv[0] == "--list":
-        for name in sorted(SHELL):
-            w, h, _ = SHELL[name]
-            print("%-34s %dx%d" % (name, w, h))
-        return 0
-    names = []
-    for pattern in argv or ["*"]:
-        hits = [n for n in sorted(SHELL) if n == pattern or fnmatch.fnmatch(n, pattern)]
-        if not hits:
-            print("no sprite matches %r (try --list)" % pattern, file=sys.stderr)
-            return 2
-        names += [n for n in hits if n not in names]
-    start = time.time()
-    for name in names:
-        t0 = time.time()
-        path = render(name)
-        print("%-34s %5.2fs  %s" % (name, time.time() - t0, os.path.relpath(path, ms.ROOT)))
-    print("%d sprite(s) in %.1fs" % (len(names), time.time() - start))
-    return 0
-
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(run(CATALOGUE, sys.argv[1:], __doc__))
