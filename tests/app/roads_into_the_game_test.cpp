@@ -8,9 +8,11 @@
 
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
+#include "core/Notations.h"
 #include "platform/FakeClock.h"
 #include "platform/headless/RecordingAudio.h"
 #include "support/TestEngine.h"
+#include "ui/UI.h"
 
 // Every road a player takes into the game scene brings the whole save with
 // it: a rich game is saved once, then played into by each road in a copy of
@@ -145,14 +147,13 @@ expect scene 2
 )";
 
 // What a start after time away pays and counts.
-const std::vector<std::string> kEarnedAway = {
-    "/currencySaveData/mySouls",
-    "/statisticsSaveData/myRun/mySoulsEarned",
-    "/statisticsSaveData/myRun/myTimeAway",
-    "/statisticsSaveData/myRun/mySoulsEarnedAway",
-    "/statisticsSaveData/myAllTime/mySoulsEarned",
-    "/statisticsSaveData/myAllTime/myTimeAway",
-    "/statisticsSaveData/myAllTime/mySoulsEarnedAway"};
+const std::vector<std::string> kEarnedAway = {"/currencySaveData/mySouls",
+                                              "/statisticsSaveData/myRun/mySoulsEarned",
+                                              "/statisticsSaveData/myRun/myTimeAway",
+                                              "/statisticsSaveData/myRun/mySoulsEarnedAway",
+                                              "/statisticsSaveData/myAllTime/mySoulsEarned",
+                                              "/statisticsSaveData/myAllTime/myTimeAway",
+                                              "/statisticsSaveData/myAllTime/mySoulsEarnedAway"};
 
 struct Road {
   const char* name;
@@ -209,7 +210,8 @@ json Kept(const fs::path& saveFile, const std::vector<std::string>& changedByPla
   json save = json::parse(ReadFile(saveFile));
   json flat = save.flatten();
   // Every start goes on to the next stage and every frame counts as played.
-  std::vector<std::string> changed = {"/savedAt", "/progressSaveData/myStageNumber",
+  std::vector<std::string> changed = {"/savedAt",
+                                      "/progressSaveData/myStageNumber",
                                       "/progressSaveData/myHighestStageReached",
                                       "/statisticsSaveData/myRun/myTimePlayed",
                                       "/statisticsSaveData/myRun/myHighestStage",
@@ -222,9 +224,9 @@ json Kept(const fs::path& saveFile, const std::vector<std::string>& changedByPla
   return flat.unflatten();
 }
 
-class RoadsIntoTheGame : public ::testing::TestWithParam<Road> {
+// The rich game, saved once for every test of a suite.
+class RichSave : public ::testing::Test {
  protected:
-  // The rich game, saved once for every road.
   static void SetUpTestSuite() {
     built_ = new testing_support::TempFolder;
     savedAt_ = Play(built_->path(), 2, Start(), kRichGame);
@@ -235,20 +237,27 @@ class RoadsIntoTheGame : public ::testing::TestWithParam<Road> {
   }
 
   static fs::path Saved() { return built_->path() / "save.sav"; }
+  // A copy of the rich game's data folder, for a test to play in.
+  fs::path CopyOfTheSave() {
+    const fs::path data = folder_.path() / "data";
+    fs::copy(built_->path(), data, fs::copy_options::recursive);
+    return data;
+  }
 
   static testing_support::TempFolder* built_;
   static engine::DateTime savedAt_;
+  testing_support::TempFolder folder_;
 };
 
-testing_support::TempFolder* RoadsIntoTheGame::built_ = nullptr;
-engine::DateTime RoadsIntoTheGame::savedAt_;
+testing_support::TempFolder* RichSave::built_ = nullptr;
+engine::DateTime RichSave::savedAt_;
+
+class RoadsIntoTheGame : public RichSave, public ::testing::WithParamInterface<Road> {};
 
 TEST_P(RoadsIntoTheGame, KeepEveryRecordOfTheSave) {
   const Road& road = GetParam();
   ASSERT_TRUE(fs::exists(Saved()));
-  testing_support::TempFolder folder;
-  const fs::path data = folder.path() / "data";
-  fs::copy(built_->path(), data, fs::copy_options::recursive);
+  const fs::path data = CopyOfTheSave();
   if (road.prepare) road.prepare(data, Saved());
 
   Play(data, road.startScene, savedAt_, road.script + "quit\n");
@@ -268,13 +277,13 @@ TEST_P(RoadsIntoTheGame, KeepEveryRecordOfTheSave) {
 const Road kRoads[] = {
     {"TheTitleTap", 0, std::string(kThroughTheTitle) + "frame 0.02\n", {}, {}, {}},
     // The intro takes minutes, which the game counts as time away.
-    {"TheTitleAndTheIntro", 0, std::string(kThroughTheIntro) + "frame 0.02\n", {}, kEarnedAway,
-     {}},
+    {"TheTitleAndTheIntro", 0, std::string(kThroughTheIntro) + "frame 0.02\n", {}, kEarnedAway, {}},
     {"TheGameSceneAtLaunch", 2, "frame 0.02\n", {}, {}, {}},
     {"ALaunchAfterAQuit", 2, "frame 0.02\nquit\nlaunch\nframe 0.02\n", {}, {}, {}},
     // A new game on another device takes the save in through the settings'
     // Import, and the game scene starts again from it.
-    {"AnImportInTheGame", 2,
+    {"AnImportInTheGame",
+     2,
      "frame 0.02\n"
      "expect inventory []\n"
      "tap settingsButton\n"
@@ -291,14 +300,16 @@ const Road kRoads[] = {
      {}},
     // save.sav is found damaged at the next start: the backup of the launch
     // before, which is the save as it was then, takes its place.
-    {"ABackupRestoredAfterDamage", 0,
+    {"ABackupRestoredAfterDamage",
+     0,
      std::string(kThroughTheTitle) + "frame 0.02\ncorruptSave garbage\nquit\nlaunch\n" +
          kThroughTheTitle + "expect popups \"[{\\\"name\\\":\\\"saveNoticeWindow\\\"}]\"\n",
      {},
      {},
      {}},
     // Two hours away: the ritual at level 10 paid while the game was closed.
-    {"TheOfflineWindow", 0,
+    {"TheOfflineWindow",
+     0,
      std::string("clock +7200\n") + kThroughTheTitle +
          "expect popups \"[{\\\"name\\\":\\\"offlineWindow\\\"}]\"\n",
      {},
@@ -307,7 +318,8 @@ const Road kRoads[] = {
        EXPECT_GT(Amount(after["currencySaveData"]["mySouls"]),
                  Amount(before["currencySaveData"]["mySouls"]) + 1000);
        // Two hours, and the seconds on the title.
-       EXPECT_NEAR(after["statisticsSaveData"]["myAllTime"]["myTimeAway"].get<double>(), 7203.4, 0.01);
+       EXPECT_NEAR(after["statisticsSaveData"]["myAllTime"]["myTimeAway"].get<double>(), 7203.4,
+                   0.01);
      }},
 };
 
@@ -315,5 +327,44 @@ INSTANTIATE_TEST_SUITE_P(, RoadsIntoTheGame, ::testing::ValuesIn(kRoads),
                          [](const ::testing::TestParamInfo<Road>& info) {
                            return std::string(info.param.name);
                          });
+
+// The frame in which the game scene first runs, the one first drawn, shows
+// the restored game, not a new one for a moment.
+TEST_F(RichSave, TheFirstFrameOfTheGameSceneShowsTheRestoredGame) {
+  const json saved = json::parse(ReadFile(Saved()));
+  const fs::path data = CopyOfTheSave();
+  engine::FakeClock clock(savedAt_, engine::TimeSpan::Zero());
+  app::GameSession session({data, kSeed, 0}, clock,
+                           [] { return std::make_unique<engine::RecordingAudio>(); });
+  session.Launch();
+  session.engine().log().SetSink({});
+  const auto frame = [&](float seconds) {
+    clock.Advance(seconds);
+    session.engine().Frame(seconds);
+  };
+  for (int i = 0; i < 30; ++i) frame(0.1f);
+  engine::GameObject* title = session.engine().Find("tapCanvas");
+  ASSERT_NE(title, nullptr);
+  session.engine().Tap(*title);
+  int frames = 0;
+  do {
+    frame(0.1f);
+  } while (session.engine().activeScene()->number() != 2 && ++frames < 10);
+  ASSERT_EQ(session.engine().activeScene()->number(), 2);
+
+  const json state = session.modules().State(session.engine());
+  const json& currency = saved["currencySaveData"];
+  EXPECT_EQ(state["souls"], engine::LargeNumber(Amount(currency["mySouls"])).ToString());
+  EXPECT_EQ(state["ingots"], engine::LargeNumber(Amount(currency["myIngots"])).ToString());
+  EXPECT_GE(state["battle"]["stageNumber"], saved["progressSaveData"]["myStageNumber"]);
+  EXPECT_EQ(state["equipment"][1]["uid"], "RootsplitterAxe");
+  const game::UI* header = session.engine().FindObjectOfType<game::UI>();
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->souls->text,
+            game::Notations::Notation(engine::LargeNumber(Amount(currency["mySouls"]))));
+  EXPECT_EQ(header->stageNumberText->text,
+            std::to_string(state["battle"]["stageNumber"].get<int>()));
+  session.Quit();
+}
 
 }  // namespace
