@@ -84,6 +84,10 @@ std::optional<std::string> MemoryFiles::Rename(const fs::path& from, const fs::p
   };
   // A rename cannot take a file from one file system to another.
   if (!fromKey || !toKey) return failed(EXDEV);
+  if (IsFolder(*fromKey)) {
+    if (const int error = RenameFolder(*fromKey, *toKey)) return failed(error);
+    return std::nullopt;
+  }
   const auto found = files_.find(*fromKey);
   if (found == files_.end()) return failed(ENOENT);
   if (!ParentIsFolder(*toKey)) return failed(ENOENT);
@@ -93,6 +97,33 @@ std::optional<std::string> MemoryFiles::Rename(const fs::path& from, const fs::p
   files_.erase(found);
   files_[*toKey] = std::move(text);
   return std::nullopt;
+}
+
+int MemoryFiles::RenameFolder(const std::string& from, const std::string& to) {
+  const auto inside = [](const std::string& key, const std::string& folder) {
+    return key.size() > folder.size() && key.starts_with(folder) && key[folder.size()] == '/';
+  };
+  if (from == to) return 0;
+  if (from == rootKey_ || inside(to, from)) return EINVAL;
+  if (!ParentIsFolder(to)) return ENOENT;
+  if (files_.contains(to)) return ENOTDIR;
+  if (IsFolder(to)) {
+    // As on the disk: over an empty folder only.
+    for (const auto& [name, text] : files_)
+      if (inside(name, to)) return ENOTEMPTY;
+    for (const std::string& folder : folders_)
+      if (inside(folder, to)) return ENOTEMPTY;
+  }
+  const auto moved = [&](const std::string& key) { return to + key.substr(from.size()); };
+  std::map<std::string, std::string> files;
+  for (auto& [name, text] : files_)
+    files[inside(name, from) ? moved(name) : name] = std::move(text);
+  files_ = std::move(files);
+  std::set<std::string> folders;
+  for (const std::string& folder : folders_)
+    folders.insert(folder == from || inside(folder, from) ? moved(folder) : folder);
+  folders_ = std::move(folders);
+  return 0;
 }
 
 FileStore::Look MemoryFiles::LookAt(const fs::path& path) const {
@@ -137,6 +168,16 @@ std::vector<fs::path> MemoryFiles::FilesIn(const fs::path& folder) const {
   for (const auto& [name, text] : files_)
     if (ParentKey(name) == *key) found.emplace_back(name);
   return found;
+}
+
+std::optional<std::string> MemoryFiles::ListFiles(const fs::path& folder,
+                                                  std::vector<fs::path>& found) const {
+  const std::optional<std::string> key = Key(folder);
+  if (!key) return outside_.ListFiles(folder, found);
+  found = FilesIn(folder);
+  if (files_.contains(*key))
+    return "cannot read folder " + QuotedPath(folder) + ": " + Reason(ENOTDIR);
+  return std::nullopt;
 }
 
 void MemoryFiles::Remove(const fs::path& file) {
