@@ -4,7 +4,6 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/AtomicFile.h"
 #include "platform/FileMessages.h"
 
 namespace engine {
@@ -51,11 +50,8 @@ bool MemoryFiles::ParentIsFolder(const std::string& key) const {
 std::optional<std::string> MemoryFiles::Write(const fs::path& target, std::string_view data) {
   const std::optional<std::string> key = Key(target);
   if (!key) return outside_.Write(target, data);
-  if (!ParentIsFolder(*key))
-    return "cannot create " + QuotedPath(AtomicFile::TemporaryFor(target)) + ": " + Reason(ENOENT);
-  if (IsFolder(*key))
-    return "cannot rename " + QuotedPath(AtomicFile::TemporaryFor(target)) + " over " +
-           QuotedPath(target) + ": " + Reason(EISDIR);
+  if (!ParentIsFolder(*key)) return "cannot write " + QuotedPath(target) + ": " + Reason(ENOENT);
+  if (IsFolder(*key)) return "cannot replace " + QuotedPath(target) + ": " + Reason(EISDIR);
   files_[*key].assign(data);
   return std::nullopt;
 }

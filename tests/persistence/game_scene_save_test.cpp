@@ -12,6 +12,7 @@
 #include "items/InventoryDatabase.h"
 #include "persistence/SaveFormat.h"
 #include "persistence/SaveManager.h"
+#include "platform/FileMessages.h"
 #include "rituals/RitualManager.h"
 #include "rituals/RitualProgressBar.h"
 #include "ui/Settings.h"
@@ -259,8 +260,16 @@ TEST_F(GameSceneSave, TheSettingsWindowExportsTheSaveAndImportsAnotherInItsPlace
   Frames(1, 0.02f);
   game::GameManager::instance->playerInfo.souls = 500;
   Tap("settingsButton");
-  Tap("exportSaveButton");
   const fs::path exported = folder.path() / "export.sav";
+  fs::create_directories(exported / "in the way");
+  Tap("exportSaveButton");
+  const std::string refused = State()["save"]["notice"];
+  EXPECT_NE(refused.find(engine::QuotedPath(exported).append(": Is a directory")),
+            std::string::npos)
+      << refused;
+  EXPECT_EQ(refused.find(".tmp"), std::string::npos) << refused;
+  fs::remove_all(exported);
+  Tap("exportSaveButton");
   EXPECT_EQ(State()["save"]["notice"], "The save is exported to\n" + exported.string());
   const game::SaveFile copy = game::SaveFormat::Read(ReadFile(exported));
   EXPECT_EQ(copy.data.currencySaveData.mySouls, LargeNumber(500));
