@@ -29,16 +29,24 @@ void GameManager::Awake() {
   playerInfo = PlayerInfo();
 
   if (instance != nullptr && instance != this) {
-    // A scene loaded again brings its own manager; the first one keeps the
-    // balances, and this one must not pay anything twice. The boost
-    // indicator belongs to the newer scene, so the kept manager takes it.
+    // Every scene brings its own manager; the first one keeps the balances,
+    // and this one must not pay anything twice. What the newer scene wired
+    // into its copy is what the game now runs with, so the kept manager
+    // takes it: the title's manager knows no items and no boost indicator.
     subscriptions_.clear();
-    if (TwoTimeSpeed != nullptr) instance->TwoTimeSpeed = TwoTimeSpeed;
+    instance->TakeSceneWiring(*this);
     engine().Destroy(gameObject());
     return;
   }
   SharedInstance<GameManager>::Claim(instance, *this);
   engine().DontDestroyOnLoad(gameObject());
+}
+
+void GameManager::TakeSceneWiring(const GameManager& newer) {
+  gameId = newer.gameId;
+  testMode = newer.testMode;
+  inventoryDatabase = newer.inventoryDatabase;
+  TwoTimeSpeed = newer.TwoTimeSpeed;
 }
 
 void GameManager::Start() {

@@ -22,6 +22,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
   // The shared instance, or null before the first one woke.
   static GameManager* instance;
 
+  // What the scene wires in as it builds the manager (see TakeSceneWiring).
   std::string gameId;  // the ad service's game identifier
   bool testMode = false;
   InventoryDatabase* inventoryDatabase = nullptr;
@@ -29,7 +30,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
   float gameSpeed = 1;
   float gameSpeedDuration = 0;  // real seconds left of the boost
   bool gameSpeedActive = false;
-  engine::GameObject* TwoTimeSpeed = nullptr;  // shown while a boost runs
+  engine::GameObject* TwoTimeSpeed = nullptr;  // shown while a boost runs; wired too
   float seconds = 0;                           // real seconds towards the next income step
 
   // Souls a ritual run earned.
@@ -48,6 +49,9 @@ class GameManager : public engine::ComponentOf<GameManager> {
   // The passive income, once the souls counter has been revealed.
   static constexpr int kSoulsPerSecond = 5;
 
+  // The manager that lives on takes the wiring of a newer scene's copy, the
+  // fields above that the scene sets, before the copy removes itself.
+  void TakeSceneWiring(const GameManager& newer);
   void CountBoostDown();
   void PayPassiveIncome();
 

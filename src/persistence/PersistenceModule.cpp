@@ -125,13 +125,16 @@ int PersistenceModule::RunSaveCommand(std::string_view action, const std::filesy
     return 0;
   }
   if (action == "import") {
+    // The import keeps the save it replaces, when there is one.
+    const bool replacing = SaveStore(dataDir).Exists();
     if (auto problem = SaveTransfer::Import(dataDir, file, catalogue)) {
       errors << "grovewarden: nothing imported: " << *problem << "\n";
       return 1;
     }
-    out << "imported " << file.string() << " as the save of " << dataDir.string()
-        << "; the save it replaced is kept in " << (dataDir / SaveStore::kBackupFolder).string()
-        << "\n";
+    out << "imported " << file.string() << " as the save of " << dataDir.string();
+    if (replacing)
+      out << "; the save it replaced is kept in " << (dataDir / SaveStore::kBackupFolder).string();
+    out << "\n";
     return 0;
   }
   errors << "grovewarden: save " << action << ": the action is export or import\n";

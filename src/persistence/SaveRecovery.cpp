@@ -17,11 +17,11 @@ struct Candidate {
   std::vector<std::string> notes;
 };
 
-// The backups that load, newest first.
-std::vector<Candidate> GoodBackups(const SaveStore& store, const SaveCatalogue& catalogue,
-                                   engine::Log& log) {
+// The backups among `files` that load, newest first.
+std::vector<Candidate> GoodBackups(const SaveStore& store, const std::vector<fs::path>& files,
+                                   const SaveCatalogue& catalogue, engine::Log& log) {
   std::vector<Candidate> good;
-  for (const fs::path& file : store.Backups()) {
+  for (const fs::path& file : files) {
     Candidate candidate{file, {}, {}, {}};
     if (auto problem = store.files().Read(file, candidate.text, SaveFormat::kMaxBytes)) {
       log.Error("backup " + engine::QuotedPath(file) + " cannot be loaded either: " + *problem);
@@ -41,6 +41,31 @@ std::vector<Candidate> GoodBackups(const SaveStore& store, const SaveCatalogue& 
   return good;
 }
 
+// Moves the backups of a save that is lost out of the way of the new game's
+// own, which would push them out of their chains, and adds to the notice
+// where they are.
+void KeepBackupsAside(SaveStore& store, const std::string& tag, engine::DateTime now,
+                      engine::Log& log, LoadedSave& result) {
+  const fs::path folder = store.file().parent_path();
+  if (!store.files().Exists(store.backupFolder())) {
+    result.notice += "\nThe files are kept in\n" + folder.string() + ".";
+    return;
+  }
+  std::string problem;
+  if (const auto aside = store.MoveBackupsAside(tag, now, problem)) {
+    log.Warning("the backups of the save that cannot be loaded are kept in " +
+                engine::QuotedPath(*aside));
+    result.notice +=
+        "\nThe backups are kept as " + aside->filename().string() + "\nin " + folder.string() + ".";
+    return;
+  }
+  result.keepOffDisk = true;
+  log.Error("the backups of the save that cannot be loaded could not be moved aside (" + problem +
+            "); the game will not save over them this time");
+  result.notice += "\nThe backups stay in\n" + store.backupFolder().string() +
+                   "\nand this game is not saved, so that nothing is written over them.";
+}
+
 }  // namespace
 
 SaveFile SaveRecovery::Decode(const std::string& text, const SaveCatalogue& catalogue,
@@ -57,12 +82,14 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
   LoadedSave result;
   std::string reason;
   std::string keptAs;
+  std::string tag = "damaged";
+  std::vector<fs::path> backupFiles;
+  const std::optional<std::string> unreadable = store.ListBackups(backupFiles);
   if (!store.Exists()) {
-    if (store.Backups().empty()) return result;
+    if (backupFiles.empty() && !unreadable) return result;
     reason = "the save file " + store.file().string() + " is missing";
     log.Error(reason + "; looking for a backup");
   } else {
-    std::string tag = "damaged";
     if (auto problem = store.Read(result.text)) {
       reason = *problem;
     } else {
@@ -96,14 +123,14 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
                                           : "Your save could not be read:\n" + reason +
                                                 "\nIt is kept as " + kept.filename().string() +
                                                 "\nin " + kept.parent_path().string() + ".";
-  std::vector<Candidate> backups = GoodBackups(store, catalogue, log);
+  if (unreadable) log.Error("no backup of the save can be looked for: " + *unreadable);
+  std::vector<Candidate> backups = GoodBackups(store, backupFiles, catalogue, log);
   if (backups.empty()) {
     result.kind = LoadedSave::Kind::Lost;
-    result.notice = told +
-                    "\nNo backup could be read either, so a new game begins; the files "
-                    "are kept in\n" +
-                    store.file().parent_path().string() + ".";
     log.Error("no backup of the save can be loaded; a new game begins");
+    result.notice = told + "\nNo backup could be read either, so a new game begins.";
+    if (unreadable) result.notice += "\nThe backups could not be looked at: " + *unreadable;
+    KeepBackupsAside(store, tag, now, log, result);
     return result;
   }
   Candidate& chosen = backups.front();

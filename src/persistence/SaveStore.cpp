@@ -101,10 +101,28 @@ std::optional<fs::path> SaveStore::MoveAside(const std::string& tag, engine::Dat
   return aside;
 }
 
+std::optional<fs::path> SaveStore::MoveBackupsAside(const std::string& tag, engine::DateTime now,
+                                                    std::string& problem) {
+  const std::string stem = backups_.string() + "." + tag + "-" + SaveMoment::ForFileName(now);
+  fs::path aside = stem;
+  for (int number = 1; files_.Exists(aside); ++number) aside = stem + "." + std::to_string(number);
+  if (auto failed = files_.Rename(backups_, aside)) {
+    problem = *failed;
+    return std::nullopt;
+  }
+  return aside;
+}
+
 std::vector<fs::path> SaveStore::Backups() const {
-  std::vector<fs::path> found = files_.FilesIn(backups_);
-  std::erase_if(found, [](const fs::path& path) { return path.extension() != ".sav"; });
+  std::vector<fs::path> found;
+  ListBackups(found);
   return found;
+}
+
+std::optional<std::string> SaveStore::ListBackups(std::vector<fs::path>& found) const {
+  std::optional<std::string> problem = files_.ListFiles(backups_, found);
+  std::erase_if(found, [](const fs::path& path) { return path.extension() != ".sav"; });
+  return problem;
 }
 
 void SaveStore::RemoveLeftovers() const {

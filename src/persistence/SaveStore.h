@@ -54,8 +54,17 @@ class SaveStore {
   // Returns the name it now has, or nothing with `problem` set.
   std::optional<std::filesystem::path> MoveAside(const std::string& tag, engine::DateTime now,
                                                  std::string& problem);
+  // Moves the backup folder aside as "backups.<tag>-YYYYMMDD-HHMMSS" (".1",
+  // ".2" ... after it when that name is taken), so that the backups of a
+  // save that is lost stay as they are. Returns the name it now has, or
+  // nothing with `problem` set.
+  std::optional<std::filesystem::path> MoveBackupsAside(const std::string& tag,
+                                                        engine::DateTime now, std::string& problem);
   // Every backup file, in no particular order.
   std::vector<std::filesystem::path> Backups() const;
+  // The same into `found`; what went wrong when the backup folder is there
+  // but cannot be read.
+  std::optional<std::string> ListBackups(std::vector<std::filesystem::path>& found) const;
   // Removes the temporary files of writes a kill cut short.
   void RemoveLeftovers() const;
 

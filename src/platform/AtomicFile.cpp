@@ -47,20 +47,21 @@ fs::path AtomicFile::TemporaryFor(const fs::path& target) {
 
 std::optional<std::string> AtomicFile::Write(const fs::path& target, std::string_view data,
                                              Durability durability) {
+  // The messages name the target: the temporary file is this class's
+  // business, not the reader's, and the reason is the same for both.
   const fs::path temporary = TemporaryFor(target);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot create " + QuotedPath(temporary) + ": " + LastSystemError();
+  if (fd < 0) return "cannot write " + QuotedPath(target) + ": " + LastSystemError();
   std::string problem;
   if (!WriteAll(fd, data)) {
-    problem = "cannot write " + QuotedPath(temporary) + ": " + LastSystemError();
+    problem = "cannot write " + QuotedPath(target) + ": " + LastSystemError();
   } else if (durability == Durability::Flushed && ::fsync(fd) != 0) {
-    problem = "cannot flush " + QuotedPath(temporary) + " to the disk: " + LastSystemError();
+    problem = "cannot flush " + QuotedPath(target) + " to the disk: " + LastSystemError();
   }
   if (::close(fd) != 0 && problem.empty())
-    problem = "cannot close " + QuotedPath(temporary) + ": " + LastSystemError();
+    problem = "cannot write " + QuotedPath(target) + ": " + LastSystemError();
   if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
-    problem = "cannot rename " + QuotedPath(temporary) + " over " + QuotedPath(target) + ": " +
-              LastSystemError();
+    problem = "cannot replace " + QuotedPath(target) + ": " + LastSystemError();
   if (!problem.empty()) {
     ::unlink(temporary.c_str());
     return problem;

@@ -21,8 +21,8 @@ class AtomicFile {
   // (`target` + ".tmp"), flushed to the disk, renamed over `target`, and the
   // folder flushed, so that a kill at any moment leaves either the old file
   // or the new one, whole. The folder must exist. Returns what went wrong,
-  // or nothing on success; on failure `target` is as it was and the
-  // temporary file is removed. Unflushed, both flushes are left out.
+  // naming `target` (never the temporary file), or nothing on success; on failure `target` is as it
+  // was and the temporary file is removed. Unflushed, both flushes are left out.
   static std::optional<std::string> Write(const std::filesystem::path& target,
                                           std::string_view data,
                                           Durability durability = Durability::Flushed);

@@ -62,10 +62,20 @@ std::optional<std::string> DiskFiles::MakeFolders(const fs::path& folder) {
 
 std::vector<fs::path> DiskFiles::FilesIn(const fs::path& folder) const {
   std::vector<fs::path> found;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    if (it->is_regular_file(error)) found.push_back(it->path());
+  ListFiles(folder, found);
   return found;
+}
+
+std::optional<std::string> DiskFiles::ListFiles(const fs::path& folder,
+                                                std::vector<fs::path>& found) const {
+  found.clear();
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code unseen;
+    if (it->is_regular_file(unseen)) found.push_back(it->path());
+  }
+  if (!error || error == std::errc::no_such_file_or_directory) return std::nullopt;
+  return "cannot read folder " + QuotedPath(folder) + ": " + error.message();
 }
 
 void DiskFiles::Remove(const fs::path& file) {

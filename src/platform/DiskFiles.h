@@ -24,6 +24,8 @@ class DiskFiles final : public FileStore {
   bool Exists(const std::filesystem::path& path) const override;
   std::optional<std::string> MakeFolders(const std::filesystem::path& folder) override;
   std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) const override;
+  std::optional<std::string> ListFiles(const std::filesystem::path& folder,
+                                       std::vector<std::filesystem::path>& found) const override;
   void Remove(const std::filesystem::path& file) override;
   bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) const override;
 

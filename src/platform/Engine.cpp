@@ -422,6 +422,9 @@ void Engine::DeactivateComponent(Component& component) {
 
 void Engine::Frame(float realSeconds) {
   if (quitRequested_) return;
+  // Before the frame's count moves on: a scene made active here joined in
+  // the frame before, so its starts are due in this one.
+  AdvanceSceneLoads();
   ++time_.frameCount_;
   time_.unscaledDeltaTime_ = realSeconds;
   time_.deltaTime_ = realSeconds * time_.timeScale_;
@@ -434,7 +437,6 @@ void Engine::Frame(float realSeconds) {
   RunUpdates();
   routines_.ResumeDue(time_.time_, time_.frameCount_);
   SweepRemovals();
-  AdvanceSceneLoads();
 }
 
 void Engine::RunPhysicsSteps() {

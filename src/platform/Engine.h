@@ -45,10 +45,10 @@ struct EngineSetup {
 
 // The 2D game platform: scenes of objects and components, the frame loop,
 // time, routines, taps, and the services (preferences, clock, random, log,
-// audio, ads), and the 2D physics. One frame runs: the physics steps due
-// (each: the fixed updates, the physics world's step, then the trigger calls
-// it found), the taps that arrived, the starts due, the updates, the routines
-// due, the removals asked for during the frame, then the scene loads.
+// audio, ads), and the 2D physics. One frame runs: the scene loads, the
+// physics steps due (each: the fixed updates, the physics world's step, then
+// the trigger calls it found), the taps that arrived, the starts due, the
+// updates, the routines due, then the removals asked for during the frame.
 class Engine {
  public:
   // Physics steps past this many in one frame are dropped, so that a long
@@ -81,8 +81,10 @@ class Engine {
   bool HasScene(int number) const { return scenes_.count(number) != 0; }
   // Builds scene `number` at once and makes it the active scene.
   void LoadScene(int number);
-  // Builds scene `number` one step a frame; it replaces the active scene
-  // at the end of the frame that ran its last step.
+  // Builds scene `number` one step a frame, each as a frame begins; the
+  // frame that runs its last step makes it the active scene at once, so
+  // that its objects start and update before the frame ends and nothing
+  // of it is drawn unstarted.
   std::shared_ptr<const SceneLoad> LoadSceneAsync(int number);
   Scene* activeScene() const { return active_.get(); }
   // Keeps the root of `object` alive across scene changes.

@@ -34,7 +34,7 @@ class FileStore {
   // is no regular file, or holds more than `maxBytes`.
   virtual std::optional<std::string> Read(const std::filesystem::path& file, std::string& data,
                                           std::uintmax_t maxBytes) const = 0;
-  // Renames `from` over `to`.
+  // Renames `from` over `to`; a folder is moved with all it holds.
   virtual std::optional<std::string> Rename(const std::filesystem::path& from,
                                             const std::filesystem::path& to) = 0;
   virtual Look LookAt(const std::filesystem::path& path) const = 0;
@@ -46,6 +46,13 @@ class FileStore {
   // The regular files directly in `folder`, in no particular order; none
   // when it is missing or cannot be read.
   virtual std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) const = 0;
+  // The same into `found`, and what went wrong when the folder is there but
+  // cannot be read; a missing folder holds no files and is no failure.
+  virtual std::optional<std::string> ListFiles(const std::filesystem::path& folder,
+                                               std::vector<std::filesystem::path>& found) const {
+    found = FilesIn(folder);
+    return std::nullopt;
+  }
   // Removes the file, if there is one.
   virtual void Remove(const std::filesystem::path& file) = 0;
   // Whether both paths name the same existing file.

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/AtomicFile.h"
 #include "platform/FileMessages.h"
 
 namespace engine {
@@ -51,11 +50,8 @@ bool MemoryFiles::ParentIsFolder(const std::string& key) const {
 std::optional<std::string> MemoryFiles::Write(const fs::path& target, std::string_view data) {
   const std::optional<std::string> key = Key(target);
   if (!key) return outside_.Write(target, data);
-  if (!ParentIsFolder(*key))
-    return "cannot create " + QuotedPath(AtomicFile::TemporaryFor(target)) + ": " + Reason(ENOENT);
-  if (IsFolder(*key))
-    return "cannot rename " + QuotedPath(AtomicFile::TemporaryFor(target)) + " over " +
-           QuotedPath(target) + ": " + Reason(EISDIR);
+  if (!ParentIsFolder(*key)) return "cannot write " + QuotedPath(target) + ": " + Reason(ENOENT);
+  if (IsFolder(*key)) return "cannot replace " + QuotedPath(target) + ": " + Reason(EISDIR);
   files_[*key].assign(data);
   return std::nullopt;
 }
@@ -84,6 +80,10 @@ std::optional<std::string> MemoryFiles::Rename(const fs::path& from, const fs::p
   };
   // A rename cannot take a file from one file system to another.
   if (!fromKey || !toKey) return failed(EXDEV);
+  if (IsFolder(*fromKey)) {
+    if (const int error = RenameFolder(*fromKey, *toKey)) return failed(error);
+    return std::nullopt;
+  }
   const auto found = files_.find(*fromKey);
   if (found == files_.end()) return failed(ENOENT);
   if (!ParentIsFolder(*toKey)) return failed(ENOENT);
@@ -93,6 +93,33 @@ std::optional<std::string> MemoryFiles::Rename(const fs::path& from, const fs::p
   files_.erase(found);
   files_[*toKey] = std::move(text);
   return std::nullopt;
+}
+
+int MemoryFiles::RenameFolder(const std::string& from, const std::string& to) {
+  const auto inside = [](const std::string& key, const std::string& folder) {
+    return key.size() > folder.size() && key.starts_with(folder) && key[folder.size()] == '/';
+  };
+  if (from == to) return 0;
+  if (from == rootKey_ || inside(to, from)) return EINVAL;
+  if (!ParentIsFolder(to)) return ENOENT;
+  if (files_.contains(to)) return ENOTDIR;
+  if (IsFolder(to)) {
+    // As on the disk: over an empty folder only.
+    for (const auto& [name, text] : files_)
+      if (inside(name, to)) return ENOTEMPTY;
+    for (const std::string& folder : folders_)
+      if (inside(folder, to)) return ENOTEMPTY;
+  }
+  const auto moved = [&](const std::string& key) { return to + key.substr(from.size()); };
+  std::map<std::string, std::string> files;
+  for (auto& [name, text] : files_)
+    files[inside(name, from) ? moved(name) : name] = std::move(text);
+  files_ = std::move(files);
+  std::set<std::string> folders;
+  for (const std::string& folder : folders_)
+    folders.insert(folder == from || inside(folder, from) ? moved(folder) : folder);
+  folders_ = std::move(folders);
+  return 0;
 }
 
 FileStore::Look MemoryFiles::LookAt(const fs::path& path) const {
@@ -137,6 +164,16 @@ std::vector<fs::path> MemoryFiles::FilesIn(const fs::path& folder) const {
   for (const auto& [name, text] : files_)
     if (ParentKey(name) == *key) found.emplace_back(name);
   return found;
+}
+
+std::optional<std::string> MemoryFiles::ListFiles(const fs::path& folder,
+                                                  std::vector<fs::path>& found) const {
+  const std::optional<std::string> key = Key(folder);
+  if (!key) return outside_.ListFiles(folder, found);
+  found = FilesIn(folder);
+  if (files_.contains(*key))
+    return "cannot read folder " + QuotedPath(folder) + ": " + Reason(ENOTDIR);
+  return std::nullopt;
 }
 
 void MemoryFiles::Remove(const fs::path& file) {

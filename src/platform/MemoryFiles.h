@@ -32,6 +32,8 @@ class MemoryFiles final : public FileStore {
   bool Exists(const std::filesystem::path& path) const override;
   std::optional<std::string> MakeFolders(const std::filesystem::path& folder) override;
   std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) const override;
+  std::optional<std::string> ListFiles(const std::filesystem::path& folder,
+                                       std::vector<std::filesystem::path>& found) const override;
   void Remove(const std::filesystem::path& file) override;
   bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) const override;
 
@@ -40,6 +42,9 @@ class MemoryFiles final : public FileStore {
   std::optional<std::string> Key(const std::filesystem::path& path) const;
   bool IsFolder(const std::string& key) const { return folders_.contains(key); }
   bool ParentIsFolder(const std::string& key) const;
+  // Moves the folder `from` and all it holds to `to` (both keys); 0, or
+  // the errno the disk would give.
+  int RenameFolder(const std::string& from, const std::string& to);
 
   std::filesystem::path root_;
   std::string rootKey_;

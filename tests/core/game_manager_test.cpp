@@ -2,6 +2,7 @@
 
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "items/InventoryDatabase.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -124,6 +125,38 @@ TEST_F(GameManagerTest, ASecondManagerLeavesTheFirstAloneAndPaysNothingTwice) {
   first->gameSpeedDuration = 5;
   test.engine().Frame(0.1f);
   EXPECT_TRUE(indicatorShown());
+}
+
+TEST(GameManagerSceneChange, TheKeptManagerRunsWithWhatTheNewerSceneWiredIn) {
+  testing_support::TestEngine test;
+  game::InventoryDatabase database;
+  game::InventoryDatabase* const items = &database;
+  // The title brings a bare manager, which lives on; the game scene wires
+  // its own copy with the item database, the ad settings and the indicator.
+  test.engine().RegisterScene(0, {"title", {[](engine::Scene& scene) {
+                                    scene.CreateObject("GameManager").AddComponent<GameManager>();
+                                  }}});
+  test.engine().RegisterScene(2, {"game", {[items](engine::Scene& scene) {
+                                    BuildManagerScene(scene);
+                                    auto* wired =
+                                        scene.roots().front()->GetComponent<GameManager>();
+                                    wired->inventoryDatabase = items;
+                                    wired->gameId = "grove";
+                                    wired->testMode = true;
+                                  }}});
+  test.engine().LoadScene(0);
+  GameManager* kept = GameManager::instance;
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->inventoryDatabase, nullptr);
+
+  test.engine().LoadSceneAsync(2);
+  while (test.engine().activeScene()->number() != 2) test.engine().Frame(0.1f);
+  EXPECT_EQ(GameManager::instance, kept);
+  EXPECT_EQ(kept->inventoryDatabase, items);
+  EXPECT_EQ(kept->gameId, "grove");
+  EXPECT_TRUE(kept->testMode);
+  ASSERT_NE(kept->TwoTimeSpeed, nullptr);
+  EXPECT_EQ(kept->TwoTimeSpeed->scene(), test.engine().activeScene());
 }
 
 }  // namespace

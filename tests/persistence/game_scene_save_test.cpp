@@ -1,3 +1,5 @@
+#include <map>
+
 #include "SaveFixture.h"
 #include "achievements/AchievementManager.h"
 #include "core/GameEvents.h"
@@ -10,6 +12,7 @@
 #include "items/InventoryDatabase.h"
 #include "persistence/SaveFormat.h"
 #include "persistence/SaveManager.h"
+#include "platform/FileMessages.h"
 #include "rituals/RitualManager.h"
 #include "rituals/RitualProgressBar.h"
 #include "ui/Settings.h"
@@ -257,8 +260,16 @@ TEST_F(GameSceneSave, TheSettingsWindowExportsTheSaveAndImportsAnotherInItsPlace
   Frames(1, 0.02f);
   game::GameManager::instance->playerInfo.souls = 500;
   Tap("settingsButton");
-  Tap("exportSaveButton");
   const fs::path exported = folder.path() / "export.sav";
+  fs::create_directories(exported / "in the way");
+  Tap("exportSaveButton");
+  const std::string refused = State()["save"]["notice"];
+  EXPECT_NE(refused.find(engine::QuotedPath(exported).append(": Is a directory")),
+            std::string::npos)
+      << refused;
+  EXPECT_EQ(refused.find(".tmp"), std::string::npos) << refused;
+  fs::remove_all(exported);
+  Tap("exportSaveButton");
   EXPECT_EQ(State()["save"]["notice"], "The save is exported to\n" + exported.string());
   const game::SaveFile copy = game::SaveFormat::Read(ReadFile(exported));
   EXPECT_EQ(copy.data.currencySaveData.mySouls, LargeNumber(500));
@@ -285,6 +296,38 @@ TEST_F(GameSceneSave, TheSettingsWindowExportsTheSaveAndImportsAnotherInItsPlace
   EXPECT_NE(State()["save"]["notice"].get<std::string>().find("could not be imported"),
             std::string::npos);
   EXPECT_EQ(State()["souls"], "12345");
+}
+
+TEST_F(GameSceneSave, ALostSaveAndItsBackupsStayAsideWhileANewGamePlaysOn) {
+  Launch();
+  Frames(480, 0.5f);  // four minutes, a backup for each
+  session.Quit();
+  std::map<fs::path, std::string> damaged;
+  for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+    const fs::path file = entry.path();
+    if (file.extension() != ".sav") continue;
+    damaged[fs::relative(file, folder.path())] = "damaged " + file.filename().string();
+    std::ofstream(file) << damaged[fs::relative(file, folder.path())];
+  }
+  ASSERT_GE(damaged.size(), 4u);
+
+  Launch();
+  Frames(1, 0.02f);
+  const std::string notice = State()["save"]["notice"];
+  EXPECT_NE(notice.find("a new game begins"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("save.sav.damaged-20260101-120400"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("backups.damaged-20260101-120400"), std::string::npos) << notice;
+  Frames(720, 0.5f);  // six minutes of the new game fill its backup chains
+  session.Quit();
+
+  std::map<fs::path, std::string> kept;
+  for (const auto& [file, text] : damaged) {
+    const std::string name = file.parent_path().empty()
+                                 ? "save.sav.damaged-20260101-120400"
+                                 : "backups.damaged-20260101-120400/" + file.filename().string();
+    kept[file] = ReadFile(folder.path() / name);
+  }
+  EXPECT_EQ(kept, damaged);
 }
 
 }  // namespace

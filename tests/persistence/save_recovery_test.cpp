@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -115,16 +117,77 @@ TEST_F(SaveRecoveryTest, ABackupThatDoesNotLoadIsPassedOver) {
   EXPECT_TRUE(Logged("launch-1.sav' cannot be loaded either"));
 }
 
-TEST_F(SaveRecoveryTest, WhenNoCopyLoadsANewGameBeginsAndThePlayerIsTold) {
+TEST_F(SaveRecoveryTest, WhenNoCopyLoadsANewGameBeginsAndEveryFileIsKeptAside) {
   ASSERT_FALSE(engine::AtomicFile::Write(store.file(), "[]"));
-  for (const fs::path& backup : store.Backups())
-    ASSERT_FALSE(engine::AtomicFile::Write(backup, "x"));
+  std::map<std::string, std::string> backups;
+  for (const fs::path& backup : store.Backups()) {
+    const std::string text = "not a save: " + backup.filename().string();
+    ASSERT_FALSE(engine::AtomicFile::Write(backup, text));
+    backups[backup.filename().string()] = text;
+  }
   const LoadedSave loaded = Load();
   EXPECT_EQ(loaded.kind, LoadedSave::Kind::Lost);
   EXPECT_FALSE(loaded.save);
+  EXPECT_FALSE(loaded.keepOffDisk);
   EXPECT_NE(loaded.notice.find("a new game begins"), std::string::npos) << loaded.notice;
-  EXPECT_EQ(store.Backups().size(), 3u) << "the bad backups stay";
+  EXPECT_NE(loaded.notice.find("save.sav.damaged-20260101-120500"), std::string::npos)
+      << loaded.notice;
+  EXPECT_NE(loaded.notice.find("backups.damaged-20260101-120500\nin " + folder.path().string()),
+            std::string::npos)
+      << loaded.notice;
   EXPECT_TRUE(Logged("a new game begins"));
+  EXPECT_TRUE(store.Backups().empty()) << "the new game starts its backups afresh";
+
+  // Minutes of the new game, and launches, fill its own chains.
+  for (int minute = 10; minute <= 16; ++minute) {
+    const std::string at = "2026-01-01T12:" + std::to_string(minute) + ":00.000";
+    store.Write(SaveText(at, minute), at);
+    store.KeepLaunchBackup(SaveText(at, minute));
+  }
+  const fs::path aside = folder.path() / "backups.damaged-20260101-120500";
+  std::map<std::string, std::string> kept;
+  for (const auto& entry : fs::directory_iterator(aside))
+    kept[entry.path().filename().string()] = Read(entry.path());
+  EXPECT_EQ(kept, backups);
+}
+
+TEST_F(SaveRecoveryTest, ABackupFolderThatCannotBeReadIsToldWithTheReason) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& backups)> spoil;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a file in its place",
+       [](const fs::path& backups) {
+         fs::remove_all(backups);
+         std::ofstream(backups) << "not a folder";
+       },
+       "Not a directory"},
+      {"a folder without permissions",
+       [](const fs::path& backups) { fs::permissions(backups, fs::perms::none); },
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::AtomicFile::Write(store.file(), "[]");
+    fs::create_directories(store.backupFolder());
+    c.spoil(store.backupFolder());
+    std::error_code unreadable;
+    fs::directory_iterator probe(store.backupFolder(), unreadable);
+    if (!unreadable) {
+      // This user reads folders of mode 000.
+      fs::permissions(store.backupFolder(), fs::perms::owner_all);
+      continue;
+    }
+    const LoadedSave loaded = Load();
+    EXPECT_EQ(loaded.kind, LoadedSave::Kind::Lost);
+    EXPECT_NE(loaded.notice.find(c.reason), std::string::npos) << loaded.notice;
+    EXPECT_TRUE(Logged(c.reason));
+    EXPECT_FALSE(fs::exists(store.backupFolder())) << "what stood there is kept aside";
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+  }
 }
 
 TEST_F(SaveRecoveryTest, ASaveOfANewerVersionIsKeptAsideAsNewerAndNotMisread) {

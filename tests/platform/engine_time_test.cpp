@@ -179,3 +179,34 @@ TEST(EngineScenes, AsyncLoadsReportProgressAndKeepObjectsMarkedToSurvive) {
 }
 
 }  // namespace
+
+// Counts its starts and updates.
+struct FirstFrameWitness : engine::ComponentOf<FirstFrameWitness> {
+  static constexpr std::string_view kTypeName = "FirstFrameWitness";
+  int starts = 0;
+  int updates = 0;
+  void Start() override { ++starts; }
+  void Update() override { ++updates; }
+};
+
+TEST(EngineScenes, ASceneLoadedInTheBackgroundRunsInTheFrameThatMakesItActive) {
+  testing_support::TestEngine test;
+  engine::Engine& e = test.engine();
+  e.RegisterScene(
+      1, {"two steps",
+          {[](engine::Scene& s) { s.CreateObject("first"); },
+           [](engine::Scene& s) { s.CreateObject("witness").AddComponent<FirstFrameWitness>(); }}});
+  auto load = e.LoadSceneAsync(1);
+  int frames = 0;
+  while (e.activeScene()->number() != 1 && frames < 5) {
+    e.Frame(0.01f);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 2) << "a build step a frame";
+  EXPECT_TRUE(load->isDone());
+  const auto* witness = e.FindObjectOfType<FirstFrameWitness>();
+  ASSERT_NE(witness, nullptr);
+  // Whatever is drawn after this frame has started and run once.
+  EXPECT_EQ(witness->starts, 1);
+  EXPECT_EQ(witness->updates, 1);
+}

@@ -74,6 +74,22 @@ std::vector<std::string> Transcript(FileStore& files, const fs::path& root) {
   files.Remove(backups / "minute-1.sav");
   files.Remove(backups / "never.sav");
   list(backups);
+
+  // A folder moves whole, as the backups of a lost save are kept aside.
+  note("write", files.Write(backups / "deeper" / "old.sav", "old"));
+  note("write", files.Write(backups / "kept.sav", "kept"));
+  note("make folders", files.MakeFolders(root / "full"));
+  note("write", files.Write(root / "full" / "x.sav", "x"));
+  note("folder over a full folder", files.Rename(backups, root / "full"));
+  note("folder over a file", files.Rename(backups, root / "full" / "x.sav"));
+  note("folder into itself", files.Rename(backups, backups / "deeper" / "inner"));
+  note("folder aside", files.Rename(backups, root / "backups.aside"));
+  list(root / "backups.aside");
+  read(root / "backups.aside" / "deeper" / "old.sav", 100);
+  look(backups);
+  std::vector<fs::path> found;
+  note("list a file", files.ListFiles(root / "full" / "x.sav", found));
+  note("list a missing folder", files.ListFiles(backups, found));
   return lines;
 }
 
