@@ -30,7 +30,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
   float gameSpeed = 1;
   float gameSpeedDuration = 0;  // real seconds left of the boost
   bool gameSpeedActive = false;
-  engine::GameObject* TwoTimeSpeed = nullptr;  // shown while a boost runs; wired too
+  engine::GameObject* TwoTimeSpeed = nullptr;  // shown while a boost runs; wired by the scene
   float seconds = 0;                           // real seconds towards the next income step
 
   // Souls a ritual run earned.

@@ -113,7 +113,7 @@ quit
 )";
 
 // From the title, once its fade allows a tap, through the loader (three
-// build steps) into the game scene; then one frame of play.
+// build steps) into the game scene.
 constexpr const char* kThroughTheTitle = R"(run 3
 tap tapCanvas
 frames 4 0.1
@@ -218,9 +218,12 @@ json Kept(const fs::path& saveFile, const std::vector<std::string>& changedByPla
                                       "/statisticsSaveData/myAllTime/myTimePlayed",
                                       "/statisticsSaveData/myAllTime/myHighestStage"};
   changed.insert(changed.end(), changedByPlay.begin(), changedByPlay.end());
+  const auto within = [](const std::string& key, const std::string& pointer) {
+    return key == pointer || key.starts_with(pointer + "/");
+  };
   for (const std::string& pointer : changed)
     for (auto it = flat.begin(); it != flat.end();)
-      it = it.key().starts_with(pointer) ? flat.erase(it) : std::next(it);
+      it = within(it.key(), pointer) ? flat.erase(it) : std::next(it);
   return flat.unflatten();
 }
 
@@ -278,6 +281,14 @@ const Road kRoads[] = {
     {"TheTitleTap", 0, std::string(kThroughTheTitle) + "frame 0.02\n", {}, {}, {}},
     // The intro takes minutes, which the game counts as time away.
     {"TheTitleAndTheIntro", 0, std::string(kThroughTheIntro) + "frame 0.02\n", {}, kEarnedAway, {}},
+    // Closed while the loader builds the game scene, and opened again.
+    {"TheTitleTapLeftWhileLoading",
+     0,
+     "run 3\ntap tapCanvas\nframes 2 0.1\nexpect scene 0\nquit\nlaunch\n" +
+         std::string(kThroughTheTitle) + "frame 0.02\n",
+     {},
+     {},
+     {}},
     {"TheGameSceneAtLaunch", 2, "frame 0.02\n", {}, {}, {}},
     {"ALaunchAfterAQuit", 2, "frame 0.02\nquit\nlaunch\nframe 0.02\n", {}, {}, {}},
     // A new game on another device takes the save in through the settings'
