@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "QuickRun.h"
 #include "app/GameSession.h"
 #include "battle/BattleManager.h"
 #include "platform/FakeClock.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kHours = 24;
-constexpr int kFramesPerHour = 60 * 60 * 60;
 
 // The process's resident memory in MiB, or -1 when /proc cannot tell.
 double ResidentMiB() {
@@ -32,6 +32,8 @@ double ResidentMiB() {
 }
 
 void BM_DayOfPlay(benchmark::State& state) {
+  // Every hour's reading is kept in a quick run, of a second of play each.
+  const int framesPerHour = bench::FullOrQuick(60 * 60 * 60, 60);
   const std::filesystem::path dataDir =
       std::filesystem::temp_directory_path() / "grovewarden-day-bench";
   for (auto _ : state) {
@@ -45,7 +47,7 @@ void BM_DayOfPlay(benchmark::State& state) {
     session.engine().log().SetSink({});
     state.counters["rss_MiB_h00"] = ResidentMiB();
     for (int hour = 1; hour <= kHours; ++hour) {
-      for (int frame = 0; frame < kFramesPerHour; ++frame) {
+      for (int frame = 0; frame < framesPerHour; ++frame) {
         clock.Advance(1.0 / 60);
         session.engine().Frame(1.0f / 60);
       }

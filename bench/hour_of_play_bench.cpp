@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "QuickRun.h"
 #include "app/GameSession.h"
 #include "battle/BattleManager.h"
 #include "platform/FakeClock.h"
@@ -18,7 +19,7 @@
 namespace {
 
 void BM_HourOfPlay(benchmark::State& state) {
-  constexpr int kFrames = 60 * 60 * 60;
+  const int frames = bench::FullOrQuick(60 * 60 * 60, 60 * 5);
   const bool durable = state.range(0) != 0;
   const std::filesystem::path dataDir =
       std::filesystem::temp_directory_path() / "grovewarden-hour-bench";
@@ -40,7 +41,7 @@ void BM_HourOfPlay(benchmark::State& state) {
     }
     game::TutorialManager2::instance->FinishTutorial();
     state.ResumeTiming();
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
       clock.Advance(1.0 / 60);
       session.engine().Frame(1.0f / 60);
     }
@@ -50,7 +51,7 @@ void BM_HourOfPlay(benchmark::State& state) {
   std::filesystem::remove_all(dataDir);
   // Real time simulated per second taken.
   state.counters["times_real_time"] = benchmark::Counter(
-      3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+      frames / 60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "QuickRun.h"
 #include "app/GameSession.h"
 #include "battle/BattleManager.h"
 #include "battle/PlayerStats.h"
@@ -181,12 +182,12 @@ double ProcessorSeconds() {
 // seconds: the processor time it takes, as a share of one core.
 void BM_StillScreenInTheRealLoop(benchmark::State& state) {
   Bench& b = Shared();
-  constexpr double kSeconds = 5;
+  const double seconds = bench::FullOrQuick(5.0, 0.2);
   for (auto _ : state) {
     const double cpuStart = ProcessorSeconds();
     const double start = engine::sdl::WindowFrontEnd::Now();
     long frames = 0;
-    while (engine::sdl::WindowFrontEnd::Now() - start < kSeconds) {
+    while (engine::sdl::WindowFrontEnd::Now() - start < seconds) {
       const float dt = b.window->BeginFrame();
       b.window->PollEvents(b.game.get());
       b.game->Frame(dt);
@@ -280,9 +281,9 @@ void BM_TitleWaitingInTheRealLoop(benchmark::State& state) {
     return engine::sdl::WindowFrontEnd::Now() - start;
   };
   for (auto _ : state) {
-    runFor(3);  // the fades
+    runFor(bench::FullOrQuick(3.0, 0.2));  // the fades
     const double cpuStart = ProcessorSeconds();
-    const double wall = runFor(5);
+    const double wall = runFor(bench::FullOrQuick(5.0, 0.2));
     state.counters["cpu_percent_of_a_core"] = 100 * (ProcessorSeconds() - cpuStart) / wall;
   }
 }

@@ -6,9 +6,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # A layout that differs from .clang-format fails the run before the build.
 "$root/tools/format.sh" --check
 build="$root/build/test"
-# Warnings fail the build here, as they do in CI (which runs this script).
+# Warnings fail the build here, as they do in CI (which runs this script). The benchmarks are
+# built too, and the suite runs each once, briefly, so that one that no longer runs fails it.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGROVEWARDEN_TESTS=ON \
-  -DGROVEWARDEN_WERROR=ON >/dev/null
+  -DGROVEWARDEN_WERROR=ON -DGROVEWARDEN_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"

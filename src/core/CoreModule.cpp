@@ -63,7 +63,10 @@ bool Raise(const RunnerCommand::Words& words, engine::Engine&, std::string& erro
 
 void CoreModule::Build(SceneBuild& build) {
   if (!build.Is(kGameScene, BuildStep::World)) return;
-  build.parts.Publish(build.scene.CreateObject("GameManager").AddComponent<GameManager>());
+  GameManager& made = build.scene.CreateObject("GameManager").AddComponent<GameManager>();
+  // After the title the manager it made lives on, and the one just made gives way to it as it
+  // wakes: the scene's parts (the item database above all) are handed to the one that lives.
+  build.parts.Publish(GameManager::instance != nullptr ? *GameManager::instance : made);
 }
 
 void CoreModule::ReportState(engine::Engine&, nlohmann::json& state) const {

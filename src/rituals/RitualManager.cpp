@@ -12,6 +12,7 @@
 #include "core/SharedInstance.h"
 #include "items/ArtifactStats.h"
 #include "platform/TimeSpan.h"
+#include "rituals/RitualMultiUpgradeHandler.h"
 #include "ui/Settings.h"
 
 namespace game {
@@ -69,23 +70,21 @@ std::string TimeText(int seconds) {
 RitualManager* RitualManager::instance = nullptr;
 
 void RitualManager::StartUpgradeManager() {
-  ChangeUpgradeAmount(1);
   for (RitualDisplay* row : ritualDisplays) {
     if (row == nullptr || row->ritual == nullptr) continue;
     const Ritual& ritual = *row->ritual;
     Write(row->ritualName, ritual.ritualName);
     if (row->image != nullptr) row->image->sprite = ritual.image;
     if (row->currentRitualLevel != 0) continue;
-    // A fresh row: its first price is the single level's unfloored price,
-    // and its increase leaves out the soul factor until the next repricing.
-    row->currentRitualCost = ritual.ritualCost / u();
     row->currentRitualLevel = ritual.ritualLevel;
-    row->currentRitualIncomeIncrease = ritual.ritualIncomeIncrease;
     row->currentIncomeAmount = ritual.incomeAmount * g();
     row->currentUnlockCost = ritual.unlockCost / k();
     row->currentRitualTime = RunTime(ritual);
   }
-  UpdateRitualUI();
+  // Priced after the fresh rows took their level, and as every later
+  // repricing prices them (floored, with the soul factor), so that a game
+  // reads the same before a quit and after the next launch.
+  ChangeUpgradeAmount(1);
 }
 
 void RitualManager::ChangeUpgradeAmount(const LargeNumber& amount) {
@@ -154,11 +153,11 @@ void RitualManager::ApplyArtifactStats() {
     const LargeNumber& level = row->currentRitualLevel;
     row->currentUnlockCost = ritual.unlockCost / unlockFactor;
     row->currentRitualTime = RunTime(ritual);
-    // Kept as the game has it: the income is rebuilt from the increase the
-    // row holds now, which carries the purchase amount and the soul factor
-    // from before this change.
+    // From the definition's increase of one level, not the row's: that one
+    // carries the chosen purchase amount and the soul factor from before
+    // this change, and a run would pay them over again.
     row->currentIncomeAmount =
-        (ritual.incomeAmount + row->currentRitualIncomeIncrease * level) * soulFactor;
+        (ritual.incomeAmount + ritual.ritualIncomeIncrease * level) * soulFactor;
     row->currentRitualIncomeIncrease = ritual.ritualIncomeIncrease * soulFactor;
     row->currentRitualCost = (level + 1) * ritual.ritualCost / costFactor;
   }
@@ -185,9 +184,24 @@ void RitualManager::ResetData() {
     Show(row->lockedRitualPanel);
     UpdateRitualUI(*row);
   }
-  // The amount buttons keep their highlight.
   numberOfUpgrades = 1;
   ChangeUpgradeAmount(1);
+  MarkAmountButton();
+}
+
+void RitualManager::MarkAmountButton() const {
+  if (amountButtonsPanel == nullptr) return;
+  const RitualMultiUpgradeHandler* any = nullptr;
+  engine::GameObject* chosen = nullptr;
+  for (const auto& child : amountButtonsPanel->children()) {
+    const auto* button = child->GetComponent<RitualMultiUpgradeHandler>();
+    if (button == nullptr) continue;
+    any = button;
+    if (chosen == nullptr && button->numberOfUpgrades == numberOfUpgrades) chosen = child.get();
+  }
+  // With no button of this amount none is marked: a marked one would say
+  // it is what a purchase buys.
+  if (any != nullptr) any->MarkChosen(chosen);
 }
 
 void RitualManager::Awake() {
@@ -213,6 +227,7 @@ void RitualManager::OnDestroy() {
 
 void RitualManager::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(ritualDisplayParent);
+  map.Remap(amountButtonsPanel);
   for (RitualDisplay*& row : ritualDisplays) map.Remap(row);
 }
 

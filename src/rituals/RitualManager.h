@@ -27,6 +27,9 @@ class RitualManager : public engine::ComponentOf<RitualManager> {
   // Holds the ritual rows; gathered when the manager wakes, in child order.
   engine::GameObject* ritualDisplayParent = nullptr;
   std::vector<RitualDisplay*> ritualDisplays;
+  // Holds the amount buttons, whose marks the reseed moves to the amount it
+  // sets; may be null.
+  engine::GameObject* amountButtonsPanel = nullptr;
   // n: the levels one purchase buys.
   engine::LargeNumber numberOfUpgrades = 1;
 
@@ -52,7 +55,7 @@ class RitualManager : public engine::ComponentOf<RitualManager> {
   // and price follow the new factors.
   void ApplyArtifactStats();
   // The reseed: every ritual locked at level 0 with its fresh values, and
-  // the purchase amount back to one.
+  // the purchase amount back to one, its button marked as chosen.
   void ResetData();
 
   // Becomes the shared manager, gathers its rows, and listens for the
@@ -65,6 +68,9 @@ class RitualManager : public engine::ComponentOf<RitualManager> {
   void RemapReferences(const engine::ReferenceMap& map) override;
 
  private:
+  // Marks the amount button of the purchase amount as chosen.
+  void MarkAmountButton() const;
+
   Subscription reseed_;
   Subscription artifactUpgraded_;
 };

@@ -6,10 +6,14 @@
 namespace game {
 
 void RitualMultiUpgradeHandler::SelectNumberOfUpgrades(engine::GameObject& obj) {
-  MarkChoice(ritualsButtonPanel, &obj,
-             {defaultImage, selectedImage, engine::Color::White(), kSelectedText});
+  MarkChosen(&obj);
   if (RitualManager* manager = RitualManager::instance)
     manager->ChangeUpgradeAmount(numberOfUpgrades);
+}
+
+void RitualMultiUpgradeHandler::MarkChosen(engine::GameObject* obj) const {
+  MarkChoice(ritualsButtonPanel, obj,
+             {defaultImage, selectedImage, engine::Color::White(), kSelectedText});
 }
 
 void RitualMultiUpgradeHandler::RemapReferences(const engine::ReferenceMap& map) {

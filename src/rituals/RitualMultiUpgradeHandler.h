@@ -30,6 +30,9 @@ class RitualMultiUpgradeHandler : public engine::ComponentOf<RitualMultiUpgradeH
   // ritualsButtonPanel as not, then sets the shared ritual manager's
   // purchase amount to this button's. Without a manager only the marks move.
   void SelectNumberOfUpgrades(engine::GameObject& obj);
+  // Only the marks: `obj` (this button, or null for none) as chosen and
+  // every other button under ritualsButtonPanel as not.
+  void MarkChosen(engine::GameObject* obj) const;
 
   void RemapReferences(const engine::ReferenceMap& map) override;
 };

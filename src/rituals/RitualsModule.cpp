@@ -36,7 +36,11 @@ json RowState(const RitualDisplay& row) {
           {"currentDuration", bar != nullptr ? json(bar->currentDuration) : json(nullptr)},
           {"timeToUpgrade", bar != nullptr ? json(bar->timeToUpgrade) : json(nullptr)},
           {"ritualTimeText", TextOf(row.ritualTime)},
-          {"ritualCostText", TextOf(row.ritualCost)}};
+          {"ritualCostText", TextOf(row.ritualCost)},
+          {"incomeIncreaseText", TextOf(row.incomeIncrease)},
+          {"incomeAmountText", TextOf(row.incomeAmount)},
+          {"ritualLevelText", TextOf(row.ritualLevel)},
+          {"unlockCostText", TextOf(row.unlockCost)}};
 }
 
 }  // namespace
@@ -64,6 +68,7 @@ void RitualsModule::Build(SceneBuild& build) {
   holder.SetActive(false);
   auto& manager = holder.AddComponent<RitualManager>();
   manager.ritualDisplayParent = rows;
+  manager.amountButtonsPanel = strip;
   holder.SetActive(true);
   build.parts.Publish(manager);
 }

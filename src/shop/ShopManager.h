@@ -120,11 +120,13 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   // Follows the wall clock: the time left, whether a free refresh is due,
   // and the countdown text.
   void Update() override;
+  // Follows the wall clock now, between frames as well: the time left,
+  // whether a free refresh is due, and the countdown text.
+  void ReadClock();
   void OnDestroy() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
 
  private:
-  void ReadClock();
   ShopDisplay* AddOffer(const engine::GameObject& offerTemplate);
   void ShowEquipment(ShopDisplay& offer, const Equipment& eq);
   void SetPrice(ShopDisplay& offer, int price, CurrencyType currency);

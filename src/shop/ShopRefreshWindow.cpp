@@ -10,13 +10,7 @@
 namespace game {
 
 void ShopRefreshWindow::PromptWindow(engine::TimeSpan timeLeft) {
-  seedsToSpend = SeedsFor(timeLeft);
-  if (seedAmountText != nullptr) {
-    std::string text = seedAmountFormat;
-    const std::size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(seedsToSpend));
-    seedAmountText->text = text;
-  }
+  ShowPrice(SeedsFor(timeLeft));
   if (acceptButton != nullptr && acceptBinding_ == 0)
     acceptBinding_ = acceptButton->AddListener([this] { AcceptButtonClicked(); });
 }
@@ -24,6 +18,12 @@ void ShopRefreshWindow::PromptWindow(engine::TimeSpan timeLeft) {
 void ShopRefreshWindow::AcceptButtonClicked() {
   GameManager* game = GameManager::instance;
   ShopManager* shop = ShopManager::Instance();
+  if (shop != nullptr) {
+    // The price fell while the prompt was open, to nothing once the free
+    // refresh fell due: what is charged is what is due now.
+    shop->ReadClock();
+    ShowPrice(SeedsDue(*shop));
+  }
   const engine::LargeNumber price = seedsToSpend;
   if (game != nullptr && shop != nullptr && game->playerInfo.seeds >= price) {
     shop->refreshAvailable = true;
@@ -32,6 +32,27 @@ void ShopRefreshWindow::AcceptButtonClicked() {
   }
   if (acceptButton != nullptr && acceptBinding_ != 0) acceptButton->RemoveListener(acceptBinding_);
   acceptBinding_ = 0;
+}
+
+void ShopRefreshWindow::Update() {
+  if (acceptBinding_ == 0) return;  // not prompting
+  if (const ShopManager* shop = ShopManager::Instance()) {
+    const int seeds = SeedsDue(*shop);
+    if (seeds != seedsToSpend) ShowPrice(seeds);
+  }
+}
+
+int ShopRefreshWindow::SeedsDue(const ShopManager& shop) {
+  return shop.refreshAvailable ? 0 : SeedsFor(shop.timeLeft);
+}
+
+void ShopRefreshWindow::ShowPrice(int seeds) {
+  seedsToSpend = seeds;
+  if (seedAmountText == nullptr) return;
+  std::string text = seedAmountFormat;
+  const std::size_t at = text.find("{0}");
+  if (at != std::string::npos) text.replace(at, 3, std::to_string(seedsToSpend));
+  seedAmountText->text = text;
 }
 
 int ShopRefreshWindow::SeedsFor(engine::TimeSpan timeLeft) {

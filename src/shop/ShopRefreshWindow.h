@@ -12,6 +12,8 @@
 
 namespace game {
 
+class ShopManager;
+
 // The paid-refresh prompt: a refresh now for seeds, 100 for a full 30
 // minutes left and at least 1 while any time is left.
 class ShopRefreshWindow : public engine::ComponentOf<ShopRefreshWindow> {
@@ -29,9 +31,13 @@ class ShopRefreshWindow : public engine::ComponentOf<ShopRefreshWindow> {
   // Prices a refresh with `timeLeft` to go, shows the price and binds the
   // accept button to AcceptButtonClicked, once however often it is called.
   void PromptWindow(engine::TimeSpan timeLeft);
-  // With the seeds for it: a refresh as if one were due, then the seeds are
-  // paid. With too few nothing is bought. Either way the binding goes.
+  // Prices the refresh by the shop's clock at this moment (nothing once the
+  // free one is due); with the seeds for it, a refresh as if one were due,
+  // then the seeds are paid. With too few nothing is bought. Either way the
+  // binding goes.
   void AcceptButtonClicked();
+  // While the prompt is open its price follows the shop's countdown.
+  void Update() override;
   // The price of a refresh with `timeLeft` to go: ceiling(seconds x 100 /
   // 1800) in single precision; a clock set back raises it in proportion.
   static int SeedsFor(engine::TimeSpan timeLeft);
@@ -39,6 +45,11 @@ class ShopRefreshWindow : public engine::ComponentOf<ShopRefreshWindow> {
   void RemapReferences(const engine::ReferenceMap& map) override;
 
  private:
+  // What a refresh costs by the shop's countdown as it stands: nothing once
+  // the free refresh is due.
+  static int SeedsDue(const ShopManager& shop);
+  void ShowPrice(int seeds);
+
   engine::Button::HandlerId acceptBinding_ = 0;  // 0 while unbound
 };
 

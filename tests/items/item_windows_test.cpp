@@ -217,12 +217,13 @@ TEST_F(ItemWindowsTest, TheLastItemTappedIsTheOneEquippedAndTheReplacedRealItemI
 TEST_F(ItemWindowsTest, TheStatChangesCompareContributionsAtTheirLevelsInColour) {
   auto worn = Gear("worn", EquipmentSlot::HELMET, ItemTier::TIER_ONE, 10);
   worn->physicalDamageModifier = 6;
-  worn->tempLevel = 1;  // contributes 20 health, 12 physical damage
+  worn->tempLevel = 1;
+  worn->permaLevel = 2;  // contributes 40 health, 24 physical damage
   gear->Equip(worn);
   auto twin = std::make_shared<Equipment>(*worn);
-  auto other =
-      Gear("other", EquipmentSlot::HELMET, ItemTier::TIER_TWO, 25);  // 25 health, no damage
+  auto other = Gear("other", EquipmentSlot::HELMET, ItemTier::TIER_TWO, 25);
   other->magicResistModifier = 3;
+  other->permaLevel = 1;  // 50 health, 6 magic resistance, no damage
   inventory->Add(twin);
   inventory->Add(other);
   Tap(*EquipmentRow(kHelmet).FindChild("compareButton"));
@@ -234,9 +235,10 @@ TEST_F(ItemWindowsTest, TheStatChangesCompareContributionsAtTheirLevelsInColour)
       << "an equal item changes nothing";
   Tap(Slot(1));
   EXPECT_EQ(StatTexts(), (std::vector<std::string>{
-                             "HP:<color=green>+5</color>", "Phy Dmg:<color=red>-12</color>",
+                             "HP:<color=green>+10</color>", "Phy Dmg:<color=red>-24</color>",
                              "Phy Res:<color=white>0</color>", "Mag Dmg:<color=white>0</color>",
-                             "Mag Res:<color=green>+3</color>"}));
+                             "Mag Res:<color=green>+6</color>"}))
+      << "both items at their temporary and permanent levels";
 }
 
 TEST(ItemComparison, AChangeTooSmallToMoveTheHerosTotalReadsZero) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "battle/BattleManager.h"
@@ -64,6 +65,15 @@ struct RewardCase {
   const char* finalIngots;
 };
 
+// What the test's name and its listing print of a case: the same in every build.
+std::string CaseName(const RewardCase& c) {
+  return "Stage" + std::to_string(c.stage) + "Kills" + std::to_string(c.kills) + "Bonus" +
+         std::to_string(static_cast<int>(c.ingotIncrease * 100));
+}
+void PrintTo(const RewardCase& c, std::ostream* out) {
+  *out << CaseName(c);
+}
+
 class ReseedReward : public Reseed, public ::testing::WithParamInterface<RewardCase> {};
 
 TEST_P(ReseedReward, TheWindowShowsAndTheReseedPaysStageTimesItsTruncatedHalfPlusKillsAndTheBonus) {
@@ -94,13 +104,14 @@ TEST_P(ReseedReward, TheWindowShowsAndTheReseedPaysStageTimesItsTruncatedHalfPlu
   EXPECT_FALSE(reseed->canReseed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReseedReward,
-                         ::testing::Values(RewardCase{25, 300, 0, "300", "0%", "0", "600"},
-                                           RewardCase{7, 0, 0.25f, "21", "25%", "6", "27"},
-                                           RewardCase{1, 0, 0, "0", "0%", "0", "0"},
-                                           // Beyond a 32-bit product: 100000 x 50000.
-                                           RewardCase{100000, 1, 0.5f, "5000000000", "50%",
-                                                      "2500000001", "7500000002"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReseedReward,
+    ::testing::Values(RewardCase{25, 300, 0, "300", "0%", "0", "600"},
+                      RewardCase{7, 0, 0.25f, "21", "25%", "6", "27"},
+                      RewardCase{1, 0, 0, "0", "0%", "0", "0"},
+                      // Beyond a 32-bit product: 100000 x 50000.
+                      RewardCase{100000, 1, 0.5f, "5000000000", "50%", "2500000001", "7500000002"}),
+    [](const ::testing::TestParamInfo<RewardCase>& info) { return CaseName(info.param); });
 
 TEST_F(Reseed, TheWindowKeepsTheAmountsOfTheMomentItWasFilled) {
   At(50, 40);

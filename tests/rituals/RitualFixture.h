@@ -73,6 +73,7 @@ class RitualFixture : public ::testing::Test {
     holder.SetActive(false);
     manager = &holder.AddComponent<game::RitualManager>();
     manager->ritualDisplayParent = &rows;
+    manager->amountButtonsPanel = strip;
     holder.SetActive(true);
     manager->StartUpgradeManager();
     achievements = game::GameEvents::achievementCompleteEvent.Subscribe(

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "app/GameModules.h"
+#include "app/GameSession.h"
+#include "core/GameManager.h"
+#include "items/Artifact.h"
+#include "items/ArtifactManager.h"
+#include "items/InventoryDatabase.h"
+#include "platform/FakeClock.h"
 #include "platform/Text.h"
+#include "platform/headless/RecordingAudio.h"
 #include "rituals/RitualManager.h"
+#include "support/FinishedTutorial.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -55,6 +63,82 @@ TEST_F(GameSceneRituals, TheRitualsPanelHoldsARowPerRitualStartedWithoutASave) {
       << "the start-up priced and wrote the row";
   EXPECT_EQ(rows->FindPath("ritualRow0/ritualName")->GetComponent<engine::Text>()->text,
             first["ritualName"]);
+}
+
+// The game scene launched and quit in one data folder, as processes are.
+class RitualsAcrossALaunch : public ::testing::Test {
+ protected:
+  RitualsAcrossALaunch()
+      : clock(*engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
+              engine::TimeSpan::Zero()),
+        session({folder.path(), 1, 2}, clock,
+                [] { return std::make_unique<engine::RecordingAudio>(); }) {}
+
+  void Launch() {
+    session.Launch();
+    session.engine().log().SetSink({});
+    testing_support::FinishTutorial();
+    Frame();
+  }
+  void Frame() {
+    clock.Advance(0.02);
+    session.engine().Frame(0.02f);
+  }
+  // `name` is an object's name, or a path from an object of that name.
+  void Tap(const std::string& name) {
+    const std::size_t slash = name.find('/');
+    engine::GameObject* object = session.engine().FindIncludingInactive(name.substr(0, slash));
+    if (object != nullptr && slash != std::string::npos)
+      object = object->FindPath(name.substr(slash + 1));
+    ASSERT_NE(object, nullptr) << name;
+    session.engine().Tap(*object);
+    Frame();
+  }
+  void Wear(const std::string& uid, int level) {
+    const game::Item* definition = game::GameManager::instance->inventoryDatabase->FindItem(uid);
+    ASSERT_NE(definition, nullptr) << uid;
+    auto relic = std::static_pointer_cast<game::Artifact>(definition->Clone());
+    relic->level = level;
+    game::ArtifactManager::Instance()->Equip(relic, nullptr);
+  }
+  // Every row as the runner reports it, less the run under way: runs are
+  // not saved.
+  json Rows() {
+    json rows = session.modules().State(session.engine())["rituals"];
+    for (json& row : rows)
+      for (const char* key : {"isUpgrading", "currentDuration", "timeToUpgrade"}) row.erase(key);
+    return rows;
+  }
+
+  testing_support::TempFolder folder;
+  engine::FakeClock clock;
+  app::GameSession session;
+};
+
+TEST_F(RitualsAcrossALaunch, WithRelicsWornEveryRowReadsTheSameAfterTheNextLaunch) {
+  Launch();
+  Wear("ElderHymnal", 1);  // level prices / 1.5
+  Wear("SoulLantern", 0);  // income x 1.1
+  Wear("KeyOfRoots", 0);
+  Wear("SundialSeed", 2);
+  game::GameManager::instance->playerInfo.souls = 1e7;
+  Tap("ritualRow0/unlockButton");
+  for (int i = 0; i < 3; ++i) Tap("ritualRow0/upgradeButton");
+  Tap("ritualRow1/unlockButton");
+  Tap("ritualAmountx10");
+  Tap("ritualAmountx1");
+  const json before = Rows();
+  ASSERT_EQ(before[2]["ritualCostText"], "933") << "1400 / 1.5, floored";
+  ASSERT_EQ(before[1]["incomeIncreaseText"], "+26") << "24 x 1.1";
+  ASSERT_EQ(before[0]["currentRitualLevel"], "3");
+  session.Quit();
+
+  Launch();
+  const json after = Rows();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i)
+    EXPECT_EQ(after[i], before[i])
+        << "row " << i << "\nbefore: " << before[i].dump(1) << "\nafter: " << after[i].dump(1);
 }
 
 }  // namespace

@@ -177,6 +177,30 @@ TEST_F(RitualManagerTest, RelicsChangeTimeUnlockPriceAndIncomeOfEveryRow) {
   EXPECT_EQ(row(0).currentIncomeAmount, LargeNumber(4) * g + LargeNumber(2) * g);
 }
 
+TEST_F(RitualManagerTest, ARelicChangePaysTheLevelsOnceWhateverAmountIsChosen) {
+  const LargeNumber g(1.0f + 0.1f);
+  for (const int amount : {1, 10, 100}) {
+    SCOPED_TRACE(amount);
+    stats->soulIncrease.RemoveAllModifiers();
+    game::GameEvents::artifactUpgraded.Raise();
+    row(3).currentRitualLevel = 5;
+    ChooseAmount(amount);
+    stats->soulIncrease.AddModifier(0.1f);
+    game::GameEvents::artifactUpgraded.Raise();
+    EXPECT_EQ(row(3).currentIncomeAmount, (LargeNumber(4) + LargeNumber(2) * 5) * g)
+        << "4 a run and 2 for each of 5 levels, times the soul factor";
+    EXPECT_EQ(TextOf(3, "incomeAmount"), game::Notations::Notation(row(3).currentIncomeAmount));
+    EXPECT_EQ(row(3).currentRitualIncomeIncrease, LargeNumber(2) * amount * g);
+  }
+
+  // What a run of the 4-second ritual pays.
+  Unlock(3);
+  souls() = 0;
+  Tap(3, "beginButton");
+  test.Frames(20, 0.25f);
+  EXPECT_EQ(souls(), (LargeNumber(4) + LargeNumber(2) * 5) * g);
+}
+
 TEST_F(RitualManagerTest, StartUpFreshensRowsAtLevelZeroAndKeepsWhatARestoredRowHolds) {
   // As a save restores a row: a level, a stale price and its own figures.
   game::RitualDisplay& restored = row(0);
@@ -196,6 +220,23 @@ TEST_F(RitualManagerTest, StartUpFreshensRowsAtLevelZeroAndKeepsWhatARestoredRow
   EXPECT_TRUE(restored.isUnlocked);
   EXPECT_EQ(row(1).currentIncomeAmount, LargeNumber(4)) << "a row at level 0 starts afresh";
   EXPECT_EQ(row(1).currentRitualTime, 0);
+}
+
+TEST_F(RitualManagerTest, AFreshRowIsPricedAtStartUpAsEveryRepricingPricesIt) {
+  stats->ritualUpgradeCostDecrease.AddModifier(0.5f);
+  stats->soulIncrease.AddModifier(0.1f);
+  game::GameEvents::artifactUpgraded.Raise();
+  const LargeNumber price = row(1).currentRitualCost;
+  const LargeNumber increase = row(1).currentRitualIncomeIncrease;
+  ASSERT_EQ(price, LargeNumber(6)) << "10 / 1.5, floored";
+  ASSERT_EQ(increase, LargeNumber(2) * LargeNumber(1.0f + 0.1f));
+
+  // As the next launch starts the rows of a save at level 0.
+  manager->StartUpgradeManager();
+  EXPECT_EQ(row(1).currentRitualCost, price);
+  EXPECT_EQ(row(1).currentRitualIncomeIncrease, increase);
+  EXPECT_EQ(TextOf(1, "upgradeButton/ritualCost"), "6");
+  EXPECT_EQ(TextOf(1, "incomeIncrease"), "+" + game::Notations::Notation(increase));
 }
 
 TEST_F(RitualManagerTest, AReseedLocksEveryRitualAtLevelZeroWithAnAmountOfOne) {
@@ -218,9 +259,32 @@ TEST_F(RitualManagerTest, AReseedLocksEveryRitualAtLevelZeroWithAnAmountOfOne) {
     EXPECT_TRUE(Shown(i, "lockedRitualPanel")) << i;
   }
   EXPECT_EQ(TextOf(0, "ritualLevel"), "Lv.0");
-  EXPECT_EQ(strip->FindChild("ritualAmountx10")->GetComponent<engine::Image>()->sprite,
-            "sprites/ui/shell/tab_selected.png")
-      << "the amount buttons keep their highlight";
+  const auto sprite = [this](const char* name) {
+    return strip->FindChild(name)->GetComponent<engine::Image>()->sprite;
+  };
+  EXPECT_EQ(sprite("ritualAmountx1"), "sprites/ui/shell/tab_selected.png")
+      << "the amount bought is the one shown as chosen";
+  EXPECT_EQ(sprite("ritualAmountx10"), "sprites/ui/shell/tab_normal.png");
+  EXPECT_EQ(strip->FindChild("ritualAmountx1")->GetComponentInChildren<engine::Text>()->color.g,
+            game::RitualMultiUpgradeHandler::kSelectedText.g);
+  Unlock(0);
+  souls() = 550;
+  Tap(0, "upgradeButton");
+  EXPECT_EQ(row(0).currentRitualLevel, LargeNumber(1));
+}
+
+TEST_F(RitualManagerTest, AReseedPaysEveryRitualItsBaseRunTimesTheSoulFactorOnce) {
+  stats->soulIncrease.AddModifier(0.25f);
+  game::GameEvents::artifactUpgraded.Raise();
+  row(0).currentRitualLevel = 7;
+  manager->ChangeUpgradeAmount();
+  game::GameEvents::performReseedEvent.Raise();
+  const LargeNumber g(1.0f + 0.25f);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(row(i).currentIncomeAmount, LargeNumber(4) * g) << i;
+    EXPECT_EQ(row(i).currentRitualIncomeIncrease, LargeNumber(2) * g) << i;
+  }
+  EXPECT_EQ(TextOf(0, "incomeAmount"), "5");
 }
 
 TEST_F(RitualManagerTest, AtQuitEveryRowKeepsTheSingleLevelPriceAndIncrease) {

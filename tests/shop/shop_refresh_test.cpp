@@ -181,6 +181,36 @@ TEST_F(ShopTest, ARefreshBeforeItsTimeIsOfferedForSeedsAndAcceptedOnlyWithThem) 
   EXPECT_EQ(Seeds(), LargeNumber(0));
 }
 
+TEST_F(ShopTest, TheOpenPromptChargesWhatIsDueWhenAcceptedAndNothingOnceTheFreeRefreshIsDue) {
+  Build();
+  test.clock().Advance(12 * 60 + 30);  // 17 min 30 s left
+  test.engine().Frame(0.02f);
+  Tap("shopRefreshButton");
+  auto& prompt =
+      *test.engine().FindIncludingInactive("shopRefreshWindow")->GetComponent<ShopRefreshWindow>();
+  ASSERT_EQ(prompt.seedsToSpend, 59);
+  test.clock().Advance(10 * 60);  // 7 min 30 s left
+  test.engine().Frame(0.02f);
+  EXPECT_EQ(prompt.seedAmountText->text, "Spend 25 Seeds?") << "the price follows the countdown";
+  Seeds() = 100;
+  test.clock().Advance(3 * 60);  // 4 min 30 s left, shown by no frame yet
+  Tap("refreshAccept");
+  EXPECT_EQ(Seeds(), LargeNumber(85)) << "ceiling(270 x 100 / 1800) at the moment of the tap";
+
+  // 30 min from that refresh the free one falls due while the prompt is open.
+  test.clock().Advance(29 * 60 + 59);
+  test.engine().Frame(0.02f);
+  Tap("shopRefreshButton");
+  ASSERT_EQ(prompt.seedsToSpend, 1);
+  test.clock().Advance(2);
+  test.engine().Frame(0.02f);
+  EXPECT_EQ(prompt.seedAmountText->text, "Spend 0 Seeds?");
+  Seeds() = 0;
+  Tap("refreshAccept");
+  EXPECT_EQ(Seeds(), LargeNumber(0)) << "a refresh that fell due is free";
+  EXPECT_EQ(shop->timeLeft, TimeSpan::FromSeconds(1800)) << "and taken: the timer starts over";
+}
+
 TEST_F(ShopTest, AClockSetBackLengthensTheWaitAndTheButtonShowsMinutesAndSecondsOnly) {
   Build();
   test.clock().Advance(-(3600 + 5 * 60));  // now an hour and five minutes before the refresh
