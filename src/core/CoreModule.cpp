@@ -63,10 +63,7 @@ bool Raise(const RunnerCommand::Words& words, engine::Engine&, std::string& erro
 
 void CoreModule::Build(SceneBuild& build) {
   if (!build.Is(kGameScene, BuildStep::World)) return;
-  GameManager& made = build.scene.CreateObject("GameManager").AddComponent<GameManager>();
-  // After the title the manager it made lives on, and the one just made gives way to it as it
-  // wakes: the scene's parts (the item database above all) are handed to the one that lives.
-  build.parts.Publish(GameManager::instance != nullptr ? *GameManager::instance : made);
+  build.parts.Publish(build.scene.CreateObject("GameManager").AddComponent<GameManager>());
 }
 
 void CoreModule::ReportState(engine::Engine&, nlohmann::json& state) const {
