@@ -15,11 +15,11 @@ namespace {
 
 constexpr const char* kShownAs = "content/tutorial/tutorial.json";
 
-engine::Rect WindowRect(const ContentNode& node) {
+engine::Rect ScreenRect(const ContentNode& node, double smallest) {
   const std::vector<ContentNode> values = node.Array();
   if (values.size() != 4) node.Fail("must hold four numbers: x, y, width and height");
-  const engine::Rect rect{values[0].Float(), values[1].Float(), values[2].FloatAtLeast(120),
-                          values[3].FloatAtLeast(120)};
+  const engine::Rect rect{values[0].Float(), values[1].Float(), values[2].FloatAtLeast(smallest),
+                          values[3].FloatAtLeast(smallest)};
   if (rect.x < 0 || rect.y < 0 || rect.x + rect.width > engine::RectTransform::kScreenWidth ||
       rect.y + rect.height > engine::RectTransform::kScreenHeight)
     node.Fail("lies outside the 540 x 960 screen");
@@ -71,7 +71,7 @@ TutorialContent TutorialContent::Load(const std::filesystem::path& contentDir) {
     step.name = steps[i]["name"].Name();
     const std::string expected = "tutorialStep" + std::to_string(i + 2);
     if (step.name != expected) steps[i]["name"].Fail("must be " + expected + " here");
-    step.window = WindowRect(steps[i]["window"]);
+    step.window = ScreenRect(steps[i]["window"], 120);
     const ContentNode sentences = steps[i]["sentences"];
     for (const ContentNode& sentence : sentences.Array()) step.sentences.push_back(sentence.Name());
     if (static_cast<int>(step.sentences.size()) != kSentenceCounts[i])
@@ -79,6 +79,14 @@ TutorialContent TutorialContent::Load(const std::filesystem::path& contentDir) {
                      "each the step shows");
     content.steps.push_back(std::move(step));
   }
+
+  const ContentNode goal = root["waveGoal"];
+  content.waveGoal.format = goal["format"].Name();
+  if (content.waveGoal.format.find("{0}") == std::string::npos ||
+      content.waveGoal.format.find("{1}") == std::string::npos)
+    goal["format"].Fail("must hold {0}, the wave, and {1}, the wave waited for");
+  content.waveGoal.frame = ScreenRect(goal["frame"], 10);
+  content.waveGoal.textSize = goal["textSize"].FloatAtLeast(10);
 
   const ContentNode arrows = root["arrows"];
   content.arrowUp = assets.Sprite(arrows["up"]);

@@ -23,6 +23,12 @@ struct TutorialContent {
   std::string windowFrame;
   float textSize = 21;
   std::string acceptLabel;
+  // Where a step that waits for a wave says how far it is.
+  struct WaveGoal {
+    std::string format;  // {0} the wave, {1} the wave waited for
+    engine::Rect frame;
+    float textSize = 20;
+  } waveGoal;
   // Arrow pictures by the way they point.
   std::string arrowUp, arrowRight, arrowDown, arrowLeft;
   engine::AnimationClip tapMarker;  // loops

@@ -1,5 +1,6 @@
 #include "tutorial/TutorialLaterSteps.h"
 
+#include "items/EquipmentItemPopupWindow.h"
 #include "shop/ShopDisplay.h"
 #include "shop/ShopManager.h"
 #include "tutorial/MarkerAnchor.h"
@@ -28,6 +29,20 @@ engine::GameObject* FirstRelicOfferButton() {
   return nullptr;
 }
 
+// In the comparison window, while step 8 runs: its Equip button once a
+// relic is chosen, else the first relic listed.
+TutorialMarkers::Target ChosenRelic(const TutorialStep8& step,
+                                    const EquipmentItemPopupWindow& window) {
+  return [&step, &window]() -> engine::GameObject* {
+    if (!step.gameObject().activeInHierarchy()) return nullptr;
+    if (window.equipButton != nullptr && window.equipButton->gameObject().activeInHierarchy())
+      return &window.equipButton->gameObject();
+    if (window.equipmentParent == nullptr || window.equipmentParent->children().empty())
+      return nullptr;
+    return window.equipmentParent->children().front().get();
+  };
+}
+
 const Artifact* RelicNamed(const Context& context, const std::string& uid) {
   return context.in.database != nullptr
              ? dynamic_cast<const Artifact*>(context.in.database->FindItem(uid))
@@ -50,6 +65,7 @@ TutorialStep5& BuildTutorialStep5(Context& context) {
       {-28, 0});
   step.seedTap =
       &context.markers.Tap(object, "seedTap", MarkerAnchor::Fixed(context.reseedControl));
+  step.waveGoal = &AddWaveGoal(context, object, TutorialStep5::kReseedStage);
   return step;
 }
 
@@ -123,6 +139,7 @@ TutorialStep7& BuildTutorialStep7(Context& context) {
   step.relicTap = &markers.Tap(object, "relicTap", MarkerAnchor::Fixed(step.relicsExtraButton));
   step.purchaseRelicTap = &markers.Tap(object, "purchaseRelicTap", FirstRelicOfferButton);
   step.relicTabTap = &markers.Tap(object, "relicTabTap", MarkerAnchor::Fixed(step.relicsTab));
+  step.waveGoal = &AddWaveGoal(context, object, TutorialStep7::kTreeStage);
   return step;
 }
 
@@ -146,6 +163,17 @@ TutorialStep8& BuildTutorialStep8(Context& context, engine::GameObject& step8Win
   step.clock = context.speedButton;
   if (context.in.ads != nullptr) step.watchAdButton = &context.in.ads->speedWatch;
   step.clockTap = &markers.Tap(object, "clockTap", MarkerAnchor::Fixed(step.clock));
+  if (context.in.panels != nullptr) {
+    step.relicsCanvas = context.in.panels->artifactPanel;
+    step.relicsButtonsCanvas = context.in.panels->artifactButtonsPanel;
+  }
+  if (context.in.screen != nullptr) step.relicsTab = context.in.screen->relicsTab;
+  // Over the comparison window, which is drawn over the tutorial's layer.
+  if (context.in.items != nullptr) {
+    EquipmentItemPopupWindow& window = context.in.items->comparison;
+    step.chooseRelicTap =
+        &markers.Tap(window.gameObject(), "chooseRelicTap", ChosenRelic(step, window));
+  }
   return step;
 }
 

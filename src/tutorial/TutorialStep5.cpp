@@ -15,12 +15,14 @@ void TutorialStep5::Begin() {
   RegisterAccept([this] { AcceptClicked(); });
   ShowSentence(0);
   ShowArrow(upgradeArrow, "right");
+  Show(waveGoal);
 }
 
 void TutorialStep5::Update() {
   const BattleManager* battle = BattleManager::instance;
   if (battle != nullptr && battle->stageNumber >= kReseedStage && sentenceIndex == 0) {
     Hide(upgradeArrow);
+    Hide(waveGoal);
     sentenceIndex = 1;
     AcceptClicked();
   }
