@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsModule.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
-#include "ads/AdsModule.h"
 #include "platform/headless/RecordingAudio.h"
 #include "support/TestEngine.h"
 
@@ -214,7 +214,8 @@ const MidStep kMidSteps[] = {
      "run 1.1\ntap tutorialAccept\nframe 0.1\ntap ritualRow0/unlockButton\nframe 0.1\n"
      "tap ritualRow0/beginButton\ntap ritualAmountx10\nrun 110\n"
      "tap ritualRow0/upgradeButton\nframe 0.1\nexpect tutorial.sentence 1\n",
-     "frame 0.1\nexpect tutorial.sentence 1\nexpectObject tutorialStep3/tutorialWindow active true\n",
+     "frame 0.1\nexpect tutorial.sentence 1\nexpectObject tutorialStep3/tutorialWindow active "
+     "true\n",
      "tap tutorialAccept\nframe 0.1\n"},
     {"PortalOpenFirstSentence", 4, "run 7\nexpect battle.kills 1\n",
      "run 7\nexpect tutorial.step 4\nexpectObject portal active true\n"
@@ -288,7 +289,8 @@ const MidStep kMidSteps[] = {
     {"RelicOnNotLevelled", 8,
      "tap tutorialAccept\nframe 0.1\ntap artifactRow0/compareButton\nframe 0.1\n"
      "tap itemSlot0\nframe 0.1\ntap equipButton\nframe 0.1\n",
-     "frame 0.1\nexpect relics.currentArtifacts.0.level 0\nexpectObject upgradeRelicTap active true\n",
+     "frame 0.1\nexpect relics.currentArtifacts.0.level 0\nexpectObject upgradeRelicTap active "
+     "true\n",
      "tap tutorialAccept\nframe 0.1\ntap artifactRow0/upgradeButton\nframe 0.1\n"
      "tap tutorialAccept\nframe 0.1\ntap gameSpeedButton\nframe 0.1\ntap gameSpeedWatch\n"
      "frame 0.1\nframe 0.1\n"},
@@ -384,8 +386,8 @@ TEST_P(TutorialLeftMidStep, ComesBackToAStepThatCanBeFinished) {
   ASSERT_TRUE(Play("the launch", title ? kLaterLaunch : "frame 0.1\n"));
   const nlohmann::json back = Kept();
   const bool lost = back["highestStageReached"] < kept["highestStageReached"] ||
-                    (kept["souls"] != "0" && back["souls"] == "0") || back["gear"] != kept["gear"] ||
-                    back["relics"] < kept["relics"];
+                    (kept["souls"] != "0" && back["souls"] == "0") ||
+                    back["gear"] != kept["gear"] || back["relics"] < kept["relics"];
   // Known fault outside the tutorial, being fixed elsewhere: a game scene
   // loaded from the title does not apply the save (its item database is
   // empty), so the player comes back to a new game with the tutorial's
