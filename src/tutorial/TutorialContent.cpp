@@ -1,5 +1,7 @@
 #include "tutorial/TutorialContent.h"
 
+#include <algorithm>
+#include <cassert>
 #include <set>
 
 #include "achievements/AchievementContent.h"
@@ -24,6 +26,35 @@ engine::Rect ScreenRect(const ContentNode& node, double smallest) {
       rect.y + rect.height > engine::RectTransform::kScreenHeight)
     node.Fail("lies outside the 540 x 960 screen");
   return rect;
+}
+
+engine::Vector2 Pair(const ContentNode& node) {
+  const std::vector<ContentNode> values = node.Array();
+  if (values.size() != 2) node.Fail("must hold two numbers: x and y");
+  return {values[0].Float(), values[1].Float()};
+}
+
+// Every marker the step shows, each with its place; a marker left out or
+// one the step does not show is an error.
+std::map<std::string, TutorialContent::MarkerLayout, std::less<>> Markers(const ContentNode& node,
+                                                                          int number) {
+  const std::vector<std::string_view>& names = TutorialContent::MarkerNames(number);
+  if (!node.json().is_object()) node.Fail("must be an object of the step's markers");
+  for (const auto& entry : node.json().items())
+    if (std::find(names.begin(), names.end(), entry.key()) == names.end())
+      node[entry.key()].Fail("is no marker of tutorialStep" + std::to_string(number));
+  std::map<std::string, TutorialContent::MarkerLayout, std::less<>> markers;
+  for (std::string_view name : names) {
+    if (!node.Has(std::string(name))) node.Fail("has no entry for " + std::string(name));
+    const ContentNode marker = node[std::string(name)];
+    TutorialContent::MarkerLayout layout;
+    if (auto anchor = marker.Optional("anchor")) layout.anchor = Pair(*anchor);
+    if (auto offset = marker.Optional("offset")) layout.offset = Pair(*offset);
+    layout.size = marker["size"].FloatAtLeast(8);
+    if (auto slide = marker.Optional("slide")) layout.slide = slide->FloatAtLeast(0);
+    markers.emplace(name, layout);
+  }
+  return markers;
 }
 
 engine::AnimationClip Clip(const ContentNode& node, const ContentAssets& assets, std::string name,
@@ -52,6 +83,25 @@ std::vector<std::string> Relics(const ContentNode& node, const InventoryDatabase
 
 }  // namespace
 
+const std::vector<std::string_view>& TutorialContent::MarkerNames(int number) {
+  static const std::vector<std::string_view> names[] = {
+      {"graveArrow", "soulArrow"},
+      {"upgradeArrow", "upgradeArrow2"},
+      {"waveArrow", "equipmentTap"},
+      {"upgradeArrow", "seedTap"},
+      {"ingotsArrow", "seedsArrow", "shopTabTap", "purchaseItemArrow", "equipmentArrow"},
+      {"treeProgArrow", "achievementsTap", "reseedTap", "relicTap", "purchaseRelicTap",
+       "relicTabTap"},
+      {"equipRelicTap", "upgradeRelicTap", "clockTap", "chooseRelicTap"}};
+  return names[static_cast<std::size_t>(number - 2)];
+}
+
+const TutorialContent::MarkerLayout& TutorialContent::Step::Marker(std::string_view name) const {
+  const auto found = markers.find(name);
+  assert(found != markers.end() && "the content was checked to hold every marker");
+  return found->second;
+}
+
 TutorialContent TutorialContent::Load(const std::filesystem::path& contentDir) {
   const ContentNode root = ContentNode::Load(contentDir / "tutorial" / "tutorial.json", kShownAs);
   const ContentAssets assets(contentDir);
@@ -61,6 +111,7 @@ TutorialContent TutorialContent::Load(const std::filesystem::path& contentDir) {
   content.windowFrame = assets.Sprite(window["frame"]);
   content.textSize = window["textSize"].FloatAtLeast(10);
   content.acceptLabel = window["accept"].Name();
+  content.textPadding = window["textPadding"].FloatAtLeast(0);
 
   const ContentNode stepsNode = root["steps"];
   const std::vector<ContentNode> steps = stepsNode.Array();
@@ -77,6 +128,7 @@ TutorialContent TutorialContent::Load(const std::filesystem::path& contentDir) {
     if (static_cast<int>(step.sentences.size()) != kSentenceCounts[i])
       sentences.Fail("must hold " + std::to_string(kSentenceCounts[i]) + " sentences, one for " +
                      "each the step shows");
+    step.markers = Markers(steps[i]["markers"], static_cast<int>(i) + 2);
     content.steps.push_back(std::move(step));
   }
 

@@ -61,10 +61,10 @@ TutorialStep5& BuildTutorialStep5(Context& context) {
   }
   step.upgradeArrow = &context.markers.Arrow(
       object, "upgradeArrow", ArrowDirection::EAST,
-      MarkerAnchor::Fixed(Context::Child(context.tutorialGearRow, "upgradeButton")), {0, 0.5f},
-      {-28, 0});
-  step.seedTap =
-      &context.markers.Tap(object, "seedTap", MarkerAnchor::Fixed(context.reseedControl));
+      MarkerAnchor::Fixed(Context::Child(context.tutorialGearRow, "upgradeButton")),
+      context.Layout(5, "upgradeArrow"));
+  step.seedTap = &context.markers.Tap(object, "seedTap", MarkerAnchor::Fixed(context.reseedControl),
+                                      context.Layout(5, "seedTap"));
   step.waveGoal = &AddWaveGoal(context, object, TutorialStep5::kReseedStage);
   return step;
 }
@@ -89,17 +89,19 @@ TutorialStep6& BuildTutorialStep6(Context& context) {
   step.equipmentButton = Context::Child(context.tutorialGearRow, "upgradeButton");
 
   const TutorialMarkers& markers = context.markers;
-  step.ingotsArrow = &markers.Arrow(object, "ingotsArrow", ArrowDirection::NORTH,
-                                    MarkerAnchor::Fixed(step.ingotsObject), {0.12f, 1}, {0, 30});
-  step.seedsArrow = &markers.Arrow(object, "seedsArrow", ArrowDirection::NORTH,
-                                   MarkerAnchor::Fixed(step.seedsObject), {0.12f, 1}, {0, 30});
-  step.shopTabTap = &markers.Tap(object, "shopTabTap", MarkerAnchor::Fixed(step.shopTab));
+  step.ingotsArrow =
+      &markers.Arrow(object, "ingotsArrow", ArrowDirection::NORTH,
+                     MarkerAnchor::Fixed(step.ingotsObject), context.Layout(6, "ingotsArrow"));
+  step.seedsArrow =
+      &markers.Arrow(object, "seedsArrow", ArrowDirection::NORTH,
+                     MarkerAnchor::Fixed(step.seedsObject), context.Layout(6, "seedsArrow"));
+  step.shopTabTap = &markers.Tap(object, "shopTabTap", MarkerAnchor::Fixed(step.shopTab),
+                                 context.Layout(6, "shopTabTap"));
   step.purchaseItemArrow = &markers.Arrow(object, "purchaseItemArrow", ArrowDirection::EAST,
-                                          FirstOfferButton, {0, 0.5f}, {-28, 0});
-  // The Level button sits at the right edge of its row: a small arrow fits beside it.
-  step.equipmentArrow =
-      &markers.Arrow(object, "equipmentArrow", ArrowDirection::WEST,
-                     MarkerAnchor::Fixed(step.equipmentButton), {1, 0.5f}, {14, 0}, 28);
+                                          FirstOfferButton, context.Layout(6, "purchaseItemArrow"));
+  step.equipmentArrow = &markers.Arrow(object, "equipmentArrow", ArrowDirection::WEST,
+                                       MarkerAnchor::Fixed(step.equipmentButton),
+                                       context.Layout(6, "equipmentArrow"));
   return step;
 }
 
@@ -132,13 +134,18 @@ TutorialStep7& BuildTutorialStep7(Context& context) {
   const TutorialMarkers& markers = context.markers;
   step.treeProgArrow =
       &markers.Arrow(object, "treeProgArrow", ArrowDirection::NORTH,
-                     MarkerAnchor::Fixed(step.treeProgression), {0.3f, 1}, {0, 28});
+                     MarkerAnchor::Fixed(step.treeProgression), context.Layout(7, "treeProgArrow"));
   step.achievementsTap =
-      &markers.Tap(object, "achievementsTap", MarkerAnchor::Fixed(context.achievementsButton));
-  step.reseedTap = &markers.Tap(object, "reseedTap", MarkerAnchor::Fixed(context.reseedControl));
-  step.relicTap = &markers.Tap(object, "relicTap", MarkerAnchor::Fixed(step.relicsExtraButton));
-  step.purchaseRelicTap = &markers.Tap(object, "purchaseRelicTap", FirstRelicOfferButton);
-  step.relicTabTap = &markers.Tap(object, "relicTabTap", MarkerAnchor::Fixed(step.relicsTab));
+      &markers.Tap(object, "achievementsTap", MarkerAnchor::Fixed(context.achievementsButton),
+                   context.Layout(7, "achievementsTap"));
+  step.reseedTap = &markers.Tap(object, "reseedTap", MarkerAnchor::Fixed(context.reseedControl),
+                                context.Layout(7, "reseedTap"));
+  step.relicTap = &markers.Tap(object, "relicTap", MarkerAnchor::Fixed(step.relicsExtraButton),
+                               context.Layout(7, "relicTap"));
+  step.purchaseRelicTap = &markers.Tap(object, "purchaseRelicTap", FirstRelicOfferButton,
+                                       context.Layout(7, "purchaseRelicTap"));
+  step.relicTabTap = &markers.Tap(object, "relicTabTap", MarkerAnchor::Fixed(step.relicsTab),
+                                  context.Layout(7, "relicTabTap"));
   step.waveGoal = &AddWaveGoal(context, object, TutorialStep7::kTreeStage);
   return step;
 }
@@ -157,12 +164,15 @@ TutorialStep8& BuildTutorialStep8(Context& context, engine::GameObject& step8Win
 
   const TutorialMarkers& markers = context.markers;
   step.equipRelicTap =
-      &markers.Tap(object, "equipRelicTap", MarkerAnchor::Fixed(step.relicEquipButton));
+      &markers.Tap(object, "equipRelicTap", MarkerAnchor::Fixed(step.relicEquipButton),
+                   context.Layout(8, "equipRelicTap"));
   step.upgradeRelicTap =
-      &markers.Tap(object, "upgradeRelicTap", MarkerAnchor::Fixed(step.relicUpgradeButton));
+      &markers.Tap(object, "upgradeRelicTap", MarkerAnchor::Fixed(step.relicUpgradeButton),
+                   context.Layout(8, "upgradeRelicTap"));
   step.clock = context.speedButton;
   if (context.in.ads != nullptr) step.watchAdButton = &context.in.ads->speedWatch;
-  step.clockTap = &markers.Tap(object, "clockTap", MarkerAnchor::Fixed(step.clock));
+  step.clockTap = &markers.Tap(object, "clockTap", MarkerAnchor::Fixed(step.clock),
+                               context.Layout(8, "clockTap"));
   if (context.in.panels != nullptr) {
     step.relicsCanvas = context.in.panels->artifactPanel;
     step.relicsButtonsCanvas = context.in.panels->artifactButtonsPanel;
@@ -172,7 +182,8 @@ TutorialStep8& BuildTutorialStep8(Context& context, engine::GameObject& step8Win
   if (context.in.items != nullptr) {
     EquipmentItemPopupWindow& window = context.in.items->comparison;
     step.chooseRelicTap =
-        &markers.Tap(window.gameObject(), "chooseRelicTap", ChosenRelic(step, window));
+        &markers.Tap(window.gameObject(), "chooseRelicTap", ChosenRelic(step, window),
+                     context.Layout(8, "chooseRelicTap"));
   }
   return step;
 }
