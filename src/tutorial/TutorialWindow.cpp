@@ -28,6 +28,9 @@ TutorialWindowParts BuildTutorialWindow(engine::GameObject& parent, const Tutori
                             frame.height - padding - kAcceptMargin - kAcceptHeight - 6),
                   "", content.textSize, palette::kParchment, engine::TextAlignment::TopLeft);
   sentence.wrap = true;
+  // A long sentence is set smaller rather than run under the accept button.
+  sentence.bestFit = true;
+  sentence.minFontSize = 16;
   engine::GameObject& accept =
       ui::Place(box, "tutorialAccept", frame.width - kAcceptMargin - kAcceptWidth,
                 frame.height - kAcceptMargin - kAcceptHeight + 6, kAcceptWidth, kAcceptHeight);

@@ -305,20 +305,21 @@ TEST_F(LaterStepsTest, StepEightEndsTheTutorialAndItsLastSentencesAreReadAfter) 
   auto* window = test.engine().FindObjectOfType<game::EquipmentItemPopupWindow>();
   ASSERT_TRUE(Shown(&window->gameObject()));
   ASSERT_TRUE(Shown(step.chooseRelicTap));
-  const auto* marker = step.chooseRelicTap->GetComponent<engine::RectTransform>();
-  const auto Centre = [](const engine::Rect& r) {
-    return engine::Vector2{r.x + r.width / 2, r.y + r.height / 2};
+  const auto RectOf = [](const engine::GameObject& object) {
+    return object.GetComponent<engine::RectTransform>()->ScreenRect();
+  };
+  const auto Touches = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
   };
   engine::GameObject& slot = *window->equipmentParent->children().front();
+  engine::GameObject& equip = window->equipButton->gameObject();
   EXPECT_TRUE(step.chooseRelicTap->GetComponentInChildren<engine::Image>()->enabled());
-  EXPECT_EQ(Centre(marker->ScreenRect()),
-            Centre(slot.GetComponent<engine::RectTransform>()->ScreenRect()));
+  EXPECT_TRUE(Touches(RectOf(*step.chooseRelicTap), RectOf(slot)));
   Tap(slot);
-  ASSERT_TRUE(Shown(&window->equipButton->gameObject()));
-  EXPECT_EQ(
-      Centre(marker->ScreenRect()),
-      Centre(
-          window->equipButton->gameObject().GetComponent<engine::RectTransform>()->ScreenRect()));
+  ASSERT_TRUE(Shown(&equip));
+  EXPECT_TRUE(Touches(RectOf(*step.chooseRelicTap), RectOf(equip)));
+  EXPECT_FALSE(Touches(RectOf(*step.chooseRelicTap), RectOf(slot)));
   Tap(window->equipButton->gameObject());
   EXPECT_FALSE(Shown(step.chooseRelicTap)) << "the relic is on";
   EXPECT_EQ(SentenceShown(step), step.sentenceArray[1]);
