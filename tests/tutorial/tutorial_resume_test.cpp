@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -307,6 +308,11 @@ struct Case {
   const MidStep* midStep;
   Road road;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << "step " << c.midStep->step << " " << c.midStep->name
+       << (c.road == Road::Title ? " by the title" : " in the game");
+}
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
