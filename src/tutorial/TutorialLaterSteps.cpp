@@ -59,6 +59,7 @@ TutorialStep5& BuildTutorialStep5(Context& context) {
     step.equipmentCanvas = context.in.panels->equipmentPanel;
     step.equipmentButtonsCanvas = context.in.panels->equipmentButtonsPanel;
   }
+  if (context.in.screen != nullptr) step.equipmentTab = context.in.screen->equipmentTab;
   step.upgradeArrow = &context.markers.Arrow(
       object, "upgradeArrow", ArrowDirection::EAST,
       MarkerAnchor::Fixed(Context::Child(context.tutorialGearRow, "upgradeButton")),

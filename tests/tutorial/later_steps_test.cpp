@@ -12,6 +12,7 @@
 #include "tutorial/TutorialStep6.h"
 #include "tutorial/TutorialStep7.h"
 #include "tutorial/TutorialStep8.h"
+#include "ui/InterfaceShell.h"
 #include "ui/PanelsManager.h"
 
 namespace {
@@ -26,6 +27,8 @@ TEST_F(LaterStepsTest, TheReseedStepsFirstAcceptClosesAndWaveFiftyGoesOn) {
   Frame();
   auto& step = StepOf<game::TutorialStep5>(5);
   EXPECT_EQ(game::PanelsManager::instance->equipmentPanel->alpha, 1) << "the equipment shows";
+  EXPECT_EQ(step.equipmentTab->GetComponent<engine::Image>()->sprite, game::shell::kTabSelected)
+      << "with its tab marked";
   EXPECT_EQ(SentenceShown(step), step.sentenceArray[0]);
   EXPECT_TRUE(Shown(step.upgradeArrow));
   Accept(step);
