@@ -19,7 +19,10 @@ void CharacterStats::TakeDamage(const engine::LargeNumber& damage, DamageType da
   engine::LargeNumber dealt = damage - resistance;
   if (dealt < 0) dealt = 0;
   FloatingText::Create(engine(), gameObject().WorldPosition(), dealt, side);
+  // Health stops at nothing: a fallen hero the battle holds at its stage
+  // goes on being hit until the stage loads again.
   currentHealth = currentHealth - dealt;
+  if (currentHealth < 0) currentHealth = 0;
   if (healthBar != nullptr) healthBar->SetHealth(currentHealth);
   if (currentHealth <= 0) Die();
 }

@@ -1,5 +1,7 @@
 #include "tutorial/TutorialContent.h"
 
+#include <algorithm>
+#include <cassert>
 #include <set>
 
 #include "achievements/AchievementContent.h"
@@ -15,15 +17,44 @@ namespace {
 
 constexpr const char* kShownAs = "content/tutorial/tutorial.json";
 
-engine::Rect WindowRect(const ContentNode& node) {
+engine::Rect ScreenRect(const ContentNode& node, double smallest) {
   const std::vector<ContentNode> values = node.Array();
   if (values.size() != 4) node.Fail("must hold four numbers: x, y, width and height");
-  const engine::Rect rect{values[0].Float(), values[1].Float(), values[2].FloatAtLeast(120),
-                          values[3].FloatAtLeast(120)};
+  const engine::Rect rect{values[0].Float(), values[1].Float(), values[2].FloatAtLeast(smallest),
+                          values[3].FloatAtLeast(smallest)};
   if (rect.x < 0 || rect.y < 0 || rect.x + rect.width > engine::RectTransform::kScreenWidth ||
       rect.y + rect.height > engine::RectTransform::kScreenHeight)
     node.Fail("lies outside the 540 x 960 screen");
   return rect;
+}
+
+engine::Vector2 Pair(const ContentNode& node) {
+  const std::vector<ContentNode> values = node.Array();
+  if (values.size() != 2) node.Fail("must hold two numbers: x and y");
+  return {values[0].Float(), values[1].Float()};
+}
+
+// Every marker the step shows, each with its place; a marker left out or
+// one the step does not show is an error.
+std::map<std::string, TutorialContent::MarkerLayout, std::less<>> Markers(const ContentNode& node,
+                                                                          int number) {
+  const std::vector<std::string_view>& names = TutorialContent::MarkerNames(number);
+  if (!node.json().is_object()) node.Fail("must be an object of the step's markers");
+  for (const auto& entry : node.json().items())
+    if (std::find(names.begin(), names.end(), entry.key()) == names.end())
+      node[entry.key()].Fail("is no marker of tutorialStep" + std::to_string(number));
+  std::map<std::string, TutorialContent::MarkerLayout, std::less<>> markers;
+  for (std::string_view name : names) {
+    if (!node.Has(std::string(name))) node.Fail("has no entry for " + std::string(name));
+    const ContentNode marker = node[std::string(name)];
+    TutorialContent::MarkerLayout layout;
+    if (auto anchor = marker.Optional("anchor")) layout.anchor = Pair(*anchor);
+    if (auto offset = marker.Optional("offset")) layout.offset = Pair(*offset);
+    layout.size = marker["size"].FloatAtLeast(8);
+    if (auto slide = marker.Optional("slide")) layout.slide = slide->FloatAtLeast(0);
+    markers.emplace(name, layout);
+  }
+  return markers;
 }
 
 engine::AnimationClip Clip(const ContentNode& node, const ContentAssets& assets, std::string name,
@@ -52,6 +83,25 @@ std::vector<std::string> Relics(const ContentNode& node, const InventoryDatabase
 
 }  // namespace
 
+const std::vector<std::string_view>& TutorialContent::MarkerNames(int number) {
+  static const std::vector<std::string_view> names[] = {
+      {"graveArrow", "soulArrow"},
+      {"upgradeArrow", "upgradeArrow2"},
+      {"waveArrow", "equipmentTap"},
+      {"upgradeArrow", "seedTap"},
+      {"ingotsArrow", "seedsArrow", "shopTabTap", "purchaseItemArrow", "equipmentArrow"},
+      {"treeProgArrow", "achievementsTap", "reseedTap", "relicTap", "purchaseRelicTap",
+       "relicTabTap"},
+      {"equipRelicTap", "upgradeRelicTap", "clockTap", "chooseRelicTap"}};
+  return names[static_cast<std::size_t>(number - 2)];
+}
+
+const TutorialContent::MarkerLayout& TutorialContent::Step::Marker(std::string_view name) const {
+  const auto found = markers.find(name);
+  assert(found != markers.end() && "the content was checked to hold every marker");
+  return found->second;
+}
+
 TutorialContent TutorialContent::Load(const std::filesystem::path& contentDir) {
   const ContentNode root = ContentNode::Load(contentDir / "tutorial" / "tutorial.json", kShownAs);
   const ContentAssets assets(contentDir);
@@ -61,6 +111,7 @@ TutorialContent TutorialContent::Load(const std::filesystem::path& contentDir) {
   content.windowFrame = assets.Sprite(window["frame"]);
   content.textSize = window["textSize"].FloatAtLeast(10);
   content.acceptLabel = window["accept"].Name();
+  content.textPadding = window["textPadding"].FloatAtLeast(0);
 
   const ContentNode stepsNode = root["steps"];
   const std::vector<ContentNode> steps = stepsNode.Array();
@@ -71,14 +122,23 @@ TutorialContent TutorialContent::Load(const std::filesystem::path& contentDir) {
     step.name = steps[i]["name"].Name();
     const std::string expected = "tutorialStep" + std::to_string(i + 2);
     if (step.name != expected) steps[i]["name"].Fail("must be " + expected + " here");
-    step.window = WindowRect(steps[i]["window"]);
+    step.window = ScreenRect(steps[i]["window"], 120);
     const ContentNode sentences = steps[i]["sentences"];
     for (const ContentNode& sentence : sentences.Array()) step.sentences.push_back(sentence.Name());
     if (static_cast<int>(step.sentences.size()) != kSentenceCounts[i])
       sentences.Fail("must hold " + std::to_string(kSentenceCounts[i]) + " sentences, one for " +
                      "each the step shows");
+    step.markers = Markers(steps[i]["markers"], static_cast<int>(i) + 2);
     content.steps.push_back(std::move(step));
   }
+
+  const ContentNode goal = root["waveGoal"];
+  content.waveGoal.format = goal["format"].Name();
+  if (content.waveGoal.format.find("{0}") == std::string::npos ||
+      content.waveGoal.format.find("{1}") == std::string::npos)
+    goal["format"].Fail("must hold {0}, the wave, and {1}, the wave waited for");
+  content.waveGoal.frame = ScreenRect(goal["frame"], 10);
+  content.waveGoal.textSize = goal["textSize"].FloatAtLeast(10);
 
   const ContentNode arrows = root["arrows"];
   content.arrowUp = assets.Sprite(arrows["up"]);

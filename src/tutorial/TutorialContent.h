@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/AnimationClip.h"
 #include "platform/RectTransform.h"
+#include "platform/Vector.h"
 
 namespace game {
 
@@ -13,16 +16,39 @@ namespace game {
 // window stands, the pictures of the arrows, tap markers, gravestone and
 // portal, and what the steps hand the player.
 struct TutorialContent {
+  // Where an arrow or a tap marker stands by the control it points at.
+  struct MarkerLayout {
+    // The point of the control's rectangle it is set by, as fractions of
+    // its width and height, and where its centre goes from there, in
+    // screen units.
+    engine::Vector2 anchor{0.5f, 0.5f};
+    engine::Vector2 offset{};
+    float size = 40;  // the marker's square side, in screen units
+    float slide = 9;  // how far an arrow's nudge carries it to the right
+  };
   struct Step {
     std::string name;  // tutorialStep2 ... tutorialStep8
     engine::Rect window;
     std::vector<std::string> sentences;
+    // By marker name: every marker the step shows, and no other.
+    std::map<std::string, MarkerLayout, std::less<>> markers;
+
+    // The layout of a marker the content was checked to hold.
+    const MarkerLayout& Marker(std::string_view name) const;
   };
   // The seven steps, 2 to 8, in order.
   std::vector<Step> steps;
   std::string windowFrame;
   float textSize = 21;
   std::string acceptLabel;
+  // Between the window's frame and its sentence, on every side.
+  float textPadding = 22;
+  // Where a step that waits for a wave says how far it is.
+  struct WaveGoal {
+    std::string format;  // {0} the wave, {1} the wave waited for
+    engine::Rect frame;
+    float textSize = 20;
+  } waveGoal;
   // Arrow pictures by the way they point.
   std::string arrowUp, arrowRight, arrowDown, arrowLeft;
   engine::AnimationClip tapMarker;  // loops
@@ -44,6 +70,8 @@ struct TutorialContent {
 
   // How many sentences each step's state machine reads, steps 2 to 8.
   static constexpr int kSentenceCounts[] = {3, 2, 3, 3, 6, 5, 6};
+  // The markers each step shows, steps 2 to 8.
+  static const std::vector<std::string_view>& MarkerNames(int number);
 
   // Reads content/tutorial/tutorial.json under `contentDir` and checks the
   // enemy, the item, the relics and the achievement it names against the

@@ -39,12 +39,12 @@ TutorialStep2& BuildTutorialStep2(Context& context) {
 
   const TutorialMarkers& markers = context.markers;
   step.graveArrow = &markers.Arrow(object, "graveArrow", ArrowDirection::SOUTH,
-                                   MarkerAnchor::Fixed(&grave), {0.5f, 0}, {-4, -30});
+                                   MarkerAnchor::Fixed(&grave), context.Layout(2, "graveArrow"));
   engine::GameObject* souls =
       context.in.screen != nullptr ? context.in.screen->soulsCurrency : nullptr;
   step.soulsCurrencyObj = souls;
   step.soulArrow = &markers.Arrow(object, "soulArrow", ArrowDirection::NORTH,
-                                  MarkerAnchor::Fixed(souls), {0.12f, 1}, {0, 30});
+                                  MarkerAnchor::Fixed(souls), context.Layout(2, "soulArrow"));
   return step;
 }
 
@@ -59,12 +59,14 @@ TutorialStep3& BuildTutorialStep3(Context& context) {
       step.ritualsArray.push_back(row);
   engine::GameObject* amounts =
       context.in.panels != nullptr ? Strip(context.in.panels->ritualsButtonsPanel) : nullptr;
-  step.upgradeArrow = &context.markers.Arrow(
-      object, "upgradeArrow", ArrowDirection::EAST,
-      MarkerAnchor::Fixed(Context::Child(first, "upgradeButton")), {0, 0.5f}, {-28, 0});
-  step.upgradeArrow2 = &context.markers.Arrow(
-      object, "upgradeArrow2", ArrowDirection::WEST,
-      MarkerAnchor::Fixed(Context::Child(amounts, "ritualAmountx10")), {1, 0.5f}, {24, 0});
+  step.upgradeArrow =
+      &context.markers.Arrow(object, "upgradeArrow", ArrowDirection::EAST,
+                             MarkerAnchor::Fixed(Context::Child(first, "upgradeButton")),
+                             context.Layout(3, "upgradeArrow"));
+  step.upgradeArrow2 =
+      &context.markers.Arrow(object, "upgradeArrow2", ArrowDirection::WEST,
+                             MarkerAnchor::Fixed(Context::Child(amounts, "ritualAmountx10")),
+                             context.Layout(3, "upgradeArrow2"));
   return step;
 }
 
@@ -92,10 +94,12 @@ TutorialStep4& BuildTutorialStep4(Context& context) {
     step.waveText = screen->waveContainer;
     step.equipmentTab = screen->equipmentTab;
   }
-  step.waveArrow = &context.markers.Arrow(object, "waveArrow", ArrowDirection::NORTH,
-                                          MarkerAnchor::Fixed(step.waveText), {0.3f, 1}, {0, 28});
+  step.waveArrow =
+      &context.markers.Arrow(object, "waveArrow", ArrowDirection::NORTH,
+                             MarkerAnchor::Fixed(step.waveText), context.Layout(4, "waveArrow"));
   step.equipmentTap =
-      &context.markers.Tap(object, "equipmentTap", MarkerAnchor::Fixed(step.equipmentTab));
+      &context.markers.Tap(object, "equipmentTap", MarkerAnchor::Fixed(step.equipmentTab),
+                           context.Layout(4, "equipmentTap"));
   engine::GameObject* first = Context::Row(context.ritualRows, 0);
   step.ritual = first != nullptr ? first->GetComponent<RitualDisplay>() : nullptr;
   if (context.in.battle != nullptr) step.spawnPoint = context.in.battle->groundSpawn;

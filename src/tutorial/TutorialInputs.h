@@ -59,6 +59,10 @@ struct TutorialBuildContext {
   engine::GameObject* achievementsButton = nullptr;
   engine::GameObject* speedButton = nullptr;  // opens the speed offer
 
+  // Where the content places marker `name` of step `number`.
+  const TutorialContent::MarkerLayout& Layout(int number, std::string_view name) const {
+    return content.StepNumber(number).Marker(name);
+  }
   // A child of `object` found by name at any depth, or null.
   static engine::GameObject* Child(engine::GameObject* object, const char* name) {
     return object != nullptr ? object->FindInTree(name) : nullptr;

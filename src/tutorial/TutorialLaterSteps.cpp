@@ -1,5 +1,6 @@
 #include "tutorial/TutorialLaterSteps.h"
 
+#include "items/EquipmentItemPopupWindow.h"
 #include "shop/ShopDisplay.h"
 #include "shop/ShopManager.h"
 #include "tutorial/MarkerAnchor.h"
@@ -28,6 +29,20 @@ engine::GameObject* FirstRelicOfferButton() {
   return nullptr;
 }
 
+// In the comparison window, while step 8 runs: its Equip button once a
+// relic is chosen, else the first relic listed.
+TutorialMarkers::Target ChosenRelic(const TutorialStep8& step,
+                                    const EquipmentItemPopupWindow& window) {
+  return [&step, &window]() -> engine::GameObject* {
+    if (!step.gameObject().activeInHierarchy()) return nullptr;
+    if (window.equipButton != nullptr && window.equipButton->gameObject().activeInHierarchy())
+      return &window.equipButton->gameObject();
+    if (window.equipmentParent == nullptr || window.equipmentParent->children().empty())
+      return nullptr;
+    return window.equipmentParent->children().front().get();
+  };
+}
+
 const Artifact* RelicNamed(const Context& context, const std::string& uid) {
   return context.in.database != nullptr
              ? dynamic_cast<const Artifact*>(context.in.database->FindItem(uid))
@@ -44,12 +59,14 @@ TutorialStep5& BuildTutorialStep5(Context& context) {
     step.equipmentCanvas = context.in.panels->equipmentPanel;
     step.equipmentButtonsCanvas = context.in.panels->equipmentButtonsPanel;
   }
+  if (context.in.screen != nullptr) step.equipmentTab = context.in.screen->equipmentTab;
   step.upgradeArrow = &context.markers.Arrow(
       object, "upgradeArrow", ArrowDirection::EAST,
-      MarkerAnchor::Fixed(Context::Child(context.tutorialGearRow, "upgradeButton")), {0, 0.5f},
-      {-28, 0});
-  step.seedTap =
-      &context.markers.Tap(object, "seedTap", MarkerAnchor::Fixed(context.reseedControl));
+      MarkerAnchor::Fixed(Context::Child(context.tutorialGearRow, "upgradeButton")),
+      context.Layout(5, "upgradeArrow"));
+  step.seedTap = &context.markers.Tap(object, "seedTap", MarkerAnchor::Fixed(context.reseedControl),
+                                      context.Layout(5, "seedTap"));
+  step.waveGoal = &AddWaveGoal(context, object, TutorialStep5::kReseedStage);
   return step;
 }
 
@@ -73,17 +90,19 @@ TutorialStep6& BuildTutorialStep6(Context& context) {
   step.equipmentButton = Context::Child(context.tutorialGearRow, "upgradeButton");
 
   const TutorialMarkers& markers = context.markers;
-  step.ingotsArrow = &markers.Arrow(object, "ingotsArrow", ArrowDirection::NORTH,
-                                    MarkerAnchor::Fixed(step.ingotsObject), {0.12f, 1}, {0, 30});
-  step.seedsArrow = &markers.Arrow(object, "seedsArrow", ArrowDirection::NORTH,
-                                   MarkerAnchor::Fixed(step.seedsObject), {0.12f, 1}, {0, 30});
-  step.shopTabTap = &markers.Tap(object, "shopTabTap", MarkerAnchor::Fixed(step.shopTab));
+  step.ingotsArrow =
+      &markers.Arrow(object, "ingotsArrow", ArrowDirection::NORTH,
+                     MarkerAnchor::Fixed(step.ingotsObject), context.Layout(6, "ingotsArrow"));
+  step.seedsArrow =
+      &markers.Arrow(object, "seedsArrow", ArrowDirection::NORTH,
+                     MarkerAnchor::Fixed(step.seedsObject), context.Layout(6, "seedsArrow"));
+  step.shopTabTap = &markers.Tap(object, "shopTabTap", MarkerAnchor::Fixed(step.shopTab),
+                                 context.Layout(6, "shopTabTap"));
   step.purchaseItemArrow = &markers.Arrow(object, "purchaseItemArrow", ArrowDirection::EAST,
-                                          FirstOfferButton, {0, 0.5f}, {-28, 0});
-  // The Level button sits at the right edge of its row: a small arrow fits beside it.
-  step.equipmentArrow =
-      &markers.Arrow(object, "equipmentArrow", ArrowDirection::WEST,
-                     MarkerAnchor::Fixed(step.equipmentButton), {1, 0.5f}, {14, 0}, 28);
+                                          FirstOfferButton, context.Layout(6, "purchaseItemArrow"));
+  step.equipmentArrow = &markers.Arrow(object, "equipmentArrow", ArrowDirection::WEST,
+                                       MarkerAnchor::Fixed(step.equipmentButton),
+                                       context.Layout(6, "equipmentArrow"));
   return step;
 }
 
@@ -116,13 +135,19 @@ TutorialStep7& BuildTutorialStep7(Context& context) {
   const TutorialMarkers& markers = context.markers;
   step.treeProgArrow =
       &markers.Arrow(object, "treeProgArrow", ArrowDirection::NORTH,
-                     MarkerAnchor::Fixed(step.treeProgression), {0.3f, 1}, {0, 28});
+                     MarkerAnchor::Fixed(step.treeProgression), context.Layout(7, "treeProgArrow"));
   step.achievementsTap =
-      &markers.Tap(object, "achievementsTap", MarkerAnchor::Fixed(context.achievementsButton));
-  step.reseedTap = &markers.Tap(object, "reseedTap", MarkerAnchor::Fixed(context.reseedControl));
-  step.relicTap = &markers.Tap(object, "relicTap", MarkerAnchor::Fixed(step.relicsExtraButton));
-  step.purchaseRelicTap = &markers.Tap(object, "purchaseRelicTap", FirstRelicOfferButton);
-  step.relicTabTap = &markers.Tap(object, "relicTabTap", MarkerAnchor::Fixed(step.relicsTab));
+      &markers.Tap(object, "achievementsTap", MarkerAnchor::Fixed(context.achievementsButton),
+                   context.Layout(7, "achievementsTap"));
+  step.reseedTap = &markers.Tap(object, "reseedTap", MarkerAnchor::Fixed(context.reseedControl),
+                                context.Layout(7, "reseedTap"));
+  step.relicTap = &markers.Tap(object, "relicTap", MarkerAnchor::Fixed(step.relicsExtraButton),
+                               context.Layout(7, "relicTap"));
+  step.purchaseRelicTap = &markers.Tap(object, "purchaseRelicTap", FirstRelicOfferButton,
+                                       context.Layout(7, "purchaseRelicTap"));
+  step.relicTabTap = &markers.Tap(object, "relicTabTap", MarkerAnchor::Fixed(step.relicsTab),
+                                  context.Layout(7, "relicTabTap"));
+  step.waveGoal = &AddWaveGoal(context, object, TutorialStep7::kTreeStage);
   return step;
 }
 
@@ -140,12 +165,27 @@ TutorialStep8& BuildTutorialStep8(Context& context, engine::GameObject& step8Win
 
   const TutorialMarkers& markers = context.markers;
   step.equipRelicTap =
-      &markers.Tap(object, "equipRelicTap", MarkerAnchor::Fixed(step.relicEquipButton));
+      &markers.Tap(object, "equipRelicTap", MarkerAnchor::Fixed(step.relicEquipButton),
+                   context.Layout(8, "equipRelicTap"));
   step.upgradeRelicTap =
-      &markers.Tap(object, "upgradeRelicTap", MarkerAnchor::Fixed(step.relicUpgradeButton));
+      &markers.Tap(object, "upgradeRelicTap", MarkerAnchor::Fixed(step.relicUpgradeButton),
+                   context.Layout(8, "upgradeRelicTap"));
   step.clock = context.speedButton;
   if (context.in.ads != nullptr) step.watchAdButton = &context.in.ads->speedWatch;
-  step.clockTap = &markers.Tap(object, "clockTap", MarkerAnchor::Fixed(step.clock));
+  step.clockTap = &markers.Tap(object, "clockTap", MarkerAnchor::Fixed(step.clock),
+                               context.Layout(8, "clockTap"));
+  if (context.in.panels != nullptr) {
+    step.relicsCanvas = context.in.panels->artifactPanel;
+    step.relicsButtonsCanvas = context.in.panels->artifactButtonsPanel;
+  }
+  if (context.in.screen != nullptr) step.relicsTab = context.in.screen->relicsTab;
+  // Over the comparison window, which is drawn over the tutorial's layer.
+  if (context.in.items != nullptr) {
+    EquipmentItemPopupWindow& window = context.in.items->comparison;
+    step.chooseRelicTap =
+        &markers.Tap(window.gameObject(), "chooseRelicTap", ChosenRelic(step, window),
+                     context.Layout(8, "chooseRelicTap"));
+  }
   return step;
 }
 

@@ -33,14 +33,13 @@ const char* StateOf(ArrowDirection direction) {
 // The marker's root, which follows the target, with the picture as its child
 // so that an arrow's nudge moves the picture alone.
 engine::GameObject& Root(engine::GameObject& parent, const std::string& name,
-                         TutorialMarkers::Target target, engine::Vector2 anchor,
-                         engine::Vector2 offset, float size) {
-  engine::GameObject& root = ui::Place(parent, name, 0, 0, size, size);
+                         TutorialMarkers::Target target, const TutorialMarkers::Layout& layout) {
+  engine::GameObject& root = ui::Place(parent, name, 0, 0, layout.size, layout.size);
   root.SetActive(false);
   auto& follow = root.AddComponent<MarkerAnchor>();
   follow.target = std::move(target);
-  follow.anchor = anchor;
-  follow.offset = offset;
+  follow.anchor = layout.anchor;
+  follow.offset = layout.offset;
   return root;
 }
 
@@ -74,19 +73,20 @@ std::shared_ptr<const engine::AnimatorController> TutorialMarkers::ArrowControll
 
 engine::GameObject& TutorialMarkers::Arrow(engine::GameObject& parent, const std::string& name,
                                            ArrowDirection direction, Target target,
-                                           engine::Vector2 anchor, engine::Vector2 offset,
-                                           float size) const {
-  engine::GameObject& root = Root(parent, name, std::move(target), anchor, offset, size);
+                                           const Layout& layout) const {
+  engine::GameObject& root = Root(parent, name, std::move(target), layout);
   engine::GameObject& picture = ui::Fill(root, name + "Picture");
   ui::AddImage(picture, "", engine::Color::White()).raycastTarget = false;
   picture.AddComponent<engine::Animator>().SetController(ArrowController(direction));
-  picture.AddComponent<ArrowAnimation>().direction = direction;
+  auto& nudge = picture.AddComponent<ArrowAnimation>();
+  nudge.direction = direction;
+  nudge.distance = layout.slide;
   return root;
 }
 
 engine::GameObject& TutorialMarkers::Tap(engine::GameObject& parent, const std::string& name,
-                                         Target target, float size) const {
-  engine::GameObject& root = Root(parent, name, std::move(target), {0.5f, 0.5f}, {}, size);
+                                         Target target, const Layout& layout) const {
+  engine::GameObject& root = Root(parent, name, std::move(target), layout);
   engine::GameObject& picture = ui::Fill(root, name + "Picture");
   ui::AddImage(picture, "", engine::Color::White()).raycastTarget = false;
   picture.AddComponent<engine::Animator>().SetController(tap_);

@@ -23,14 +23,15 @@ class TutorialMarkers {
   // `content` must outlive the markers made.
   explicit TutorialMarkers(const TutorialContent& content);
 
-  // An arrow under `parent`, pointing `direction`, whose centre stands at
-  // `offset` from the point `anchor` (fractions) of the target's rectangle.
+  using Layout = TutorialContent::MarkerLayout;
+
+  // An arrow under `parent`, pointing `direction`, placed by the target's
+  // rectangle as `layout` says, its nudge as long as the layout's slide.
   engine::GameObject& Arrow(engine::GameObject& parent, const std::string& name,
-                            ArrowDirection direction, Target target, engine::Vector2 anchor,
-                            engine::Vector2 offset, float size = 40) const;
-  // A tap marker centred on the target's rectangle.
+                            ArrowDirection direction, Target target, const Layout& layout) const;
+  // A tap marker placed by the target's rectangle as `layout` says.
   engine::GameObject& Tap(engine::GameObject& parent, const std::string& name, Target target,
-                          float size = 64) const;
+                          const Layout& layout) const;
 
   // The controller an arrow of that direction starts with.
   std::shared_ptr<const engine::AnimatorController> ArrowController(ArrowDirection direction) const;

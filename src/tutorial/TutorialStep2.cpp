@@ -8,6 +8,13 @@
 namespace game {
 
 void TutorialStep2::Begin() {
+  if (HasKey(kSoulCounterKey)) {
+    // A player back after freeing the soul: the gravestone is spent and the
+    // income runs, so only the souls are left to watch.
+    Hide(graveButton);
+    RevealTheSouls();
+    return;
+  }
   RegisterAccept([this] { AcceptClicked(); });
   StartRoutine(DisplayAfter(1).Named("DisplayMessage"));
 }
@@ -49,8 +56,12 @@ void TutorialStep2::GravestoneClicked() {
 
 engine::Routine TutorialStep2::RevealSouls() {
   co_await engine::WaitSeconds{1};
+  engine().preferences().SetString(kSoulCounterKey, "true");
+  RevealTheSouls();
+}
+
+void TutorialStep2::RevealTheSouls() {
   Show(soulsCurrencyObj);
-  engine().preferences().SetString("soulCounter", "true");
   ShowArrow(soulArrow, "up");
 }
 
@@ -58,6 +69,8 @@ void TutorialStep2::Update() {
   const GameManager* game = GameManager::instance;
   if (game != nullptr && game->playerInfo.souls >= kSoulsToFinish) {
     Hide(soulArrow);
+    // However the souls came, the step that counts them leaves them shown.
+    Show(soulsCurrencyObj);
     Complete();
     return;
   }

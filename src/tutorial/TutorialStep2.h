@@ -8,13 +8,16 @@ namespace game {
 
 // Step 2, the gravestone and the first souls: three sentences, then a tap
 // on the gravestone frees a soul that flies to the tree, the souls display
-// appears with the passive income, and the step ends at 25 souls.
+// appears with the passive income, and the step ends at 25 souls. A player
+// back after the soul was freed finds the souls display and its arrow.
 class TutorialStep2 : public TutorialStepOf<TutorialStep2> {
  public:
   static constexpr std::string_view kTypeName = "TutorialStep2";
   static constexpr int kSoulsToFinish = 25;
   // The sentence whose turn arms the gravestone instead.
   static constexpr int kSentences = 3;
+  // Written once the freed soul has shown the souls: the passive income.
+  static constexpr const char* kSoulCounterKey = "soulCounter";
 
   engine::GameObject* graveArrow = nullptr;
   engine::GameObject* soulArrow = nullptr;
@@ -41,6 +44,7 @@ class TutorialStep2 : public TutorialStepOf<TutorialStep2> {
  private:
   engine::Routine DisplayAfter(double seconds);
   engine::Routine RevealSouls();
+  void RevealTheSouls();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "battle/BattleManager.h"
 #include "core/GameEvents.h"
 #include "ui/PanelsManager.h"
+#include "ui/SelectionHighlight.h"
 
 namespace game {
 
@@ -12,15 +13,20 @@ void TutorialStep5::Begin() {
     panels->SetPanelActive(equipmentCanvas);
     panels->SetButtonsPanelActive(equipmentButtonsCanvas);
   }
+  if (equipmentTab != nullptr && equipmentTab->parent() != nullptr)
+    if (auto* highlight = equipmentTab->parent()->GetComponent<SelectionHighlight>())
+      highlight->SelectTab(equipmentTab);
   RegisterAccept([this] { AcceptClicked(); });
   ShowSentence(0);
   ShowArrow(upgradeArrow, "right");
+  Show(waveGoal);
 }
 
 void TutorialStep5::Update() {
   const BattleManager* battle = BattleManager::instance;
   if (battle != nullptr && battle->stageNumber >= kReseedStage && sentenceIndex == 0) {
     Hide(upgradeArrow);
+    Hide(waveGoal);
     sentenceIndex = 1;
     AcceptClicked();
   }

@@ -18,6 +18,10 @@ class TutorialStep5 : public TutorialStepOf<TutorialStep5> {
   engine::GameObject* seedTap = nullptr;
   engine::PanelGroup* equipmentCanvas = nullptr;
   engine::PanelGroup* equipmentButtonsCanvas = nullptr;
+  // The equipment tab, marked as the chosen one with the equipment panel.
+  engine::GameObject* equipmentTab = nullptr;
+  // How far the battle is from the reseed stage, while the step waits for it.
+  engine::GameObject* waveGoal = nullptr;
 
   int Number() const override { return 5; }
 

@@ -1,6 +1,8 @@
 #include "tutorial/TutorialStep6.h"
 
 #include "battle/BattleManager.h"
+#include "items/EquipmentManager.h"
+#include "items/Inventory.h"
 #include "shop/ShopDisplay.h"
 #include "shop/ShopManager.h"
 #include "ui/PanelsManager.h"
@@ -14,7 +16,32 @@ void TutorialStep6::Begin() {
     battle->reseedBattle = false;
     battle->treeProgressBattle = true;
   }
+  if (Owned()) {
+    ResumeAfterThePurchase();
+    return;
+  }
   ShowSentence(0);
+}
+
+bool TutorialStep6::Owned() const {
+  if (equipment == nullptr) return false;
+  if (const EquipmentManager* gear = EquipmentManager::Instance())
+    for (const auto& worn : gear->currentEquipment)
+      if (worn != nullptr && worn->UID == equipment->UID) return true;
+  if (const Inventory* inventory = Inventory::Instance())
+    for (const auto& item : inventory->items)
+      if (item != nullptr && item->UID == equipment->UID) return true;
+  return false;
+}
+
+// Back after buying the offer: the shop would sell it again, and its price
+// is spent, so the step goes on from the purchase with what it had shown.
+void TutorialStep6::ResumeAfterThePurchase() {
+  Show(ingotsObject);
+  Show(seedsObject);
+  Show(shopTab);
+  sentenceIndex = kPurchaseSentence - 1;
+  ItemPurchased();
 }
 
 void TutorialStep6::AcceptClicked() {

@@ -16,6 +16,8 @@ class ShopDisplay;
 class TutorialStep6 : public TutorialStepOf<TutorialStep6> {
  public:
   static constexpr std::string_view kTypeName = "TutorialStep6";
+  // The sentence shown once the offer is bought, when nothing came between.
+  static constexpr int kPurchaseSentence = 5;
 
   engine::GameObject* ingotsObject = nullptr;
   engine::GameObject* seedsObject = nullptr;
@@ -49,6 +51,9 @@ class TutorialStep6 : public TutorialStepOf<TutorialStep6> {
 
  private:
   void OfferTheItem();
+  // The offer is worn or in the inventory.
+  bool Owned() const;
+  void ResumeAfterThePurchase();
 
   engine::Button::HandlerId shopHandler_ = 0;
   engine::Button::HandlerId purchaseHandler_ = 0;

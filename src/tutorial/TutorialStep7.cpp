@@ -14,12 +14,17 @@ namespace game {
 void TutorialStep7::Begin() {
   RegisterAccept([this] { AcceptClicked(); });
   if (HasKey(kReseedKey)) {
+    // Back after this step's reseed: the tree's figure it showed first is
+    // shown again, and the step goes on from the achievements.
     beginTutorial7 = true;
+    Show(treeProgression);
     sentenceIndex = 2;
     step = 3;
     AcceptClicked();
+    if (achievement != nullptr && achievement->collected) ResumeAfterTheAchievement();
   } else {
     Hear(GameEvents::performReseedEvent.Subscribe([this] { PerformedReseed(); }));
+    Show(waveGoal);
   }
 }
 
@@ -27,6 +32,7 @@ void TutorialStep7::Update() {
   const BattleManager* battle = BattleManager::instance;
   if (battle != nullptr && battle->GetTreeProgression() > 0 && !beginTutorial7) {
     beginTutorial7 = true;
+    Hide(waveGoal);
     AcceptClicked();
   }
   const ArtifactManager* relics = ArtifactManager::Instance();
@@ -107,6 +113,25 @@ void TutorialStep7::PerformedReseed() {
   Hide(reseedTap);
   engine().preferences().SetInt(kReseedKey, 1);
   AcceptClicked();
+}
+
+// The achievement's seeds were collected before the player left: the step
+// goes to where collecting them leads, the relics tab marked, since nothing
+// else would move it on (the achievement test fires at once, and the seeds
+// test not at all once a relic was bought with them).
+void TutorialStep7::ResumeAfterTheAchievement() {
+  achievementCollected = true;
+  purchaseRelicTutorial = true;
+  AcceptClicked();  // the battle stops
+  AcceptClicked();  // the relic offers' button is heard
+  const ArtifactManager* relics = ArtifactManager::Instance();
+  if (relics != nullptr && relics->artifactsOwned > 0) {
+    Show(relicsExtraButton);
+    sentenceIndex += 1;  // the shop's sentence is passed: the relic is bought
+  } else {
+    AchievementCollected();
+  }
+  AcceptClicked();  // the relics tab and its marker
 }
 
 void TutorialStep7::RelicPurchased() {

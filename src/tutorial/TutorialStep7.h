@@ -19,6 +19,8 @@ class TutorialStep7 : public TutorialStepOf<TutorialStep7> {
   // Written at this step's reseed: a restart goes on after it.
   static constexpr const char* kReseedKey = "Tut7PerformedReseed";
   static constexpr int kSeedsForARelic = 100;
+  // The wave at which the tree reaches its next age, which the step waits for.
+  static constexpr int kTreeStage = 100;
 
   engine::GameObject* treeProgression = nullptr;
   engine::GameObject* relicsTab = nullptr;
@@ -39,6 +41,8 @@ class TutorialStep7 : public TutorialStepOf<TutorialStep7> {
   engine::GameObject* purchaseRelicTap = nullptr;
   engine::GameObject* relicTabTap = nullptr;
   engine::GameObject* achievementWindow = nullptr;
+  // How far the battle is from the tree's next age, while the step waits for it.
+  engine::GameObject* waveGoal = nullptr;
   std::vector<const Artifact*> artifacts;  // made buyable after the first relic; not owned
   int step = 0;
   bool beginTutorial7 = false;
@@ -62,6 +66,7 @@ class TutorialStep7 : public TutorialStepOf<TutorialStep7> {
   void Begin() override;
 
  private:
+  void ResumeAfterTheAchievement();
   // The next sentence shown, or only written, and counted.
   void ShowNextSentence();
   void SetNextSentence();

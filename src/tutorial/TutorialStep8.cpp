@@ -2,16 +2,56 @@
 
 #include "battle/BattleManager.h"
 #include "core/GameEvents.h"
+#include "items/ArtifactManager.h"
 #include "tutorial/TutorialManager2.h"
+#include "ui/PanelsManager.h"
+#include "ui/SelectionHighlight.h"
 
 namespace game {
 
 void TutorialStep8::Begin() {
   RegisterAccept([this] { AcceptClicked(); });
+  ShowRelicsPanel();
+  if (const Artifact* worn = WornRelic()) {
+    ResumeWithTheRelicOn(*worn);
+    return;
+  }
   relicEquipped_ = &Hear(
       GameEvents::artifactChanged.Subscribe([this](Artifact*, Artifact*) { RelicEquipped(); }));
   ShowSentence(0);
   sentenceIndex = 1;
+}
+
+// The step speaks of the relics tab from its first sentence, also to a
+// player whose launch opened on the rituals.
+void TutorialStep8::ShowRelicsPanel() {
+  if (PanelsManager* panels = PanelsManager::instance) {
+    panels->SetPanelActive(relicsCanvas);
+    panels->SetButtonsPanelActive(relicsButtonsCanvas);
+  }
+  if (relicsTab != nullptr && relicsTab->parent() != nullptr)
+    if (auto* highlight = relicsTab->parent()->GetComponent<SelectionHighlight>())
+      highlight->SelectTab(relicsTab);
+}
+
+const Artifact* TutorialStep8::WornRelic() {
+  if (const ArtifactManager* relics = ArtifactManager::Instance())
+    for (const auto& worn : relics->currentArtifacts)
+      if (worn != nullptr) return worn.get();
+  return nullptr;
+}
+
+// Back with a relic already on: putting it on again would take a second
+// relic, so the step goes on from the level, or from the speed boost once
+// the relic has one.
+void TutorialStep8::ResumeWithTheRelicOn(const Artifact& relic) {
+  step = 1;
+  sentenceIndex = 1;
+  AcceptClicked();
+  if (relic.level > 0) {
+    step = 3;
+    RelicUpgraded();
+  }
 }
 
 void TutorialStep8::ShowNextSentence() {
@@ -56,9 +96,11 @@ void TutorialStep8::AcceptClicked() {
 void TutorialStep8::EquipButtonClicked() {
   Hide(equipRelicTap);
   Unlisten(ButtonOf(relicEquipButton), equipHandler_);
+  Show(chooseRelicTap);
 }
 
 void TutorialStep8::RelicEquipped() {
+  Hide(chooseRelicTap);
   AcceptClicked();
   if (relicEquipped_ != nullptr) relicEquipped_->Reset();
 }
@@ -66,6 +108,7 @@ void TutorialStep8::RelicEquipped() {
 void TutorialStep8::RelicUpgraded() {
   Unlisten(ButtonOf(relicUpgradeButton), upgradeHandler_);
   Hide(upgradeRelicTap);
+  Hide(chooseRelicTap);
   ShowNextSentence();
   Show(clock);
   Show(clockDuration);

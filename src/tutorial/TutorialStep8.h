@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "items/Artifact.h"
+#include "platform/PanelGroup.h"
 #include "tutorial/TutorialStep.h"
 
 namespace game {
@@ -9,7 +11,8 @@ namespace game {
 // Step 8, relics and the game-speed boost: a small state machine driven by
 // `step`. The player puts a relic on, levels it, and presses the ad button
 // of the game-speed window, which ends the tutorial; the window's last
-// sentences are read after that, since its accept handler stays.
+// sentences are read after that, since its accept handler stays. A player
+// back with a relic on goes on from the level or from the boost.
 class TutorialStep8 : public TutorialStepOf<TutorialStep8> {
  public:
   static constexpr std::string_view kTypeName = "TutorialStep8";
@@ -17,6 +20,9 @@ class TutorialStep8 : public TutorialStepOf<TutorialStep8> {
   engine::GameObject* equipRelicTap = nullptr;
   engine::GameObject* upgradeRelicTap = nullptr;
   engine::GameObject* clockTap = nullptr;
+  // In the comparison window the equip button opens: on the first relic
+  // listed, then on the window's Equip button.
+  engine::GameObject* chooseRelicTap = nullptr;
   engine::GameObject* relicEquipButton = nullptr;
   engine::GameObject* relicUpgradeButton = nullptr;
   engine::GameObject* watchAdButton = nullptr;
@@ -24,6 +30,10 @@ class TutorialStep8 : public TutorialStepOf<TutorialStep8> {
   engine::GameObject* clockDuration = nullptr;
   std::vector<engine::GameObject*> rituals;
   std::vector<engine::GameObject*> artifactSlots;
+  // The relics panel, its buttons strip and its tab, shown as the step begins.
+  engine::PanelGroup* relicsCanvas = nullptr;
+  engine::PanelGroup* relicsButtonsCanvas = nullptr;
+  engine::GameObject* relicsTab = nullptr;
   int step = 0;
 
   int Number() const override { return 8; }
@@ -40,6 +50,9 @@ class TutorialStep8 : public TutorialStepOf<TutorialStep8> {
 
  private:
   void ShowNextSentence();
+  void ShowRelicsPanel();
+  static const Artifact* WornRelic();
+  void ResumeWithTheRelicOn(const Artifact& relic);
 
   Subscription* relicEquipped_ = nullptr;
   engine::Button::HandlerId equipHandler_ = 0;

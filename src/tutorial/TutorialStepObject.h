@@ -2,6 +2,8 @@
 
 #include "tutorial/TutorialInputs.h"
 #include "tutorial/TutorialWindow.h"
+#include "tutorial/WaveGoal.h"
+#include "ui/Palette.h"
 #include "ui/UiFactory.h"
 
 namespace game {
@@ -29,6 +31,29 @@ inline void AddTutorialWindow(TutorialBuildContext& context, TutorialStep& step,
       parent, context.content, context.content.StepNumber(step.Number()).window);
   step.tutorialWindow = &window.window;
   step.acceptButton = &window.accept;
+}
+
+}  // namespace game
+
+namespace game {
+
+// Under `parent`, hidden: the line that says how far the battle is from
+// wave `goal`, where the content places it.
+inline engine::GameObject& AddWaveGoal(TutorialBuildContext& context, engine::GameObject& parent,
+                                       int goal) {
+  const TutorialContent::WaveGoal& authored = context.content.waveGoal;
+  engine::GameObject& line =
+      ui::Place(parent, "tutorialWaveGoal", authored.frame.x, authored.frame.y,
+                authored.frame.width, authored.frame.height);
+  engine::Text& text =
+      ui::AddText(line, "", authored.textSize, palette::kGold, engine::TextAlignment::Left);
+  text.wrap = false;
+  auto& figure = line.AddComponent<WaveGoal>();
+  figure.text = &text;
+  figure.goal = goal;
+  figure.format = authored.format;
+  line.SetActive(false);
+  return line;
 }
 
 }  // namespace game

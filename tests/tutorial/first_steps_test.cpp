@@ -71,6 +71,7 @@ TEST_F(FirstStepsTest, TwentyFiveSoulsEndTheStepInTheMiddleOfItsSentences) {
   EXPECT_EQ(step.text->text, step.sentenceArray[1]);
   EXPECT_FALSE(Shown(step.tutorialWindow)) << "it went with its step";
   EXPECT_FALSE(HasKey("soulCounter")) << "the gravestone was never tapped";
+  EXPECT_TRUE(Shown(step.soulsCurrencyObj)) << "the souls that ended the step are shown";
 }
 
 class RitualStepTest : public TutorialFixture {
@@ -109,6 +110,19 @@ TEST_F(RitualStepTest, LevelTenShowsTheSecondSentenceAfterTheFirstWasAccepted) {
 
 TEST_F(RitualStepTest, LevelTenShowsTheSecondSentenceBeforeTheFirstWasAccepted) {
   LevelTen(false);
+}
+
+// A level bought while the ritual rests does not start it; the repetition
+// comes with its next run, and the sentence must not promise more.
+TEST_F(RitualStepTest, TheLevelTenSentencePromisesTheRepetitionFromTheNextRunOnly) {
+  Launch({2});
+  auto& step = StepOf<game::TutorialStep3>(3);
+  step.ritual->currentRitualLevel = 10;
+  Frame();
+  const std::string sentence = SentenceShown(step);
+  ASSERT_EQ(sentence, step.sentenceArray[1]);
+  EXPECT_NE(sentence.find("next run"), std::string::npos) << sentence;
+  EXPECT_EQ(sentence.find("now on"), std::string::npos) << sentence;
 }
 
 TEST_F(FirstStepsTest, ThePortalOpensOnceTheRitualRunsByItselfAndOneEnemyComesThrough) {

@@ -1,14 +1,18 @@
 #include "TutorialFixture.h"
+#include "battle/PlayerStats.h"
 #include "items/Artifact.h"
 #include "items/ArtifactManager.h"
+#include "items/EquipmentItemPopupWindow.h"
 #include "items/Inventory.h"
 #include "items/InventoryDatabase.h"
+#include "platform/Image.h"
 #include "shop/ShopDisplay.h"
 #include "shop/ShopManager.h"
 #include "tutorial/TutorialStep5.h"
 #include "tutorial/TutorialStep6.h"
 #include "tutorial/TutorialStep7.h"
 #include "tutorial/TutorialStep8.h"
+#include "ui/InterfaceShell.h"
 #include "ui/PanelsManager.h"
 
 namespace {
@@ -23,6 +27,8 @@ TEST_F(LaterStepsTest, TheReseedStepsFirstAcceptClosesAndWaveFiftyGoesOn) {
   Frame();
   auto& step = StepOf<game::TutorialStep5>(5);
   EXPECT_EQ(game::PanelsManager::instance->equipmentPanel->alpha, 1) << "the equipment shows";
+  EXPECT_EQ(step.equipmentTab->GetComponent<engine::Image>()->sprite, game::shell::kTabSelected)
+      << "with its tab marked";
   EXPECT_EQ(SentenceShown(step), step.sentenceArray[0]);
   EXPECT_TRUE(Shown(step.upgradeArrow));
   Accept(step);
@@ -43,6 +49,61 @@ TEST_F(LaterStepsTest, TheReseedStepsFirstAcceptClosesAndWaveFiftyGoesOn) {
   Accept(step);
   EXPECT_FALSE(Shown(step.tutorialWindow));
   EXPECT_FALSE(HasKey("tutorial5"));
+}
+
+engine::GameObject* WaveGoalOf(game::TutorialStep& step) {
+  return step.gameObject().FindInTree("tutorialWaveGoal");
+}
+std::string TextOf(engine::GameObject* object) {
+  const auto* text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
+  return text != nullptr ? text->text : std::string();
+}
+
+TEST_F(LaterStepsTest, TheReseedStepSaysHowFarTheWaveItWaitsForIs) {
+  Launch({2, 3, 4});
+  Frame();
+  auto& step = StepOf<game::TutorialStep5>(5);
+  Accept(step);
+  Battle().stageNumber = 41;
+  Frame();
+  ASSERT_TRUE(Shown(WaveGoalOf(step)));
+  EXPECT_EQ(TextOf(WaveGoalOf(step)), "Wave 41 / 50");
+  Battle().stageNumber = 50;
+  Frame();
+  EXPECT_FALSE(Shown(WaveGoalOf(step))) << "the wave is reached";
+}
+
+TEST_F(LaterStepsTest, TheTreeStepSaysHowFarTheWaveItWaitsForIs) {
+  Launch({2, 3, 4, 5, 6});
+  Frame();
+  auto& step = StepOf<game::TutorialStep7>(7);
+  Battle().stageNumber = 63;
+  Frame();
+  ASSERT_TRUE(Shown(WaveGoalOf(step)));
+  EXPECT_EQ(TextOf(WaveGoalOf(step)), "Wave 63 / 100");
+  Battle().highestStageReached = 100;
+  Frame();
+  EXPECT_FALSE(Shown(WaveGoalOf(step)));
+}
+
+// While the battle holds at the reseed stage the hero may fall and is not
+// brought back until the reseed: what is shown of its health stops at 0.
+TEST_F(LaterStepsTest, TheHerosHealthShowsNoLessThanNothingWhileTheBattleHolds) {
+  Launch({2, 3, 4});
+  Frame();
+  Battle().stageNumber = 50;
+  Battle().highestStageReached = 50;
+  Battle().LoadStage();
+  auto* hero = game::PlayerStats::instance;
+  ASSERT_NE(hero, nullptr);
+  engine::LargeNumber lowest = hero->currentHealth;
+  for (int i = 0; i < 30 * 60; ++i) {
+    Frame();
+    if (hero->currentHealth < lowest) lowest = hero->currentHealth;
+  }
+  EXPECT_EQ(lowest, engine::LargeNumber(0)) << "the hero fell";
+  EXPECT_EQ(Battle().stageNumber, 50) << "held";
+  EXPECT_EQ(modules.State(test.engine())["hero"]["health"], "0");
 }
 
 TEST_F(LaterStepsTest, TheFirstReseedEndsStepFiveWhateverItShows) {
@@ -237,13 +298,33 @@ TEST_F(LaterStepsTest, StepEightEndsTheTutorialAndItsLastSentencesAreReadAfter) 
   EXPECT_TRUE(step.equipRelicTap->activeSelf());
   Tap("relicsTab");
   EXPECT_TRUE(Shown(step.equipRelicTap));
-  Tap(*step.relicEquipButton);
-  EXPECT_FALSE(Shown(step.equipRelicTap));
-  // Put on through the comparison window the button opened.
   const game::Item* definition =
       game::GameManager::instance->inventoryDatabase->FindItem("SoulLantern");
-  game::ArtifactManager::Instance()->Equip(
-      std::static_pointer_cast<game::Artifact>(definition->Clone()), nullptr);
+  game::Inventory::Instance()->items.push_back(definition->Clone());
+  Tap(*step.relicEquipButton);
+  EXPECT_FALSE(Shown(step.equipRelicTap));
+  // In the comparison window the button opened: a marker on the relic,
+  // then on the window's Equip button.
+  auto* window = test.engine().FindObjectOfType<game::EquipmentItemPopupWindow>();
+  ASSERT_TRUE(Shown(&window->gameObject()));
+  ASSERT_TRUE(Shown(step.chooseRelicTap));
+  const auto RectOf = [](const engine::GameObject& object) {
+    return object.GetComponent<engine::RectTransform>()->ScreenRect();
+  };
+  const auto Touches = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  };
+  engine::GameObject& slot = *window->equipmentParent->children().front();
+  engine::GameObject& equip = window->equipButton->gameObject();
+  EXPECT_TRUE(step.chooseRelicTap->GetComponentInChildren<engine::Image>()->enabled());
+  EXPECT_TRUE(Touches(RectOf(*step.chooseRelicTap), RectOf(slot)));
+  Tap(slot);
+  ASSERT_TRUE(Shown(&equip));
+  EXPECT_TRUE(Touches(RectOf(*step.chooseRelicTap), RectOf(equip)));
+  EXPECT_FALSE(Touches(RectOf(*step.chooseRelicTap), RectOf(slot)));
+  Tap(window->equipButton->gameObject());
+  EXPECT_FALSE(Shown(step.chooseRelicTap)) << "the relic is on";
   EXPECT_EQ(SentenceShown(step), step.sentenceArray[1]);
   EXPECT_TRUE(Shown(step.upgradeRelicTap));
   Accept(step);

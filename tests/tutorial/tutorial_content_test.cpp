@@ -69,6 +69,20 @@ TEST(TutorialContent, BrokenEntriesAreReportedWithTheFileTheEntryAndWhatIsWrong)
       {[](json& j) { j["gravestone"]["sound"] = "audio/none.wav"; }, "gravestone.sound"},
       {[](json& j) { j["arrows"].erase("left"); }, "arrows"},
       {[](json& j) { j["portal"]["opening"]["frames"] = json::array(); }, "portal.opening.frames"},
+      {[](json& j) { j["steps"][0]["markers"].erase("soulArrow"); },
+       "steps[0].markers: has no entry for soulArrow"},
+      {[](json& j) {
+         j["steps"][0]["markers"]["seedTap"] = {{"size", 64}};
+       },
+       "steps[0].markers.seedTap: is no marker of tutorialStep2"},
+      {[](json& j) { j["steps"][4]["markers"]["equipmentArrow"]["anchor"] = {1}; },
+       "steps[4].markers.equipmentArrow.anchor: must hold two numbers"},
+      {[](json& j) { j["waveGoal"]["format"] = "Wave {0}"; },
+       "waveGoal.format: must hold {0}, the wave, and {1}, the wave waited for"},
+      {[](json& j) {
+         j["waveGoal"]["frame"] = {530, 112, 240, 30};
+       },
+       "waveGoal.frame: lies outside the 540 x 960 screen"},
   };
   for (const Case& c : cases) {
     json changed = authored;
