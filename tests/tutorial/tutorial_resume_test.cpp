@@ -170,13 +170,13 @@ run 2
 tap screenTapArea
 run 2
 tap screenTapArea
-frames 3 0.1
+frames 4 0.1
 expect scene 2
 )";
 // A later launch: from the title straight into the game.
 constexpr const char* kLaterLaunch = R"(run 1.7
 tap tapCanvas
-frames 3 0.1
+frames 4 0.1
 expect scene 2
 frame 0.1
 )";
@@ -394,12 +394,6 @@ TEST_P(TutorialLeftMidStep, ComesBackToAStepThatCanBeFinished) {
   const bool lost = back["highestStageReached"] < kept["highestStageReached"] ||
                     (kept["souls"] != "0" && back["souls"] == "0") ||
                     back["gear"] != kept["gear"] || back["relics"] < kept["relics"];
-  // Known fault outside the tutorial, being fixed elsewhere: a game scene
-  // loaded from the title does not apply the save (its item database is
-  // empty), so the player comes back to a new game with the tutorial's
-  // keys. The row's expectations stand; on that road they wait for the fix.
-  if (title && lost)
-    GTEST_SKIP() << "the save did not come back through the title: " << kept << " then " << back;
   ASSERT_FALSE(lost) << "the save did not come back: " << kept << " then " << back;
   ASSERT_TRUE(Play("after the launch", row.after));
   ASSERT_TRUE(Play("the finish", row.finish));
