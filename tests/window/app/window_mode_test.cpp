@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "helpers/ChildProcess.h"
 #include "platform/sdl/ImageFile.h"
+#include "support/ChildProcess.h"
 #include "support/TestEngine.h"
 
 namespace {
 
-using window_testing::ChildProcess;
+using testing_support::ChildProcess;
 
 // Tests play no sound, even where a sound card is.
 const std::vector<std::string> kQuiet = {"SDL_AUDIODRIVER=dummy"};
