@@ -179,6 +179,7 @@ void PreferenceStore::LeaveAlone(const std::string& problem) {
   log_.Error("preference file " + QuotedPath(file_) + " " + problem +
              "; it is left alone and changes this session stay in memory");
   persistent_ = false;
+  writeProblem_ = "preference file " + QuotedPath(file_) + " " + problem;
 }
 
 void PreferenceStore::MoveAside(const std::string& problem) {
@@ -195,6 +196,7 @@ void PreferenceStore::MoveAside(const std::string& problem) {
                "; it could not be moved aside to " + QuotedPath(aside) + " (" + *failed +
                "), so it is left alone and changes this session stay in memory");
     persistent_ = false;
+    writeProblem_ = *failed;
     return;
   }
   log_.Error("preference file " + QuotedPath(file_) + " " + problem + "; kept as " +

@@ -55,8 +55,8 @@ class PreferenceStore {
   // Every key with its value, sorted by key.
   const std::map<std::string, Value>& Entries() const { return entries_; }
   const std::filesystem::path& file() const { return file_; }
-  // Why the last write of the file failed, with its path; nothing once a
-  // write succeeds, and nothing while the file is kept off the disk.
+  // Why the last write of the file failed, or why the file is kept off the
+  // disk this session, with its path; nothing once a write succeeds.
   const std::optional<std::string>& writeProblem() const { return writeProblem_; }
 
  private:

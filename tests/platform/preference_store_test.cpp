@@ -327,6 +327,8 @@ TEST_F(PreferenceStoreTest, FolderAtTheFilePathIsLeftAloneAndChangesStayInMemory
   EXPECT_EQ(store.GetString("still"), "works");
   EXPECT_TRUE(fs::exists(file_ / "inside"));
   EXPECT_FALSE(fs::exists(file_.string() + ".corrupt"));
+  ASSERT_TRUE(store.writeProblem()) << "nothing reaches the disk this session";
+  EXPECT_TRUE(Contains(*store.writeProblem(), "is not a regular file"));
 }
 
 TEST_F(PreferenceStoreTest, AFifoAtTheFilePathIsKeptAsideAtOnceAndTheStoreWritesAFileAnew) {

@@ -168,7 +168,8 @@ TEST(FileMessages, TheReasonInPlainWordsComesFromTheSystemsWordsAtTheEnd) {
       {"'a/save.sav' is not a regular file", "something other than a file is in the way"},
       // The path may hold any words: only the system's, after it, count.
       {"cannot create '" + said(ENOSPC) + "/x.tmp': " + said(EACCES), "the folder is read-only"},
-      {"cannot close 'x': " + said(EBADF), [&] {
+      {"cannot close 'x': " + said(EBADF),
+       [&] {
          std::string words = said(EBADF);
          words[0] = static_cast<char>(std::tolower(words[0]));
          return words;
