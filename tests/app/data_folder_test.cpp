@@ -38,8 +38,7 @@ class DataFolder : public ::testing::Test {
 
   ChildProcess Start(std::vector<std::string> arguments, const fs::path& input = {},
                      const fs::path& dataDir = {}) {
-    arguments.insert(arguments.end(),
-                     {"--data-dir", (dataDir.empty() ? data : dataDir).string()});
+    arguments.insert(arguments.end(), {"--data-dir", (dataDir.empty() ? data : dataDir).string()});
     const fs::path output = folder.path() / ("run" + std::to_string(++runs));
     fs::create_directories(output);
     return ChildProcess(output, arguments, {}, input);
@@ -96,6 +95,10 @@ TEST_F(DataFolder, OneGameAtATimePlaysAFolderAndAKilledOneLeavesItFree) {
   EXPECT_EQ(second.Wait(), 1);
   EXPECT_EQ(second.err(), "grovewarden: " + data.string() +
                               ": the game is running on this folder: close it first\n");
+  ChildProcess simulated =
+      Start({"simulate", "--hours", "0.01", "--quiet", "--out", File("simulated").string()});
+  EXPECT_EQ(simulated.Wait(), 1);
+  EXPECT_TRUE(Has(simulated.err(), "the game is running on this folder")) << simulated.err();
   EXPECT_EQ(Names(data), names);
   EXPECT_TRUE(ReadFile(data / "save.sav") == save);
 

@@ -127,6 +127,27 @@ TEST_F(WindowMode, ClosingTheWindowRunsTheQuitCalls) {
   }
 }
 
+TEST_F(WindowMode, ASecondGameOnAFolderInUseSaysSoAndStops) {
+  ChildProcess first(folder.path(), Args({}), kQuiet);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const std::filesystem::path data = folder.path() / "data";
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(data))
+    names.insert(entry.path().filename());
+  const std::filesystem::path elsewhere = folder.path() / "second";
+  std::filesystem::create_directories(elsewhere);
+  ChildProcess second(elsewhere, Args({}), kQuiet);
+  EXPECT_EQ(second.Wait(std::chrono::seconds(10)), 1);
+  EXPECT_EQ(second.err(), "grovewarden: " + data.string() +
+                              ": the game is running on this folder: close it first\n");
+  std::set<std::string> after;
+  for (const auto& entry : std::filesystem::directory_iterator(data))
+    after.insert(entry.path().filename());
+  EXPECT_EQ(after, names);
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait(std::chrono::seconds(10)), 0) << first.err();
+}
+
 TEST_F(WindowMode, AFontThatCannotBeUsedStopsTheStartNamingIt) {
   std::ofstream(File("notes.ttf")) << "not a font at all";
   for (const std::string& font : {File("missing.ttf").string(), File("notes.ttf").string()}) {
