@@ -62,16 +62,31 @@ int Simulate(const app::Invocation& invocation) {
 int Run(int argc, char** argv) {
   const app::Invocation invocation = app::ParseCommandLine(argc, argv);
   if (invocation.mode == app::Invocation::Mode::Exit) return invocation.exitStatus;
-  if (invocation.mode == app::Invocation::Mode::Simulate) return Simulate(invocation);
+  // A simulation of its own folder shares it with no one.
+  if (invocation.mode == app::Invocation::Mode::Simulate && !invocation.dataDirGiven)
+    return Simulate(invocation);
   if (const auto problem = app::PrepareDataFolder(invocation.dataDir)) {
     std::cerr << "grovewarden: " << *problem << "\n";
     return 1;
   }
-  if (invocation.mode == app::Invocation::Mode::Script) return RunScript(invocation);
+  // Held until the process ends, across every launch of its session.
+  const engine::FileLock lock = app::LockDataFolder(invocation.dataDir);
+  if (lock.outcome() == engine::FileLock::Outcome::Unavailable)
+    std::cerr << "grovewarden: warning: " << lock.problem()
+              << "; a second game on this folder would not be noticed\n";
+  const bool busy = lock.outcome() == engine::FileLock::Outcome::Taken;
   if (invocation.mode == app::Invocation::Mode::Save)
     return game::PersistenceModule::RunSaveCommand(
         invocation.saveAction, invocation.saveFile, invocation.dataDir,
-        app::GameModules::DefaultContentFolder(), std::cout, std::cerr);
+        app::GameModules::DefaultContentFolder(), std::cin, std::cout, std::cerr,
+        busy ? std::optional<std::string>(app::kDataFolderInUse) : std::nullopt);
+  if (busy) {
+    std::cerr << "grovewarden: " << invocation.dataDir.string() << ": " << app::kDataFolderInUse
+              << "\n";
+    return 1;
+  }
+  if (invocation.mode == app::Invocation::Mode::Simulate) return Simulate(invocation);
+  if (invocation.mode == app::Invocation::Mode::Script) return RunScript(invocation);
 #ifdef GROVEWARDEN_HAS_WINDOW
   return app::RunWindow(invocation);
 #else

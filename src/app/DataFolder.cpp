@@ -21,4 +21,8 @@ std::optional<std::string> PrepareDataFolder(const std::filesystem::path& folder
   return std::nullopt;
 }
 
+engine::FileLock LockDataFolder(const std::filesystem::path& folder) {
+  return engine::FileLock::Take(folder / kDataFolderLock);
+}
+
 }  // namespace app

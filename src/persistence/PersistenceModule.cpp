@@ -1,5 +1,6 @@
 #include "persistence/PersistenceModule.h"
 
+#include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -74,6 +75,16 @@ bool CorruptSave(const RunnerCommand::Words& words, engine::Engine& engine, std:
   return true;
 }
 
+// All of `in` into `text`; false when it holds more than `maxBytes`.
+bool ReadBounded(std::istream& in, std::string& text, std::uintmax_t maxBytes) {
+  char chunk[64 * 1024];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > maxBytes) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void PersistenceModule::Build(SceneBuild& build) {
@@ -96,11 +107,13 @@ void PersistenceModule::ReportState(engine::Engine&, nlohmann::json& state) cons
     return;
   }
   const auto last = manager->lastSaveGameTime();
-  state["save"] = {{"exists", manager->saveExists()},
-                   {"lastSaveGameTime", last ? json(*last) : json(nullptr)},
-                   {"backups", manager->backupCount()},
-                   {"notice", manager->notice().empty() ? json(nullptr) : json(manager->notice())},
-                   {"keptAside", manager->keptAside()}};
+  state["save"] = {
+      {"exists", manager->saveExists()},
+      {"lastSaveGameTime", last ? json(*last) : json(nullptr)},
+      {"lastError", manager->lastError() ? json(*manager->lastError()) : json(nullptr)},
+      {"backups", manager->backupCount()},
+      {"notice", manager->notice().empty() ? json(nullptr) : json(manager->notice())},
+      {"keptAside", manager->keptAside()}};
 }
 
 void PersistenceModule::AddCommands(RunnerCommands& commands) {
@@ -109,36 +122,59 @@ void PersistenceModule::AddCommands(RunnerCommands& commands) {
 
 int PersistenceModule::RunSaveCommand(std::string_view action, const std::filesystem::path& file,
                                       const std::filesystem::path& dataDir,
-                                      const std::filesystem::path& contentDir, std::ostream& out,
-                                      std::ostream& errors) {
+                                      const std::filesystem::path& contentDir, std::istream& in,
+                                      std::ostream& out, std::ostream& errors,
+                                      const std::optional<std::string>& folderBusy) {
+  if (action != "export" && action != "import") {
+    errors << "grovewarden: save " << action << ": the action is export or import\n";
+    return 2;
+  }
+  const bool exporting = action == "export";
+  const auto refused = [&](const std::string& problem) {
+    errors << "grovewarden: nothing " << (exporting ? "exported" : "imported") << ": " << problem
+           << "\n";
+    return 1;
+  };
+  if (folderBusy) return refused(*folderBusy);
   const InventoryDatabase items = InventoryDatabase::Load(contentDir);
   SaveCatalogue catalogue;
   catalogue.items = &items;
   catalogue.ritualCount = RitualContent::Load(contentDir).rituals.size();
   catalogue.achievementCount = AchievementContent::Load(contentDir).achievements.size();
-  if (action == "export") {
-    if (auto problem = SaveTransfer::Export(dataDir, file, catalogue)) {
-      errors << "grovewarden: nothing exported: " << *problem << "\n";
-      return 1;
+  const bool standard = file == "-";
+  if (exporting) {
+    if (standard) {
+      std::string text;
+      if (auto problem = SaveTransfer::ExportText(dataDir, catalogue, text))
+        return refused(*problem);
+      out << text;
+      out.flush();
+      return out ? 0 : refused("cannot write to standard output");
     }
+    if (auto problem = SaveTransfer::Export(dataDir, file, catalogue)) return refused(*problem);
     out << "exported the save of " << dataDir.string() << " to " << file.string() << "\n";
     return 0;
   }
-  if (action == "import") {
-    // The import keeps the save it replaces, when there is one.
-    const bool replacing = SaveStore(dataDir).Exists();
-    if (auto problem = SaveTransfer::Import(dataDir, file, catalogue)) {
-      errors << "grovewarden: nothing imported: " << *problem << "\n";
-      return 1;
-    }
-    out << "imported " << file.string() << " as the save of " << dataDir.string();
-    if (replacing)
-      out << "; the save it replaced is kept in " << (dataDir / SaveStore::kBackupFolder).string();
-    out << "\n";
-    return 0;
+  // The import keeps the save it replaces, when there is one.
+  const bool replacing = SaveStore(dataDir).Exists();
+  std::optional<std::string> problem;
+  if (standard) {
+    std::string text;
+    if (!ReadBounded(in, text, SaveFormat::kMaxBytes))
+      return refused("standard input holds more than the " + std::to_string(SaveFormat::kMaxBytes) +
+                     " bytes a save may");
+    if (in.bad()) return refused("cannot read standard input");
+    problem = SaveTransfer::ImportText(dataDir, text, "standard input", catalogue);
+  } else {
+    problem = SaveTransfer::Import(dataDir, file, catalogue);
   }
-  errors << "grovewarden: save " << action << ": the action is export or import\n";
-  return 2;
+  if (problem) return refused(*problem);
+  out << "imported " << (standard ? std::string("standard input") : file.string())
+      << " as the save of " << dataDir.string();
+  if (replacing)
+    out << "; the save it replaced is kept in " << (dataDir / SaveStore::kBackupFolder).string();
+  out << "\n";
+  return 0;
 }
 
 }  // namespace game

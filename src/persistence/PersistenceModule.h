@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/FeatureModule.h"
@@ -26,13 +28,17 @@ class PersistenceModule : public FeatureModule {
 
   // `grovewarden save export|import FILE`: copies the save of `dataDir` to
   // FILE, or puts FILE in its place keeping the old one as a backup, each
-  // checked against the content of `contentDir`. Writes what was done to
-  // `out`, or what is wrong to `errors`; returns the exit status, 0 when
-  // done. Throws ContentError when the content is broken.
+  // checked against the content of `contentDir`. FILE "-" is `out` for an
+  // export and `in` for an import. Writes what was done to `out` (unless the
+  // save went there), or what is wrong to `errors`; returns the exit status,
+  // 0 when done. `folderBusy`, when set, says why the data folder may not be
+  // used now, and nothing is done. Throws ContentError when the content is
+  // broken.
   static int RunSaveCommand(std::string_view action, const std::filesystem::path& file,
                             const std::filesystem::path& dataDir,
-                            const std::filesystem::path& contentDir, std::ostream& out,
-                            std::ostream& errors);
+                            const std::filesystem::path& contentDir, std::istream& in,
+                            std::ostream& out, std::ostream& errors,
+                            const std::optional<std::string>& folderBusy = std::nullopt);
 };
 
 }  // namespace game

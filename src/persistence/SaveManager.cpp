@@ -16,6 +16,7 @@
 #include "persistence/SaveSteps.h"
 #include "persistence/SaveTransfer.h"
 #include "platform/Engine.h"
+#include "platform/FileMessages.h"
 #include "platform/StoredMoment.h"
 #include "rituals/RitualManager.h"
 #include "shop/ShopManager.h"
@@ -51,28 +52,57 @@ bool SaveManager::SaveText() {
     SaveFormat::Write(file_, text_);
     return true;
   } catch (const std::exception& e) {
-    ReportFailure("cannot save the game to '" + Store().file().string() + "': " + e.what() +
-                  "; the last good save is kept");
+    Failed("cannot save the game to '" + Store().file().string() + "': " + e.what() +
+               "; the last good save is kept",
+           "the game's state did not pass its check");
     return false;
   }
 }
 
-void SaveManager::ReportFailure(const std::string& message) {
-  if (message == lastFailure_) return;
-  lastFailure_ = message;
-  engine().log().Error(message);
+void SaveManager::Failed(const std::string& message, const std::string& reason) {
+  // A folder that refuses every write would otherwise fill the log every 3
+  // seconds, and the player's screen with the same notice.
+  if (message != lastError_) engine().log().Error(message);
+  if (!lastError_)
+    ShowNotice("Your progress can't be saved: " + reason + ". The game will keep trying.");
+  lastError_ = message;
+}
+
+void SaveManager::TellPreferences() {
+  // While the save itself fails the player knows already, and learns when
+  // it works again.
+  if (lastError_) return;
+  const std::optional<std::string>& problem = engine().preferences().writeProblem();
+  if (problem.has_value() == preferencesFailing_) return;
+  preferencesFailing_ = problem.has_value();
+  if (problem)
+    ShowNotice("Some of your progress can't be saved: " + engine::PlainReason(*problem) +
+               ". The game will keep trying.");
+  else
+    ShowNotice("All of your progress is saved again.");
 }
 
 bool SaveManager::Save() {
   if (keepOffDisk_) return false;
-  if (!SaveText()) return false;
-  const SaveStore::WriteResult written = Store().Write(text_, file_.savedAt);
+  const bool saved = SaveText() && Written(Store().Write(text_, file_.savedAt));
+  TellPreferences();
+  return saved;
+}
+
+bool SaveManager::Written(const SaveStore::WriteResult& written) {
   if (written.save) {
-    ReportFailure("cannot save the game: " + *written.save);
+    Failed("cannot save the game: " + *written.save, engine::PlainReason(*written.save));
     return false;
   }
   if (written.backup) engine().log().Error("cannot keep a backup of the save: " + *written.backup);
-  lastFailure_.clear();
+  if (lastError_) {
+    engine().log().Info("the game is saved again to " + engine::QuotedPath(Store().file()));
+    ShowNotice("Your progress is saved again.");
+    // The player now takes all of it for saved; a preference file that
+    // still fails is told next.
+    preferencesFailing_ = false;
+  }
+  lastError_.reset();
   lastSaveGameTime_ = engine().time().time();
   return true;
 }

@@ -46,8 +46,14 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
 
   // Writes the whole live game as the save, and "offlineProgress". A
   // failure is logged and the game goes on; a state that would not load
-  // back is not written, so the last good save stays. True when written.
+  // back is not written, so the last good save stays. The first failure is
+  // told the player with its reason, and the first save that works after
+  // it; so is a preference file that cannot be written. True when written.
   bool Save();
+  // What became of a write of the save (SaveStore::Write), logged and told
+  // as Save says. On the main thread, wherever the write ran. True when
+  // the save was written.
+  bool Written(const SaveStore::WriteResult& written);
   // Start-up, step 1: loads the save, or the newest backup that loads, and
   // starts the offline earnings; with none, sets up a new game. Tells the
   // player when a save could not be loaded. Returns whether a save loaded.
@@ -69,6 +75,8 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
   std::vector<std::string> keptAside() const;
   // Game time of the last save of this launch; nothing before the first.
   std::optional<double> lastSaveGameTime() const { return lastSaveGameTime_; }
+  // Why the last save failed, as logged; nothing once a save is written.
+  const std::optional<std::string>& lastError() const { return lastError_; }
   // What the notice pop-up said last; empty when it never opened.
   const std::string& notice() const { return notice_; }
   void ShowNotice(const std::string& text);
@@ -93,14 +101,18 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
   // Takes the save into file_ and writes its text into text_; false, and
   // reported, when it is refused.
   bool SaveText();
-  // Logs a failed save, but the same failure only once in a row: a folder
-  // that refuses every write would otherwise fill the log every 3 seconds.
-  void ReportFailure(const std::string& message);
+  // Logs a failed save, `message` saying all of it, unless the same failure
+  // came last; tells the player `reason` when the save worked before.
+  void Failed(const std::string& message, const std::string& reason);
+  // Tells the player when the preference file stops, or starts again, being
+  // written.
+  void TellPreferences();
 
   std::optional<SaveStore> store_;
   std::optional<double> lastSaveGameTime_;
   std::string notice_;
-  std::string lastFailure_;  // since the last save that was written
+  std::optional<std::string> lastError_;  // since the last save that was written
+  bool preferencesFailing_ = false;       // as the player was last told
   // The last save taken and its text, kept so that the next one is written
   // over them in the room they have.
   SaveFile file_;

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/FileMessages.h"
+#include "platform/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -50,9 +51,18 @@ std::optional<std::string> AtomicFile::Write(const fs::path& target, std::string
   // The messages name the target: the temporary file is this class's
   // business, not the reader's, and the reason is the same for both.
   const fs::path temporary = TemporaryFor(target);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot write " + QuotedPath(target) + ": " + LastSystemError();
   std::string problem;
+  // Not followed through a link: the temporary file is ours alone, and a
+  // link there would have the write land wherever it points.
+  const int fd =
+      RegularFile::Open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, problem, "write");
+  if (fd < 0) {
+    // Said of the target: its temporary file is no concern of the reader's.
+    const std::string named = QuotedPath(temporary);
+    if (const auto at = problem.find(named); at != std::string::npos)
+      problem.replace(at, named.size(), QuotedPath(target));
+    return problem;
+  }
   if (!WriteAll(fd, data)) {
     problem = "cannot write " + QuotedPath(target) + ": " + LastSystemError();
   } else if (durability == Durability::Flushed && ::fsync(fd) != 0) {
@@ -63,6 +73,8 @@ std::optional<std::string> AtomicFile::Write(const fs::path& target, std::string
   if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
     problem = "cannot replace " + QuotedPath(target) + ": " + LastSystemError();
   if (!problem.empty()) {
+    // Only the file this write made: what stood in the way before stays,
+    // for the player to see.
     ::unlink(temporary.c_str());
     return problem;
   }
@@ -73,14 +85,12 @@ std::optional<std::string> AtomicFile::Write(const fs::path& target, std::string
 std::optional<std::string> AtomicFile::Read(const fs::path& file, std::string& data,
                                             std::uintmax_t maxBytes) {
   data.clear();
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return "cannot open " + QuotedPath(file) + ": " + LastSystemError();
-  struct stat status {};
   std::string problem;
+  const int fd = RegularFile::Open(file, O_RDONLY, problem);
+  if (fd < 0) return problem;
+  struct stat status {};
   if (::fstat(fd, &status) != 0) {
     problem = "cannot check " + QuotedPath(file) + ": " + LastSystemError();
-  } else if (!S_ISREG(status.st_mode)) {
-    problem = QuotedPath(file) + " is not a regular file";
   } else if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
     problem = QuotedPath(file) + " holds " + std::to_string(status.st_size) +
               " bytes, more than the " + std::to_string(maxBytes) + " it may";

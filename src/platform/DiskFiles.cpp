@@ -53,6 +53,20 @@ bool DiskFiles::Exists(const fs::path& path) const {
   return fs::exists(fs::symlink_status(path, error));
 }
 
+std::optional<std::string> DiskFiles::FollowLinks(const fs::path& path, fs::path& followed) const {
+  // As many as the kernel follows before it gives up (ELOOP).
+  constexpr int kMostLinks = 40;
+  followed = path;
+  for (int links = 0;; ++links) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(followed, error)) || error) return std::nullopt;
+    if (links == kMostLinks) return QuotedPath(path) + " is a loop of links";
+    const fs::path next = fs::read_symlink(followed, error);
+    if (error) return "cannot read the link " + QuotedPath(followed) + ": " + error.message();
+    followed = next.is_absolute() ? next : followed.parent_path() / next;
+  }
+}
+
 std::optional<std::string> DiskFiles::MakeFolders(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
@@ -71,8 +85,10 @@ std::optional<std::string> DiskFiles::ListFiles(const fs::path& folder,
   found.clear();
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    // Everything but a folder: a FIFO or a dangling link where a file
+    // should be is for the caller to find and refuse, not to pass over.
     std::error_code unseen;
-    if (it->is_regular_file(unseen)) found.push_back(it->path());
+    if (!it->is_directory(unseen)) found.push_back(it->path());
   }
   if (!error || error == std::errc::no_such_file_or_directory) return std::nullopt;
   return "cannot read folder " + QuotedPath(folder) + ": " + error.message();

@@ -43,8 +43,15 @@ class FileStore {
   virtual bool Exists(const std::filesystem::path& path) const = 0;
   // Makes `folder` and every folder above it that is missing.
   virtual std::optional<std::string> MakeFolders(const std::filesystem::path& folder) = 0;
-  // The regular files directly in `folder`, in no particular order; none
-  // when it is missing or cannot be read.
+  // Where the symbolic links that `path` ends in lead, one after another,
+  // into `followed`: a name that is no link, which may not exist yet; `path`
+  // itself when it is no link. A write meant for the file a link names goes
+  // there, and leaves the link as it is. Fails on a loop of links.
+  virtual std::optional<std::string> FollowLinks(const std::filesystem::path& path,
+                                                 std::filesystem::path& followed) const = 0;
+  // What stands directly in `folder` other than folders (regular files, and
+  // whatever else is no folder), in no particular order; none when it is
+  // missing or cannot be read.
   virtual std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) const = 0;
   // The same into `found`, and what went wrong when the folder is there but
   // cannot be read; a missing folder holds no files and is no failure.

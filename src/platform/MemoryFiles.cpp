@@ -141,6 +141,14 @@ bool MemoryFiles::Exists(const fs::path& path) const {
   return IsFolder(*key) || files_.contains(*key);
 }
 
+std::optional<std::string> MemoryFiles::FollowLinks(const fs::path& path,
+                                                    fs::path& followed) const {
+  if (!Key(path)) return outside_.FollowLinks(path, followed);
+  // A folder held in memory has no links.
+  followed = path;
+  return std::nullopt;
+}
+
 std::optional<std::string> MemoryFiles::MakeFolders(const fs::path& folder) {
   const std::optional<std::string> key = Key(folder);
   if (!key) return outside_.MakeFolders(folder);

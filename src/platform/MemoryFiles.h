@@ -30,6 +30,8 @@ class MemoryFiles final : public FileStore {
                                     const std::filesystem::path& to) override;
   Look LookAt(const std::filesystem::path& path) const override;
   bool Exists(const std::filesystem::path& path) const override;
+  std::optional<std::string> FollowLinks(const std::filesystem::path& path,
+                                         std::filesystem::path& followed) const override;
   std::optional<std::string> MakeFolders(const std::filesystem::path& folder) override;
   std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) const override;
   std::optional<std::string> ListFiles(const std::filesystem::path& folder,

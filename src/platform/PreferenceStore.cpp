@@ -128,6 +128,10 @@ void PreferenceStore::Load() {
   const FileStore::Look look = files_.LookAt(file_);
   if (look.kind == FileStore::Kind::Missing) return;
   if (!look.problem.empty()) return LeaveAlone("cannot be checked: " + look.problem);
+  // A FIFO, a device or a socket holds no preferences, and reading one could
+  // wait forever: it is put aside as a damaged file is. A folder may hold
+  // someone's files, so it stays where it is.
+  if (look.kind == FileStore::Kind::Other) return MoveAside("is not a regular file");
   if (look.kind != FileStore::Kind::Regular) return LeaveAlone("is not a regular file");
   if (look.size > kMaxFileBytes) {
     return MoveAside("is " + std::to_string(look.size) +
@@ -175,6 +179,7 @@ void PreferenceStore::LeaveAlone(const std::string& problem) {
   log_.Error("preference file " + QuotedPath(file_) + " " + problem +
              "; it is left alone and changes this session stay in memory");
   persistent_ = false;
+  writeProblem_ = "preference file " + QuotedPath(file_) + " " + problem;
 }
 
 void PreferenceStore::MoveAside(const std::string& problem) {
@@ -191,6 +196,7 @@ void PreferenceStore::MoveAside(const std::string& problem) {
                "; it could not be moved aside to " + QuotedPath(aside) + " (" + *failed +
                "), so it is left alone and changes this session stay in memory");
     persistent_ = false;
+    writeProblem_ = *failed;
     return;
   }
   log_.Error("preference file " + QuotedPath(file_) + " " + problem + "; kept as " +
@@ -243,13 +249,23 @@ void PreferenceStore::Save() {
     // Seeing to it only when a write fails spares a look at the folder on
     // each write; a folder that is there changes nothing, so the second
     // write fails as the first did.
-    if (auto failed = files_.MakeFolders(file_.parent_path())) {
-      log_.Error(Failure() + *failed);
-      return;
-    }
+    if (auto failed = files_.MakeFolders(file_.parent_path())) return Written(failed);
     problem = files_.Write(file_, text);
   }
-  if (problem) log_.Error(Failure() + *problem);
+  Written(problem);
+}
+
+void PreferenceStore::Written(const std::optional<std::string>& problem) {
+  if (!problem) {
+    if (writeProblem_) log_.Info("preferences are saved to " + QuotedPath(file_) + " again");
+    writeProblem_.reset();
+    return;
+  }
+  // A folder that refuses every write would otherwise fill the log at every
+  // change: the first failure is told, and a new reason.
+  const std::string message = Failure() + *problem;
+  if (message != writeProblem_) log_.Error(message);
+  writeProblem_ = message;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -42,8 +43,9 @@ class PreferenceStore {
   int GetInt(const std::string& key, int fallback = 0) const;
 
   // Each change is written at once; a failed write is reported through the
-  // log with the path and the reason, the previous file stays intact and the
-  // new value stays in memory. A key or string that is not valid UTF-8 cannot
+  // log with the path and the reason (once while the writes keep failing for
+  // it), the previous file stays intact and the new value stays in memory;
+  // the next change tries again. A key or string that is not valid UTF-8 cannot
   // be kept in the file: it is reported and the store is left unchanged.
   void SetString(const std::string& key, const std::string& value);
   void SetInt(const std::string& key, int value);
@@ -53,6 +55,9 @@ class PreferenceStore {
   // Every key with its value, sorted by key.
   const std::map<std::string, Value>& Entries() const { return entries_; }
   const std::filesystem::path& file() const { return file_; }
+  // Why the last write of the file failed, or why the file is kept off the
+  // disk this session, with its path; nothing once a write succeeds.
+  const std::optional<std::string>& writeProblem() const { return writeProblem_; }
 
  private:
   void Load();
@@ -61,6 +66,8 @@ class PreferenceStore {
   void LeaveAlone(const std::string& problem);
   void Set(const std::string& key, Value value, std::string encodedValue);
   void Save();
+  // Keeps and reports what became of a write.
+  void Written(const std::optional<std::string>& problem);
   // The file's text: the entries as the JSON library's dump with an indent
   // of two writes them, and a line break.
   std::string Text() const;
@@ -78,6 +85,7 @@ class PreferenceStore {
   std::map<std::string, std::string> lines_;
   // False once a file we could not read had to stay in place.
   bool persistent_ = true;
+  std::optional<std::string> writeProblem_;
 };
 
 }  // namespace engine

@@ -264,8 +264,7 @@ TEST_F(GameSceneSave, TheSettingsWindowExportsTheSaveAndImportsAnotherInItsPlace
   fs::create_directories(exported / "in the way");
   Tap("exportSaveButton");
   const std::string refused = State()["save"]["notice"];
-  EXPECT_NE(refused.find(engine::QuotedPath(exported).append(": Is a directory")),
-            std::string::npos)
+  EXPECT_NE(refused.find(engine::QuotedPath(exported).append(" is a folder")), std::string::npos)
       << refused;
   EXPECT_EQ(refused.find(".tmp"), std::string::npos) << refused;
   fs::remove_all(exported);

@@ -21,10 +21,11 @@ struct Said {
 };
 
 Said SaveCommand(const char* action, const fs::path& file, const fs::path& dataDir) {
+  std::istringstream in;
   std::ostringstream out;
   std::ostringstream errors;
   const int status = game::PersistenceModule::RunSaveCommand(
-      action, file, dataDir, app::GameModules::DefaultContentFolder(), out, errors);
+      action, file, dataDir, app::GameModules::DefaultContentFolder(), in, out, errors);
   return {status, out.str(), errors.str()};
 }
 
@@ -63,12 +64,12 @@ TEST(SaveCommandLine, AnExportThatCannotBeWrittenNamesItsTarget) {
   struct Case {
     const char* what;
     fs::path target;
-    const char* reason;
+    const char* reason;  // what follows the quoted target
   };
   const Case cases[] = {
       {"into a missing folder", folder.path() / "nowhere" / "copy.sav",
-       "No such file or directory"},
-      {"over a folder", folder.path() / "taken.sav", "Is a directory"},
+       ": No such file or directory"},
+      {"over a folder", folder.path() / "taken.sav", " is a folder"},
   };
   fs::create_directories(folder.path() / "taken.sav" / "inside");
   for (const Case& c : cases) {
@@ -76,7 +77,7 @@ TEST(SaveCommandLine, AnExportThatCannotBeWrittenNamesItsTarget) {
     const Said said = SaveCommand("export", c.target, data);
     EXPECT_EQ(said.status, 1);
     std::string named = engine::QuotedPath(c.target);
-    named.append(": ").append(c.reason);
+    named.append(c.reason);
     EXPECT_NE(said.errors.find(named), std::string::npos) << said.errors;
     EXPECT_EQ(said.errors.find(".tmp"), std::string::npos) << said.errors;
   }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -14,6 +13,8 @@
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "support/Deadline.h"
+#include "support/WithoutPermissionOverride.h"
 
 namespace engine {
 namespace {
@@ -34,30 +35,6 @@ void WriteFile(const fs::path& path, const std::string& text) {
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
-
-// Root opens files whatever their mode. For its lifetime this takes away the
-// capabilities that allow it, from the effective set only, so that they can
-// be taken back.
-class WithoutPermissionOverride {
- public:
-  WithoutPermissionOverride() {
-    header_.version = _LINUX_CAPABILITY_VERSION_3;
-    if (::syscall(SYS_capget, &header_, saved_) != 0) return;
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
-  }
-  ~WithoutPermissionOverride() {
-    if (lowered_) (void)::syscall(SYS_capset, &header_, saved_);
-  }
-  WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
-  WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
-
- private:
-  __user_cap_header_struct header_{};
-  __user_cap_data_struct saved_[2]{};
-  bool lowered_ = false;
-};
 
 class PreferenceStoreTest : public testing::Test {
  protected:
@@ -253,7 +230,7 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileIsReportedLeftAloneAndNeverWrittenOv
   WriteFile(file_, "{\"level\": 12}");
   fs::permissions(file_, fs::perms::none);
   {
-    const WithoutPermissionOverride unprivileged;
+    const testing_support::WithoutPermissionOverride unprivileged;
     if (std::ifstream(file_).is_open()) GTEST_SKIP() << "this user reads files of mode 000";
 
     PreferenceStore store(file_, log_);
@@ -350,6 +327,46 @@ TEST_F(PreferenceStoreTest, FolderAtTheFilePathIsLeftAloneAndChangesStayInMemory
   EXPECT_EQ(store.GetString("still"), "works");
   EXPECT_TRUE(fs::exists(file_ / "inside"));
   EXPECT_FALSE(fs::exists(file_.string() + ".corrupt"));
+  ASSERT_TRUE(store.writeProblem()) << "nothing reaches the disk this session";
+  EXPECT_TRUE(Contains(*store.writeProblem(), "is not a regular file"));
+}
+
+TEST_F(PreferenceStoreTest, AFifoAtTheFilePathIsKeptAsideAtOnceAndTheStoreWritesAFileAnew) {
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
+  const auto outcome = testing_support::WithDeadline(
+      [&] {
+        PreferenceStore store(file_, log_);
+        store.SetInt("level", 3);
+        return LastError() + "|" + std::to_string(store.GetInt("level"));
+      },
+      std::chrono::milliseconds(5000));
+  ASSERT_TRUE(outcome) << "opening the store did not come back";
+  EXPECT_TRUE(Contains(*outcome, "is not a regular file; kept as")) << *outcome;
+  EXPECT_TRUE(Contains(*outcome, "|3")) << *outcome;
+  EXPECT_TRUE(fs::is_fifo(file_.string() + ".corrupt"));
+  ASSERT_TRUE(fs::is_regular_file(file_));
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(file_)), nlohmann::json({{"level", 3}}));
+}
+
+TEST_F(PreferenceStoreTest, WritesThatKeepFailingAreLoggedOnceUntilOneWorks) {
+  PreferenceStore store(file_, log_);
+  store.SetInt("level", 1);
+  const fs::path temporary = file_.string() + ".tmp";
+  fs::create_directory(temporary);
+  for (int level = 2; level <= 4; ++level) store.SetInt("level", level);
+  EXPECT_EQ(log_.ErrorCount(), 1);
+  ASSERT_TRUE(store.writeProblem());
+  // Named as the file the player has, not as the store's temporary file.
+  EXPECT_TRUE(Contains(*store.writeProblem(), file_.string())) << *store.writeProblem();
+  EXPECT_FALSE(Contains(*store.writeProblem(), ".tmp")) << *store.writeProblem();
+
+  fs::remove(temporary);
+  store.SetInt("level", 5);
+  EXPECT_EQ(store.writeProblem(), std::nullopt);
+  EXPECT_EQ(ReadFile(file_), "{\n  \"level\": 5\n}\n");
+  fs::create_directory(temporary);
+  store.SetInt("level", 6);
+  EXPECT_EQ(log_.ErrorCount(), 2) << "a new run of failures is told again";
 }
 
 }  // namespace

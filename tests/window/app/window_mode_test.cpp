@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "helpers/ChildProcess.h"
 #include "platform/sdl/ImageFile.h"
+#include "support/ChildProcess.h"
 #include "support/TestEngine.h"
 
 namespace {
 
-using window_testing::ChildProcess;
+using testing_support::ChildProcess;
 
 // Tests play no sound, even where a sound card is.
 const std::vector<std::string> kQuiet = {"SDL_AUDIODRIVER=dummy"};
@@ -155,6 +155,27 @@ TEST_F(WindowMode, ClosingTheWindowRunsTheQuitCalls) {
     EXPECT_EQ(game.Wait(std::chrono::seconds(10)), 0) << strsignal(signal) << "\n" << game.err();
     EXPECT_NE(game.err().find("info: the application quit"), std::string::npos) << game.err();
   }
+}
+
+TEST_F(WindowMode, ASecondGameOnAFolderInUseSaysSoAndStops) {
+  ChildProcess first(folder.path(), Args({}), kQuiet);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const std::filesystem::path data = folder.path() / "data";
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(data))
+    names.insert(entry.path().filename());
+  const std::filesystem::path elsewhere = folder.path() / "second";
+  std::filesystem::create_directories(elsewhere);
+  ChildProcess second(elsewhere, Args({}), kQuiet);
+  EXPECT_EQ(second.Wait(std::chrono::seconds(10)), 1);
+  EXPECT_EQ(second.err(), "grovewarden: " + data.string() +
+                              ": the game is running on this folder: close it first\n");
+  std::set<std::string> after;
+  for (const auto& entry : std::filesystem::directory_iterator(data))
+    after.insert(entry.path().filename());
+  EXPECT_EQ(after, names);
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait(std::chrono::seconds(10)), 0) << first.err();
 }
 
 TEST_F(WindowMode, AFontThatCannotBeUsedStopsTheStartNamingIt) {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "helpers/ChildProcess.h"
 #include "platform/sdl/ImageFile.h"
+#include "support/ChildProcess.h"
 #include "support/TestEngine.h"
 
 namespace {
 
 using engine::sdl::ImagePixels;
-using window_testing::ChildProcess;
+using testing_support::ChildProcess;
 
 // The common grid the pictures are compared on: every window size tested
 // divides into it evenly.

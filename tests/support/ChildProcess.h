@@ -16,15 +16,17 @@
 
 extern char** environ;
 
-namespace window_testing {
+namespace testing_support {
 
-// The grovewarden executable run as a child process, its standard output and
-// error caught in files of `folder`. Entries of `extraEnvironment`
-// ("NAME=value") replace the inherited ones of that name.
+// The grovewarden executable (GROVEWARDEN_BINARY) run as a child process,
+// its standard output and error caught in files of `folder`, its standard
+// input read from `input` (nothing when empty). Entries of
+// `extraEnvironment` ("NAME=value") replace the inherited ones of that name.
 class ChildProcess {
  public:
   ChildProcess(const std::filesystem::path& folder, std::vector<std::string> arguments,
-               std::vector<std::string> extraEnvironment = {})
+               std::vector<std::string> extraEnvironment = {},
+               const std::filesystem::path& input = {})
       : out_(folder / "stdout.txt"), err_(folder / "stderr.txt") {
     std::vector<std::string> args{GROVEWARDEN_BINARY};
     args.insert(args.end(), arguments.begin(), arguments.end());
@@ -45,7 +47,8 @@ class ChildProcess {
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
+                                     O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     started_ = std::chrono::steady_clock::now();
@@ -102,4 +105,4 @@ class ChildProcess {
   double seconds_ = 0;
 };
 
-}  // namespace window_testing
+}  // namespace testing_support
