@@ -104,8 +104,8 @@ struct LateGame {
     return game::LiveGame::Find(session->engine(), game::SaveManager::instance->rituals);
   }
   std::string Text() {
-    return game::SaveFormat::Write(
-        {game::SaveSteps::SaveGameData(Live()), game::SaveMoment::Format(clock.LocalNow())});
+    return game::SaveFormat::Write({game::SaveSteps::SaveGameData(Live()),
+                                    game::SaveMoment::Format(clock.LocalNow(), clock.UtcOffset())});
   }
 };
 

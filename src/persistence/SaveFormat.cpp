@@ -16,6 +16,8 @@ namespace {
 using engine::LargeNumber;
 using nlohmann::json;
 
+constexpr const char* kMomentForm = "YYYY-MM-DDTHH:MM:SS.mmm+HH:MM";
+
 // ---- reading
 
 // One value of the file being read. It names itself in messages by the
@@ -273,9 +275,10 @@ std::string SaveFormat::Write(const SaveFile& save) {
 }
 
 void SaveFormat::Write(const SaveFile& save, std::string& text) {
-  if (!SaveMoment::Parse(save.savedAt))
+  const auto moment = SaveMoment::Parse(save.savedAt);
+  if (!moment || !moment->utcOffset)
     throw SaveFormatError("savedAt: '" + save.savedAt + "' is not a local time of the form " +
-                          "YYYY-MM-DDTHH:MM:SS.mmm");
+                          kMomentForm);
   SaveRanges::Check(save.data);
   SaveWriter::Write(save, text);
 }
@@ -301,8 +304,11 @@ SaveFile SaveFormat::Read(const std::string& text) {
   SaveFile save;
   const Node savedAt = root.Member("savedAt");
   save.savedAt = savedAt.Text();
-  if (!SaveMoment::Parse(save.savedAt))
-    savedAt.Fail("'" + save.savedAt + "' is not a local time of the form YYYY-MM-DDTHH:MM:SS.mmm");
+  const auto moment = SaveMoment::Parse(save.savedAt);
+  // Before version 3 the moment was the local time alone.
+  if (!moment || (number >= 3 && !moment->utcOffset))
+    savedAt.Fail("'" + save.savedAt + "' is not a local time of the form " +
+                 (number >= 3 ? kMomentForm : "YYYY-MM-DDTHH:MM:SS.mmm"));
   SaveData& d = save.data;
   d.currencySaveData = DecodeCurrency(root.Member("currencySaveData").Object());
   d.ritualSaveDataList = root.Member("ritualSaveDataList").List(DecodeRitual);

@@ -24,8 +24,9 @@ class NewerSaveError : public SaveFormatError {
 // A save as it lies in a file.
 struct SaveFile {
   SaveData data;
-  // The local time of the save, "YYYY-MM-DDTHH:MM:SS.mmm"; texts of this
-  // form sort in time order.
+  // The moment of the save (SaveMoment): its local time and, from format
+  // version 3 on, the zone's offset from UTC. Compare moments with
+  // SaveMoment::UtcTicks, never as texts.
   std::string savedAt;
 };
 
@@ -37,13 +38,14 @@ struct SaveFile {
 class SaveFormat {
  public:
   // The version this game writes; it reads this one and every older one.
-  // Version 2 added statisticsSaveData.
-  static constexpr int kFormatVersion = 2;
+  // Version 2 added statisticsSaveData; version 3 the offset from UTC of
+  // savedAt.
+  static constexpr int kFormatVersion = 3;
   // A larger save is taken as damaged without being read.
   static constexpr std::uintmax_t kMaxBytes = 16 * 1024 * 1024;
 
   // Throws SaveFormatError, naming the member, for a save that Read would
-  // refuse (a value outside SaveRanges, a savedAt of another form).
+  // refuse (a value outside SaveRanges, a savedAt without its offset).
   static std::string Write(const SaveFile& save);
   // The same text, written over `text`, which keeps its room for the next
   // save; on a throw `text` is left as it was.

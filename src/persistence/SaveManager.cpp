@@ -43,7 +43,7 @@ bool SaveManager::SaveText() {
   const engine::DateTime now = engine().clock().LocalNow();
   try {
     SaveSteps::SaveGameData(Live(), file_.data);
-    file_.savedAt = SaveMoment::Format(now);
+    file_.savedAt = SaveMoment::Format(now, engine().clock().UtcOffset());
     engine().preferences().SetString(OfflineManager::kOfflineProgressKey,
                                      engine::StoredMoment::Write(now, engine().clock()));
     // Refuses a state the next start could not load, which must not
@@ -91,8 +91,8 @@ void SaveManager::NewGame(LiveGame& live) {
 bool SaveManager::Load() {
   LiveGame live = Live();
   engine::Log& log = engine().log();
-  LoadedSave loaded =
-      SaveRecovery::Load(Store(), live.Catalogue(), log, engine().clock().LocalNow());
+  LoadedSave loaded = SaveRecovery::Load(Store(), live.Catalogue(), log,
+                                         engine().clock().LocalNow(), engine().clock().UtcOffset());
   keepOffDisk_ = loaded.keepOffDisk;
   for (const std::string& note : loaded.notes)
     log.Warning("save file '" + Store().file().string() + "': " + note);

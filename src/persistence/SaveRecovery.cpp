@@ -15,14 +15,17 @@ struct Candidate {
   std::string text;
   SaveFile save;
   std::vector<std::string> notes;
+  int64_t utcTicks = 0;  // when it was saved, in real time
 };
 
-// The backups that load, newest first.
+// The backups that load, newest in real time first, but those dated after
+// `nowUtc` last: a clock once set ahead, or a zone left, must not make an
+// old backup win over every later one.
 std::vector<Candidate> GoodBackups(const SaveStore& store, const SaveCatalogue& catalogue,
-                                   engine::Log& log) {
+                                   engine::Log& log, int64_t nowUtc, engine::TimeSpan utcOffset) {
   std::vector<Candidate> good;
   for (const fs::path& file : store.Backups()) {
-    Candidate candidate{file, {}, {}, {}};
+    Candidate candidate{file, {}, {}, {}, 0};
     if (auto problem = store.files().Read(file, candidate.text, SaveFormat::kMaxBytes)) {
       log.Error("backup " + engine::QuotedPath(file) + " cannot be loaded either: " + *problem);
       continue;
@@ -33,10 +36,15 @@ std::vector<Candidate> GoodBackups(const SaveStore& store, const SaveCatalogue& 
       log.Error("backup " + engine::QuotedPath(file) + " cannot be loaded either: " + e.what());
       continue;
     }
+    // Decode has checked the form of savedAt.
+    candidate.utcTicks = SaveMoment::UtcTicks(candidate.save.savedAt, utcOffset).value_or(0);
     good.push_back(std::move(candidate));
   }
-  std::stable_sort(good.begin(), good.end(), [](const Candidate& a, const Candidate& b) {
-    return a.save.savedAt > b.save.savedAt;
+  std::stable_sort(good.begin(), good.end(), [nowUtc](const Candidate& a, const Candidate& b) {
+    const bool aLater = a.utcTicks > nowUtc;
+    const bool bLater = b.utcTicks > nowUtc;
+    if (aLater != bLater) return bLater;
+    return a.utcTicks > b.utcTicks;
   });
   return good;
 }
@@ -52,7 +60,7 @@ SaveFile SaveRecovery::Decode(const std::string& text, const SaveCatalogue& cata
 }
 
 LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, engine::Log& log,
-                              engine::DateTime now) {
+                              engine::DateTime now, engine::TimeSpan utcOffset) {
   store.RemoveLeftovers();
   LoadedSave result;
   std::string reason;
@@ -96,7 +104,8 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
                                           : "Your save could not be read:\n" + reason +
                                                 "\nIt is kept as " + kept.filename().string() +
                                                 "\nin " + kept.parent_path().string() + ".";
-  std::vector<Candidate> backups = GoodBackups(store, catalogue, log);
+  std::vector<Candidate> backups =
+      GoodBackups(store, catalogue, log, now.Ticks() - utcOffset.Ticks(), utcOffset);
   if (backups.empty()) {
     result.kind = LoadedSave::Kind::Lost;
     result.notice = told +

@@ -15,7 +15,7 @@ using nlohmann::json;
 // A graph with something in every member, and numbers no double can hold.
 SaveFile FullSave() {
   SaveFile save;
-  save.savedAt = "2026-01-01T12:00:03.250";
+  save.savedAt = "2026-01-01T12:00:03.250+02:00";
   game::SaveData& d = save.data;
   d.currencySaveData = {LargeNumber::FromComponents(1.5, 400),
                         LargeNumber::FromComponents(9.75, 123456789012LL), 44};
@@ -177,7 +177,7 @@ TEST(SaveFormat, ATextWrittenOverAnotherIsTheTextWrittenAfresh) {
 
 TEST(SaveFormat, TheTextNamesTheMembersInTheirOrderAndKeepsEmptyLists) {
   SaveFile empty;
-  empty.savedAt = "2026-01-01T12:00:00.000";
+  empty.savedAt = "2026-01-01T12:00:00.000+00:00";
   const std::string text = SaveFormat::Write(empty);
   const json document = json::parse(text);
   EXPECT_EQ(document["formatVersion"], SaveFormat::kFormatVersion);
@@ -249,6 +249,9 @@ TEST(SaveFormat, ABadTextIsRefusedNamingTheMemberAndWhatIsWrong) {
       {With("/gameSpeedData/myGameSpeed", 0), "gameSpeedData.myGameSpeed: 0 is outside"},
       {With("/shopSaveData", json::object()), "shopSaveData: an object instead of a list"},
       {With("/savedAt", "yesterday"), "savedAt: 'yesterday' is not a local time"},
+      {With("/savedAt", "2026-01-01T12:00:03.250"),
+       "savedAt: '2026-01-01T12:00:03.250' is not a local time of the form "
+       "YYYY-MM-DDTHH:MM:SS.mmm+HH:MM"},
       {With("/artifactSaveData/0/myMaxArtifacts", 8),
        "artifactSaveData[0].myMaxArtifacts: 8 is outside"},
       {Without("/equippedSaveDataList/0/myPermaLevel"),

@@ -37,13 +37,15 @@ class SaveRecoveryTest : public ::testing::Test {
   SaveRecoveryTest() : store(folder.path()) {
     log.SetSink({});
     catalogue.items = &database;
-    store.Write(SaveText("2026-01-01T11:58:00.000", 1), "2026-01-01T11:58:00.000");
-    store.Write(SaveText("2026-01-01T11:59:00.000", 2), "2026-01-01T11:59:00.000");
-    store.KeepLaunchBackup(SaveText("2026-01-01T11:59:30.000", 3));
-    engine::AtomicFile::Write(store.file(), SaveText("2026-01-01T12:00:00.000", 4));
+    store.Write(SaveText("2026-01-01T11:58:00.000+00:00", 1), "2026-01-01T11:58:00.000");
+    store.Write(SaveText("2026-01-01T11:59:00.000+00:00", 2), "2026-01-01T11:59:00.000");
+    store.KeepLaunchBackup(SaveText("2026-01-01T11:59:30.000+00:00", 3));
+    engine::AtomicFile::Write(store.file(), SaveText("2026-01-01T12:00:00.000+00:00", 4));
   }
 
-  LoadedSave Load() { return game::SaveRecovery::Load(store, catalogue, log, now); }
+  LoadedSave Load() {
+    return game::SaveRecovery::Load(store, catalogue, log, now, engine::TimeSpan::Zero());
+  }
   int Souls(const LoadedSave& loaded) const {
     return static_cast<int>(loaded.save->data.currencySaveData.mySouls.ToDouble());
   }
@@ -71,7 +73,7 @@ TEST_F(SaveRecoveryTest, AGoodSaveLoadsAsItIs) {
 }
 
 TEST_F(SaveRecoveryTest, ABadSaveIsKeptAsideAndTheNewestGoodBackupTakesItsPlace) {
-  const std::string good = SaveText("2026-01-01T12:00:00.000", 4);
+  const std::string good = SaveText("2026-01-01T12:00:00.000+00:00", 4);
   nlohmann::json wrongType = nlohmann::json::parse(good);
   wrongType["progressSaveData"]["myKills"] = "many";
   struct Case {
@@ -97,7 +99,7 @@ TEST_F(SaveRecoveryTest, ABadSaveIsKeptAsideAndTheNewestGoodBackupTakesItsPlace)
     EXPECT_NE(loaded.notice.find("save of 2026-01-01 11:59:30"), std::string::npos)
         << loaded.notice;
     EXPECT_TRUE(Logged(c.reason));
-    EXPECT_TRUE(Logged("restored the save of 2026-01-01T11:59:30.000"));
+    EXPECT_TRUE(Logged("restored the save of 2026-01-01T11:59:30.000+00:00"));
   }
   std::vector<std::string> kept;
   for (const auto& entry : fs::directory_iterator(folder.path()))
@@ -128,7 +130,7 @@ TEST_F(SaveRecoveryTest, WhenNoCopyLoadsANewGameBeginsAndThePlayerIsTold) {
 }
 
 TEST_F(SaveRecoveryTest, ASaveOfANewerVersionIsKeptAsideAsNewerAndNotMisread) {
-  nlohmann::json newer = nlohmann::json::parse(SaveText("2026-01-01T12:00:00.000", 99));
+  nlohmann::json newer = nlohmann::json::parse(SaveText("2026-01-01T12:00:00.000+00:00", 99));
   newer["formatVersion"] = SaveFormat::kFormatVersion + 1;
   ASSERT_FALSE(engine::AtomicFile::Write(store.file(), newer.dump()));
   const LoadedSave loaded = Load();

@@ -140,7 +140,8 @@ TEST_F(StatisticsGame, BothSetsComeBackFromTheSaveAndTheAbsencesEarningsAddToThe
   Play(2);
   const json saved = State()["statistics"];
   session.Quit();
-  EXPECT_EQ(json::parse(save_testing::ReadFile(SaveFile()))["formatVersion"], 2);
+  EXPECT_GE(json::parse(save_testing::ReadFile(SaveFile()))["formatVersion"].get<int>(), 2)
+      << "a save that holds the statistics";
 
   clock.Advance(7200);
   Launch();
