@@ -7,6 +7,7 @@
 #include "core/QuotedWord.h"
 #include "items/InventoryDatabase.h"
 #include "persistence/SaveCheck.h"
+#include "persistence/SaveChecksum.h"
 #include "persistence/SaveFormat.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveTransfer.h"
@@ -38,7 +39,9 @@ std::optional<std::string> Damaged(const std::string& kind, const std::string& t
   if (kind == "wrongType") {
     json document = json::parse(text);
     document["progressSaveData"]["myKills"] = "many";
-    return document.dump();
+    // Signed again, so that the load finds the wrong type, as after an edit.
+    document.erase("checksum");
+    return SaveChecksum::Signed(document.dump());
   }
   return std::nullopt;
 }

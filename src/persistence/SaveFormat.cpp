@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "persistence/SaveChecksum.h"
 #include "persistence/SaveMoment.h"
 #include "persistence/SaveRanges.h"
 #include "persistence/SaveWriter.h"
@@ -31,6 +32,8 @@ class Node {
     const std::string path = Path();
     throw SaveFormatError((path.empty() ? std::string("the save") : path) + ": " + problem);
   }
+
+  bool Has(const char* name) const { return value_.is_object() && value_.contains(name); }
 
   // The member `name`, which must be there.
   Node Member(const char* name) const {
@@ -216,6 +219,29 @@ FiguresSaveData DecodeFigures(const Node& n) {
           n.Member("myTimeAway").Double(),    n.Member("mySoulsEarnedAway").Large()};
 }
 
+KeptSaveData DecodeKept(const Node& n) {
+  return {n.Member("inventorySaveDataList").List(DecodeInventory),
+          n.Member("equippedSaveDataList").List(DecodeEquipped),
+          n.Member("shopSaveData").List(DecodeShop),
+          n.Member("artifactSaveData").List(DecodeArtifact)};
+}
+
+// From version 3 on a save closes with the checksum of every byte before
+// it; an older one may have none, but one it has must hold.
+void CheckChecksum(const std::string& text, const Node& root, int version) {
+  if (version < 3 && !root.Has("checksum")) return;
+  const Node checksum = root.Member("checksum");
+  const std::string saved = checksum.Text();
+  const std::size_t at = text.rfind(SaveChecksum::kKey);
+  if (at == std::string::npos)
+    checksum.Fail("is not where the game writes it, after the records: the file is damaged");
+  const std::string found =
+      SaveChecksum::Text(SaveChecksum::Of(std::string_view(text).substr(0, at)));
+  if (saved != found)
+    checksum.Fail("the records do not match it (saved " + saved + ", found " + found +
+                  "): the file is damaged");
+}
+
 StatisticsSaveData DecodeStatistics(const Node& n) {
   return {DecodeFigures(n.Member("myRun").Object()), DecodeFigures(n.Member("myAllTime").Object())};
 }
@@ -301,6 +327,7 @@ SaveFile SaveFormat::Read(const std::string& text) {
     throw NewerSaveError("written by a newer version of the game (format " +
                          std::to_string(number) + "; this one reads up to " +
                          std::to_string(kFormatVersion) + ")");
+  CheckChecksum(text, root, number);
   SaveFile save;
   const Node savedAt = root.Member("savedAt");
   save.savedAt = savedAt.Text();
@@ -322,6 +349,7 @@ SaveFile SaveFormat::Read(const std::string& text) {
   d.achievementsSaveData = root.Member("achievementsSaveData").List(DecodeAchievement);
   d.statisticsSaveData = number >= 2 ? DecodeStatistics(root.Member("statisticsSaveData").Object())
                                      : StatisticsOfVersion1(d);
+  if (number >= 3) d.keptSaveData = DecodeKept(root.Member("keptSaveData").Object());
   SaveRanges::Check(d);
   return save;
 }

@@ -43,6 +43,7 @@ bool SaveManager::SaveText() {
   const engine::DateTime now = engine().clock().LocalNow();
   try {
     SaveSteps::SaveGameData(Live(), file_.data);
+    file_.data.keptSaveData = kept_;
     file_.savedAt = SaveMoment::Format(now, engine().clock().UtcOffset());
     engine().preferences().SetString(OfflineManager::kOfflineProgressKey,
                                      engine::StoredMoment::Write(now, engine().clock()));
@@ -98,6 +99,7 @@ bool SaveManager::Load() {
     log.Warning("save file '" + Store().file().string() + "': " + note);
   bool applied = false;
   if (loaded.save) {
+    kept_ = loaded.save->data.keptSaveData;
     try {
       LoadSteps::LoadGameData(loaded.save->data, live);
       if (loaded.kind == LoadedSave::Kind::Loaded) {
@@ -114,7 +116,13 @@ bool SaveManager::Load() {
   } else {
     NewGame(live);
   }
-  if (!loaded.notice.empty()) ShowNotice(loaded.notice);
+  std::string notice = loaded.notice;
+  if (!loaded.notes.empty()) {
+    if (!notice.empty()) notice += "\n\n";
+    notice += "Your save was loaded with these changes:";
+    for (const std::string& note : loaded.notes) notice += "\n" + note;
+  }
+  if (!notice.empty()) ShowNotice(notice);
   return applied;
 }
 

@@ -87,6 +87,45 @@ void Figures(const char* record, const FiguresSaveData& f) {
   Amount({record, kSingle, "mySoulsEarnedAway"}, f.mySoulsEarnedAway);
 }
 
+void Inventory(const char* list, const std::vector<InventorySaveData>& records) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const InventorySaveData& r = records[i];
+    Named({list, i, "myItemUID"}, r.myItemUID);
+    Whole({list, i, "myStack"}, r.myStack, 0, INT_MAX);
+    Whole({list, i, "myIntegerLevel"}, r.myIntegerLevel, 0, INT_MAX);
+    Amount({list, i, "myTempLevel"}, r.myTempLevel, true);
+    Amount({list, i, "myPermaLevel"}, r.myPermaLevel, true);
+    Amount({list, i, "myTempUpgradeCost"}, r.myTempUpgradeCost);
+    Amount({list, i, "myPermaUpgradeCost"}, r.myPermaUpgradeCost);
+  }
+}
+
+void Equipped(const char* list, const std::vector<EquippedSaveData>& records) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const EquippedSaveData& r = records[i];
+    Named({list, i, "myItemUID"}, r.myItemUID);
+    Amount({list, i, "myItemLevel"}, r.myItemLevel, true);
+    Amount({list, i, "myPermaLevel"}, r.myPermaLevel, true);
+    Amount({list, i, "myTempUpgradeCost"}, r.myTempUpgradeCost);
+    Amount({list, i, "myPermaUpgradeCost"}, r.myPermaUpgradeCost);
+  }
+}
+
+void Shop(const char* list, const std::vector<ShopSaveData>& records) {
+  for (std::size_t i = 0; i < records.size(); ++i)
+    Named({list, i, "myItemUID"}, records[i].myItemUID);
+}
+
+void Artifacts(const char* list, const std::vector<ArtifactSaveData>& records) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const ArtifactSaveData& r = records[i];
+    Named({list, i, "myUID"}, r.myUID);
+    Whole({list, i, "myLevel"}, r.myLevel, 0, INT_MAX);
+    Whole({list, i, "myMaxArtifacts"}, r.myMaxArtifacts, 0, ArtifactManager::kRows);
+    Amount({list, i, "myUpgradeCost"}, r.myUpgradeCost);
+  }
+}
+
 }  // namespace
 
 void SaveRanges::Check(const SaveData& save) {
@@ -105,26 +144,8 @@ void SaveRanges::Check(const SaveData& save) {
     Amount({list, i, "myUnlockCost"}, r.myUnlockCost);
     Whole({list, i, "myRitualTime"}, r.myRitualTime, 0, INT_MAX);
   }
-  for (std::size_t i = 0; i < save.inventorySaveDataList.size(); ++i) {
-    const InventorySaveData& r = save.inventorySaveDataList[i];
-    const char* list = "inventorySaveDataList";
-    Named({list, i, "myItemUID"}, r.myItemUID);
-    Whole({list, i, "myStack"}, r.myStack, 0, INT_MAX);
-    Whole({list, i, "myIntegerLevel"}, r.myIntegerLevel, 0, INT_MAX);
-    Amount({list, i, "myTempLevel"}, r.myTempLevel, true);
-    Amount({list, i, "myPermaLevel"}, r.myPermaLevel, true);
-    Amount({list, i, "myTempUpgradeCost"}, r.myTempUpgradeCost);
-    Amount({list, i, "myPermaUpgradeCost"}, r.myPermaUpgradeCost);
-  }
-  for (std::size_t i = 0; i < save.equippedSaveDataList.size(); ++i) {
-    const EquippedSaveData& r = save.equippedSaveDataList[i];
-    const char* list = "equippedSaveDataList";
-    Named({list, i, "myItemUID"}, r.myItemUID);
-    Amount({list, i, "myItemLevel"}, r.myItemLevel, true);
-    Amount({list, i, "myPermaLevel"}, r.myPermaLevel, true);
-    Amount({list, i, "myTempUpgradeCost"}, r.myTempUpgradeCost);
-    Amount({list, i, "myPermaUpgradeCost"}, r.myPermaUpgradeCost);
-  }
+  Inventory("inventorySaveDataList", save.inventorySaveDataList);
+  Equipped("equippedSaveDataList", save.equippedSaveDataList);
   const ProgressSaveData& p = save.progressSaveData;
   Whole({"progressSaveData", kSingle, "myStageNumber"}, p.myStageNumber, 0,
         BattleManager::kLastStage);
@@ -133,8 +154,7 @@ void SaveRanges::Check(const SaveData& save) {
   Whole({"progressSaveData", kSingle, "myOfflineWaveMarch"}, p.myOfflineWaveMarch, 0, INT_MAX);
   Whole({"progressSaveData", kSingle, "myKills"}, p.myKills, 0, INT_MAX);
 
-  for (std::size_t i = 0; i < save.shopSaveData.size(); ++i)
-    Named({"shopSaveData", i, "myItemUID"}, save.shopSaveData[i].myItemUID);
+  Shop("shopSaveData", save.shopSaveData);
 
   // The speeds the game knows are 1, 2 and 10; one below 1 would stall the
   // rituals' count of real time.
@@ -142,19 +162,19 @@ void SaveRanges::Check(const SaveData& save) {
   Real({"gameSpeedData", kSingle, "myDuration"}, g.myDuration, 0, FLT_MAX);
   Real({"gameSpeedData", kSingle, "myGameSpeed"}, g.myGameSpeed, 1, 100);
 
-  for (std::size_t i = 0; i < save.artifactSaveData.size(); ++i) {
-    const ArtifactSaveData& r = save.artifactSaveData[i];
-    Named({"artifactSaveData", i, "myUID"}, r.myUID);
-    Whole({"artifactSaveData", i, "myLevel"}, r.myLevel, 0, INT_MAX);
-    Whole({"artifactSaveData", i, "myMaxArtifacts"}, r.myMaxArtifacts, 0, ArtifactManager::kRows);
-    Amount({"artifactSaveData", i, "myUpgradeCost"}, r.myUpgradeCost);
-  }
+  Artifacts("artifactSaveData", save.artifactSaveData);
   for (std::size_t i = 0; i < save.achievementsSaveData.size(); ++i)
     Named({"achievementsSaveData", i, "myAchievementID"},
           save.achievementsSaveData[i].myAchievementID);
 
   Figures("statisticsSaveData.myRun", save.statisticsSaveData.myRun);
   Figures("statisticsSaveData.myAllTime", save.statisticsSaveData.myAllTime);
+
+  const KeptSaveData& k = save.keptSaveData;
+  Inventory("keptSaveData.inventorySaveDataList", k.inventorySaveDataList);
+  Equipped("keptSaveData.equippedSaveDataList", k.equippedSaveDataList);
+  Shop("keptSaveData.shopSaveData", k.shopSaveData);
+  Artifacts("keptSaveData.artifactSaveData", k.artifactSaveData);
 }
 
 }  // namespace game

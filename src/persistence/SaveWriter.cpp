@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <utility>
+
+#include "persistence/SaveChecksum.h"
 
 namespace game {
 namespace {
@@ -43,12 +46,16 @@ class Out {
 
   // Cuts the text to what was written; the writer is spent.
   void Done() { text_.resize(Used()); }
+  // What is written so far; valid until the next piece.
+  std::string_view Written() const { return {text_.data(), Used()}; }
 
   // A fixed piece of the layout.
   template <std::size_t N>
   Out& Raw(const char (&piece)[N]) {
     return Put(piece, N - 1);
   }
+  // Characters that need no escaping, such as digits.
+  Out& Plain(std::string_view piece) { return Put(piece.data(), piece.size()); }
   // A member name with its colon, after a comma unless it opens the object.
   template <std::size_t N>
   Out& Key(const char (&name)[N], bool first = false) {
@@ -137,8 +144,9 @@ class Out {
 };
 
 template <std::size_t N, class Record, class Encode>
-void List(Out& out, const char (&name)[N], const std::vector<Record>& records, Encode encode) {
-  out.Key(name).Raw("[");
+void List(Out& out, const char (&name)[N], const std::vector<Record>& records, Encode encode,
+          bool first = false) {
+  out.Key(name, first).Raw("[");
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (i > 0) out.Raw(",");
     out.Raw("{");
@@ -146,6 +154,45 @@ void List(Out& out, const char (&name)[N], const std::vector<Record>& records, E
     out.Raw("}");
   }
   out.Raw("]");
+}
+
+void Inventory(Out& out, const std::vector<InventorySaveData>& records, bool first = false) {
+  List(
+      out, "inventorySaveDataList", records,
+      [&out](const InventorySaveData& r) {
+        out.Key("myItemUID", true).Text(r.myItemUID);
+        out.Key("myStack").Plain(r.myStack);
+        out.Key("myIntegerLevel").Plain(r.myIntegerLevel);
+        out.Key("myTempLevel").Large(r.myTempLevel);
+        out.Key("myPermaLevel").Large(r.myPermaLevel);
+        out.Key("myTempUpgradeCost").Large(r.myTempUpgradeCost);
+        out.Key("myPermaUpgradeCost").Large(r.myPermaUpgradeCost);
+      },
+      first);
+}
+
+void Equipped(Out& out, const std::vector<EquippedSaveData>& records) {
+  List(out, "equippedSaveDataList", records, [&out](const EquippedSaveData& r) {
+    out.Key("myItemUID", true).Text(r.myItemUID);
+    out.Key("myItemLevel").Large(r.myItemLevel);
+    out.Key("myPermaLevel").Large(r.myPermaLevel);
+    out.Key("myTempUpgradeCost").Large(r.myTempUpgradeCost);
+    out.Key("myPermaUpgradeCost").Large(r.myPermaUpgradeCost);
+  });
+}
+
+void Shop(Out& out, const std::vector<ShopSaveData>& records) {
+  List(out, "shopSaveData", records,
+       [&out](const ShopSaveData& r) { out.Key("myItemUID", true).Text(r.myItemUID); });
+}
+
+void Artifacts(Out& out, const std::vector<ArtifactSaveData>& records) {
+  List(out, "artifactSaveData", records, [&out](const ArtifactSaveData& r) {
+    out.Key("myUID", true).Text(r.myUID);
+    out.Key("myLevel").Plain(r.myLevel);
+    out.Key("myMaxArtifacts").Plain(r.myMaxArtifacts);
+    out.Key("myUpgradeCost").Large(r.myUpgradeCost);
+  });
 }
 
 template <std::size_t N>
@@ -196,22 +243,8 @@ void SaveWriter::Write(const SaveFile& save, std::string& text) {
     out.Key("myRitualTime").Plain(r.myRitualTime);
     out.Key("isUnlocked").Flag(r.isUnlocked);
   });
-  List(out, "inventorySaveDataList", d.inventorySaveDataList, [&out](const InventorySaveData& r) {
-    out.Key("myItemUID", true).Text(r.myItemUID);
-    out.Key("myStack").Plain(r.myStack);
-    out.Key("myIntegerLevel").Plain(r.myIntegerLevel);
-    out.Key("myTempLevel").Large(r.myTempLevel);
-    out.Key("myPermaLevel").Large(r.myPermaLevel);
-    out.Key("myTempUpgradeCost").Large(r.myTempUpgradeCost);
-    out.Key("myPermaUpgradeCost").Large(r.myPermaUpgradeCost);
-  });
-  List(out, "equippedSaveDataList", d.equippedSaveDataList, [&out](const EquippedSaveData& r) {
-    out.Key("myItemUID", true).Text(r.myItemUID);
-    out.Key("myItemLevel").Large(r.myItemLevel);
-    out.Key("myPermaLevel").Large(r.myPermaLevel);
-    out.Key("myTempUpgradeCost").Large(r.myTempUpgradeCost);
-    out.Key("myPermaUpgradeCost").Large(r.myPermaUpgradeCost);
-  });
+  Inventory(out, d.inventorySaveDataList);
+  Equipped(out, d.equippedSaveDataList);
 
   const ProgressSaveData& p = d.progressSaveData;
   out.Key("progressSaveData").Raw("{");
@@ -220,8 +253,7 @@ void SaveWriter::Write(const SaveFile& save, std::string& text) {
   out.Key("myOfflineWaveMarch").Plain(p.myOfflineWaveMarch);
   out.Key("myKills").Plain(p.myKills).Raw("}");
 
-  List(out, "shopSaveData", d.shopSaveData,
-       [&out](const ShopSaveData& r) { out.Key("myItemUID", true).Text(r.myItemUID); });
+  Shop(out, d.shopSaveData);
 
   const GameSpeedData& g = d.gameSpeedData;
   out.Key("gameSpeedData").Raw("{");
@@ -229,12 +261,7 @@ void SaveWriter::Write(const SaveFile& save, std::string& text) {
   out.Key("myGameSpeed").Plain(g.myGameSpeed);
   out.Key("myGameSpeedActive").Flag(g.myGameSpeedActive).Raw("}");
 
-  List(out, "artifactSaveData", d.artifactSaveData, [&out](const ArtifactSaveData& r) {
-    out.Key("myUID", true).Text(r.myUID);
-    out.Key("myLevel").Plain(r.myLevel);
-    out.Key("myMaxArtifacts").Plain(r.myMaxArtifacts);
-    out.Key("myUpgradeCost").Large(r.myUpgradeCost);
-  });
+  Artifacts(out, d.artifactSaveData);
 
   out.Key("settingsSaveData").Raw("{");
   out.Key("myMusic", true).Flag(d.settingsSaveData.myMusic);
@@ -251,7 +278,18 @@ void SaveWriter::Write(const SaveFile& save, std::string& text) {
   Figures(out, "myRun", d.statisticsSaveData.myRun, true);
   Figures(out, "myAllTime", d.statisticsSaveData.myAllTime);
   out.Raw("}");
-  out.Raw("}\n");
+
+  const KeptSaveData& k = d.keptSaveData;
+  out.Key("keptSaveData").Raw("{");
+  Inventory(out, k.inventorySaveDataList, true);
+  Equipped(out, k.equippedSaveDataList);
+  Shop(out, k.shopSaveData);
+  Artifacts(out, k.artifactSaveData);
+  out.Raw("}");
+
+  // Last, over every byte before it.
+  const std::string checksum = SaveChecksum::Text(SaveChecksum::Of(out.Written()));
+  out.Plain(SaveChecksum::kKey).Plain(std::string_view(checksum)).Raw("\"}\n");
   out.Done();
 }
 

@@ -32,7 +32,7 @@ class SaveCheckTest : public ::testing::Test {
   }
 
   // The error the check raises, or "" when it passes.
-  std::string Refusal(const SaveData& save) const {
+  std::string Refusal(SaveData save) const {
     try {
       game::SaveCheck::Check(save, catalogue);
       return "";
@@ -76,20 +76,57 @@ TEST_F(SaveCheckTest, WhatWouldMakeTheLoadGoWrongIsRefusedNamingTheRecord) {
   for (const Case& c : cases) EXPECT_EQ(Refusal(c.save), c.message) << c.what;
 }
 
-TEST_F(SaveCheckTest, RecordsTheLoadSkipsAreNotedAndDoNotRefuseTheSave) {
+// An item renamed or retired between versions is kept, not lost: its
+// records wait in the save, are noted once, and come back when the content
+// knows them again.
+TEST_F(SaveCheckTest, RecordsNamingNoItemAreKeptAsTheyAreAndComeBackWhenKnownAgain) {
   SaveData save;
   save.ritualSaveDataList.resize(2);
-  save.inventorySaveDataList = {{"hood", 1, 0, 0, 0, 0, 0}, {"gone", 1, 0, 0, 0, 0, 0}};
-  save.equippedSaveDataList = {{"retired", 0, 0, 0, 0}};
-  save.artifactSaveData = {{"lost", 0, 3, 0}};
+  save.inventorySaveDataList = {{"hood", 1, 0, 0, 0, 0, 0}, {"gone", 2, 0, 7, 3, 75, 400}};
+  save.equippedSaveDataList = {{"retired", 9, 4, 80, 900}};
+  save.artifactSaveData = {{"lost", 6, 3, 70}};
   save.shopSaveData = {{"boots"}, {"lamp"}};
   const std::vector<std::string> notes = game::SaveCheck::Check(save, catalogue);
+  const char* kept = "' in the item database; kept in the save as it is, for a game that knows it";
   EXPECT_EQ(notes,
             (std::vector<std::string>{
-                "inventorySaveDataList[1]: no item 'gone' in the item database; skipped",
-                "artifactSaveData[0]: no item 'lost' in the item database; skipped",
-                "equippedSaveDataList[0]: no item 'retired' in the item database; skipped",
+                std::string("inventorySaveDataList[1]: no item 'gone") + kept,
+                std::string("artifactSaveData[0]: no item 'lost") + kept,
+                std::string("equippedSaveDataList[0]: no item 'retired") + kept,
                 "shopSaveData[1]: 'lamp' is a relic, which the shop does not keep; skipped"}));
+  ASSERT_EQ(save.inventorySaveDataList.size(), 1u);
+  EXPECT_TRUE(save.equippedSaveDataList.empty());
+  EXPECT_TRUE(save.artifactSaveData.empty());
+  ASSERT_EQ(save.keptSaveData.inventorySaveDataList.size(), 1u);
+  EXPECT_EQ(save.keptSaveData.inventorySaveDataList[0].myPermaUpgradeCost,
+            engine::LargeNumber(400));
+  EXPECT_EQ(save.keptSaveData.equippedSaveDataList.at(0).myItemUID, "retired");
+  EXPECT_EQ(save.keptSaveData.artifactSaveData.at(0).myLevel, 6);
+
+  SaveData again = save;
+  EXPECT_EQ(game::SaveCheck::Check(again, catalogue).size(), 1u) << "kept ones are not noted again";
+  EXPECT_EQ(again.keptSaveData.inventorySaveDataList.size(), 1u);
+
+  for (const char* uid : {"gone", "retired"}) {
+    auto eq = std::make_shared<game::Equipment>();
+    eq->UID = uid;
+    database.allGameItems.push_back(eq);
+  }
+  auto relic = std::make_shared<game::Artifact>();
+  relic->UID = "lost";
+  database.allGameItems.push_back(relic);
+  const std::vector<std::string> back = game::SaveCheck::Check(save, catalogue);
+  EXPECT_EQ(
+      back[0],
+      "keptSaveData.inventorySaveDataList[0]: 'gone' is known again and back in the inventory");
+  EXPECT_TRUE(save.keptSaveData.empty());
+  ASSERT_EQ(save.inventorySaveDataList.size(), 4u) << "the worn ones go to the inventory";
+  EXPECT_EQ(save.inventorySaveDataList[1].myTempLevel, engine::LargeNumber(7));
+  EXPECT_EQ(save.inventorySaveDataList[2].myItemUID, "retired");
+  EXPECT_EQ(save.inventorySaveDataList[2].myTempLevel, engine::LargeNumber(9));
+  EXPECT_EQ(save.inventorySaveDataList[2].myPermaUpgradeCost, engine::LargeNumber(900));
+  EXPECT_EQ(save.inventorySaveDataList[3].myItemUID, "lost");
+  EXPECT_EQ(save.inventorySaveDataList[3].myIntegerLevel, 6);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "persistence/SaveChecksum.h"
 #include "persistence/SaveFormat.h"
 
 namespace {
@@ -116,7 +117,8 @@ TEST(SaveFormat, ASaveOfFormatOneGetsItsStatisticsFromWhatItHolds) {
   d.achievementsSaveData = {{"a", 0, true, true}, {"b", 0, true, false}, {"c", 0, true, true}};
   json document = json::parse(SaveFormat::Write(save));
   document["formatVersion"] = 1;
-  document.erase("statisticsSaveData");
+  for (const char* later : {"statisticsSaveData", "keptSaveData", "checksum"})
+    document.erase(later);
   const game::StatisticsSaveData s = SaveFormat::Read(document.dump()).data.statisticsSaveData;
 
   EXPECT_EQ(s.myRun.myKills, 1234);
@@ -205,18 +207,24 @@ TEST(SaveFormat, TheTextNamesTheMembersInTheirOrderAndKeepsEmptyLists) {
   EXPECT_LT(seeds.find("\"myIngots\""), seeds.find("\"mySouls\""));
 }
 
+// A save edited on purpose, with its checksum made again.
+std::string Signed(json document) {
+  document.erase("checksum");
+  return game::SaveChecksum::Signed(document.dump());
+}
+
 // `text` with the value at the JSON pointer `at` replaced.
 std::string With(const std::string& at, const json& value) {
   json document = json::parse(SaveFormat::Write(FullSave()));
   document[json::json_pointer(at)] = value;
-  return document.dump();
+  return Signed(document);
 }
 
 std::string Without(const std::string& at) {
   json document = json::parse(SaveFormat::Write(FullSave()));
   const json::json_pointer pointer(at);
   document[pointer.parent_pointer()].erase(pointer.back());
-  return document.dump();
+  return Signed(document);
 }
 
 TEST(SaveFormat, ABadTextIsRefusedNamingTheMemberAndWhatIsWrong) {
@@ -296,7 +304,7 @@ TEST(SaveFormat, UnknownMembersAndAnUnnormalisedMantissaAreRead) {
   json document = json::parse(SaveFormat::Write(FullSave()));
   document["note"] = "written by hand";
   document["currencySaveData"]["mySouls"] = {{"mantissa", 150}, {"exponent", 0}};
-  const SaveFile read = SaveFormat::Read(document.dump());
+  const SaveFile read = SaveFormat::Read(Signed(document));
   EXPECT_EQ(read.data.currencySaveData.mySouls, LargeNumber(150));
 }
 

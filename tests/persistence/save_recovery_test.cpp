@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "items/InventoryDatabase.h"
+#include "persistence/SaveChecksum.h"
 #include "persistence/SaveRecovery.h"
 #include "platform/AtomicFile.h"
 #include "support/TestEngine.h"
@@ -76,6 +77,9 @@ TEST_F(SaveRecoveryTest, ABadSaveIsKeptAsideAndTheNewestGoodBackupTakesItsPlace)
   const std::string good = SaveText("2026-01-01T12:00:00.000+00:00", 4);
   nlohmann::json wrongType = nlohmann::json::parse(good);
   wrongType["progressSaveData"]["myKills"] = "many";
+  wrongType.erase("checksum");
+  std::string changedLetter = good;
+  changedLetter[good.find("mySouls") + 3] = 't';
   struct Case {
     const char* what;
     std::string text;
@@ -85,7 +89,8 @@ TEST_F(SaveRecoveryTest, ABadSaveIsKeptAsideAndTheNewestGoodBackupTakesItsPlace)
       {"truncated", good.substr(0, good.size() - 40), "not a readable save"},
       {"empty", "", "the file is empty"},
       {"garbage", "\x89PNG\r\n\x1a\n\x00\x00", "not a readable save"},
-      {"wrong type", wrongType.dump(),
+      {"a changed letter", changedLetter, "the records do not match it"},
+      {"wrong type", game::SaveChecksum::Signed(wrongType.dump()),
        "progressSaveData.myKills: a text instead of a whole number"},
   };
   for (const Case& c : cases) {
@@ -105,7 +110,7 @@ TEST_F(SaveRecoveryTest, ABadSaveIsKeptAsideAndTheNewestGoodBackupTakesItsPlace)
   for (const auto& entry : fs::directory_iterator(folder.path()))
     if (entry.path().filename().string().starts_with("save.sav.damaged-20260101-120500"))
       kept.push_back(Read(entry.path()));
-  ASSERT_EQ(kept.size(), 4u) << "each bad file is kept";
+  ASSERT_EQ(kept.size(), 5u) << "each bad file is kept";
 }
 
 TEST_F(SaveRecoveryTest, ABackupThatDoesNotLoadIsPassedOver) {

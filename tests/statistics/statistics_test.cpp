@@ -183,7 +183,7 @@ TEST_F(StatisticsGame, ASaveOfFormatOneStartsTheStatisticsFromWhatItHolds) {
   session.Quit();
   json old = json::parse(save_testing::ReadFile(SaveFile()));
   old["formatVersion"] = 1;
-  old.erase("statisticsSaveData");
+  for (const char* later : {"statisticsSaveData", "keptSaveData", "checksum"}) old.erase(later);
   const json progress = old["progressSaveData"];
   {
     std::ofstream out(SaveFile(), std::ios::binary | std::ios::trunc);
