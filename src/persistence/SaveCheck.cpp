@@ -1,5 +1,6 @@
 #include "persistence/SaveCheck.h"
 
+#include <algorithm>
 #include <array>
 
 #include "items/Artifact.h"
@@ -57,6 +58,40 @@ const std::string& UidOf(const ArtifactSaveData& r) {
   return r.myUID;
 }
 
+// Relics worn in a way the game never allows, taken off into the inventory,
+// where nothing is lost: a second copy of one relic, and relics beyond the
+// slots that the highest stage reached has opened.
+void MendRelics(SaveData& save, std::vector<std::string>& notes) {
+  const int slots = ArtifactManager::SlotsAt(save.progressSaveData.myHighestStageReached);
+  std::vector<ArtifactSaveData> worn;
+  for (std::size_t i = 0; i < save.artifactSaveData.size(); ++i) {
+    ArtifactSaveData& r = save.artifactSaveData[i];
+    const bool twice = std::any_of(worn.begin(), worn.end(),
+                                   [&r](const ArtifactSaveData& w) { return w.myUID == r.myUID; });
+    if (!twice && static_cast<int>(worn.size()) < slots) {
+      worn.push_back(std::move(r));
+      continue;
+    }
+    notes.push_back(Entry("artifactSaveData", i) + ": '" + r.myUID + "' is worn " +
+                    (twice ? std::string("a second time")
+                           : "beyond the " + std::to_string(slots) + " relic slots open") +
+                    ", which the game does not allow; it is put in the inventory");
+    save.inventorySaveDataList.push_back(InInventory(r));
+  }
+  save.artifactSaveData = std::move(worn);
+}
+
+// A stage past the highest reached cannot be played to; the game goes on
+// from the highest. A new game stands on stage 1 before it has reached any.
+void MendStage(ProgressSaveData& progress, std::vector<std::string>& notes) {
+  const int most = std::max(progress.myHighestStageReached, 1);
+  if (progress.myStageNumber <= most) return;
+  notes.push_back(
+      "progressSaveData.myStageNumber: stage " + std::to_string(progress.myStageNumber) +
+      " is past the highest stage reached; the game goes on from stage " + std::to_string(most));
+  progress.myStageNumber = most;
+}
+
 // Moves the records of `list` whose UID the database does not know to the
 // end of `kept`, noting each under its place in `list`.
 template <class Record>
@@ -101,8 +136,6 @@ std::vector<std::string> SaveCheck::Check(SaveData& save, const SaveCatalogue& c
              "rituals");
   CheckCount("achievementsSaveData", save.achievementsSaveData.size(), catalogue.achievementCount,
              "achievements");
-  CheckCount("artifactSaveData", save.artifactSaveData.size(), ArtifactManager::kRows,
-             "relic rows");
   static const InventoryDatabase kNoItems;
   const InventoryDatabase& items = catalogue.items != nullptr ? *catalogue.items : kNoItems;
 
@@ -144,6 +177,8 @@ std::vector<std::string> SaveCheck::Check(SaveData& save, const SaveCatalogue& c
   KeepUnknown("equippedSaveDataList", save.equippedSaveDataList, kept.equippedSaveDataList, items,
               notes);
   KeepUnknown("shopSaveData", save.shopSaveData, kept.shopSaveData, items, notes);
+  MendRelics(save, notes);
+  MendStage(save.progressSaveData, notes);
 
   for (std::size_t i = 0; i < save.shopSaveData.size(); ++i) {
     const std::string& uid = save.shopSaveData[i].myItemUID;

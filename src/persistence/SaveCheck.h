@@ -22,9 +22,13 @@ struct SaveCatalogue {
 class SaveCheck {
  public:
   // Throws SaveFormatError naming the record for what would make the load
-  // go wrong: more ritual or achievement records than the game has, more
-  // worn relics than rows, a worn relic that is no relic, worn gear that is
-  // no equipment or a second item for one slot.
+  // go wrong: more ritual or achievement records than the game has, a
+  // worn relic that is no relic, worn gear that is no equipment or a second
+  // item for one slot.
+  //
+  // Mends, with a note each, what only an edit makes: a relic worn twice or
+  // beyond the slots the highest stage reached opens (taken off into the
+  // inventory), a stage past the highest reached (the highest).
   //
   // A record whose UID names no item (content changed between versions) is
   // moved into keptSaveData as it is, to be saved again with every save;

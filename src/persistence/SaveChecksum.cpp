@@ -53,7 +53,8 @@ std::uint64_t SaveChecksum::Of(std::string_view bytes) {
     hash = kPrime5;
   }
   hash += bytes.size();
-  for (; end - at >= 8; at += 8) hash = std::rotl(hash ^ Round(0, Word(at)), 27) * kPrime1 + kPrime4;
+  for (; end - at >= 8; at += 8)
+    hash = std::rotl(hash ^ Round(0, Word(at)), 27) * kPrime1 + kPrime4;
   if (end - at >= 4) {
     hash = std::rotl(hash ^ (HalfWord(at) * kPrime1), 23) * kPrime2 + kPrime3;
     at += 4;

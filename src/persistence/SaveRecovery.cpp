@@ -49,6 +49,19 @@ std::vector<Candidate> GoodBackups(const SaveStore& store, const SaveCatalogue& 
   return good;
 }
 
+// A save dated after now was made with the clock set ahead, or edited: it
+// is taken as made now, so that it stands behind every backup made from now on.
+void MendFuture(SaveFile& save, std::vector<std::string>& notes, engine::DateTime now,
+                engine::TimeSpan utcOffset) {
+  const auto at = SaveMoment::UtcTicks(save.savedAt, utcOffset);
+  if (!at || *at <= now.Ticks() - utcOffset.Ticks()) return;
+  const std::string made = SaveMoment::Format(now, utcOffset);
+  notes.push_back("savedAt: the save is dated " + SaveMoment::ForPlayer(save.savedAt) +
+                  ", after the clock's time now (" + SaveMoment::ForPlayer(made) +
+                  "); it is taken as made now");
+  save.savedAt = made;
+}
+
 }  // namespace
 
 SaveFile SaveRecovery::Decode(const std::string& text, const SaveCatalogue& catalogue,
@@ -76,6 +89,7 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
     } else {
       try {
         result.save = Decode(result.text, catalogue, result.notes);
+        MendFuture(*result.save, result.notes, now, utcOffset);
         result.kind = LoadedSave::Kind::Loaded;
         return result;
       } catch (const NewerSaveError& e) {
@@ -128,6 +142,7 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
   result.text = std::move(chosen.text);
   result.save = std::move(chosen.save);
   result.notes = std::move(chosen.notes);
+  MendFuture(*result.save, result.notes, now, utcOffset);
   return result;
 }
 

@@ -236,6 +236,7 @@ TEST_F(GameSceneSave, AGameComesBackAsItWasQuit) {
 TEST_F(GameSceneSave, ASaveOfAnEarlierFormatLoadsAndIsSavedAgainInTheNewOne) {
   const fs::path fixture = fs::path(__FILE__).parent_path() / "fixtures/format-2-game.sav";
   fs::copy_file(fixture, SaveFile());
+  clock.Set(*engine::DateTime::ParseIso("2026-03-02T08:00:00", engine::DateTime::Kind::Local));
   Launch();
   Frames(1, 0.02f);
   EXPECT_EQ(State()["save"]["notice"], nullptr);

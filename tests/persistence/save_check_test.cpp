@@ -23,9 +23,11 @@ class SaveCheckTest : public ::testing::Test {
       eq->equipSlot = slot;
       database.allGameItems.push_back(eq);
     }
-    auto relic = std::make_shared<game::Artifact>();
-    relic->UID = "lamp";
-    database.allGameItems.push_back(relic);
+    for (const char* uid : {"lamp", "mole", "stone", "seed"}) {
+      auto relic = std::make_shared<game::Artifact>();
+      relic->UID = uid;
+      database.allGameItems.push_back(relic);
+    }
     catalogue.items = &database;
     catalogue.ritualCount = 2;
     catalogue.achievementCount = 1;
@@ -62,8 +64,6 @@ TEST_F(SaveCheckTest, WhatWouldMakeTheLoadGoWrongIsRefusedNamingTheRecord) {
   SaveData twoHelmets;
   twoHelmets.equippedSaveDataList = {
       {"hood", 0, 0, 0, 0}, {"boots", 0, 0, 0, 0}, {"crown", 0, 0, 0, 0}};
-  SaveData eightRelics;
-  eightRelics.artifactSaveData.assign(8, {"lamp", 1, 7, 5});
   const Case cases[] = {
       {"rituals", rituals, "ritualSaveDataList: holds 3 records, but the game has 2 rituals"},
       {"achievements", achievements,
@@ -71,9 +71,78 @@ TEST_F(SaveCheckTest, WhatWouldMakeTheLoadGoWrongIsRefusedNamingTheRecord) {
       {"relic", relicIsGear, "artifactSaveData[1]: 'boots' is equipment, not a relic"},
       {"gear", gearIsRelic, "equippedSaveDataList[0]: 'lamp' is a relic, not equipment"},
       {"slot", twoHelmets, "equippedSaveDataList[2]: 'crown' is a second item for the Helmet slot"},
-      {"rows", eightRelics, "artifactSaveData: holds 8 records, but the game has 7 relic rows"},
   };
   for (const Case& c : cases) EXPECT_EQ(Refusal(c.save), c.message) << c.what;
+}
+
+// What only an edit of the file makes is mended, with a note for the
+// player, and nothing is lost: a relic taken off goes to the inventory.
+TEST_F(SaveCheckTest, EditsTheGameNeverMakesAreMendedWithANote) {
+  struct Case {
+    const char* what;
+    std::vector<game::ArtifactSaveData> worn;
+    int stage;
+    int highest;
+    std::vector<std::string> wornAfter;
+    std::vector<std::string> toInventory;
+    int stageAfter;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"a relic worn twice",
+       {{"lamp", 4, 3, 50}, {"mole", 1, 3, 20}, {"lamp", 9, 3, 90}},
+       10,
+       10,
+       {"lamp", "mole"},
+       {"lamp"},
+       10,
+       {"artifactSaveData[2]: 'lamp' is worn a second time, which the game does not allow; it is "
+        "put in the inventory"}},
+      {"more relics than slots",
+       {{"lamp", 0, 3, 5}, {"mole", 0, 3, 5}, {"stone", 0, 3, 5}, {"seed", 2, 3, 5}},
+       5000,
+       5000,
+       {"lamp", "mole", "stone"},
+       {"seed"},
+       5000,
+       {"artifactSaveData[3]: 'seed' is worn beyond the 3 relic slots open, which the game does "
+        "not allow; it is put in the inventory"}},
+      {"a fourth slot past stage 5000",
+       {{"lamp", 0, 4, 5}, {"mole", 0, 4, 5}, {"stone", 0, 4, 5}, {"seed", 2, 4, 5}},
+       200,
+       5001,
+       {"lamp", "mole", "stone", "seed"},
+       {},
+       200,
+       {}},
+      {"a stage past the highest",
+       {},
+       950,
+       120,
+       {},
+       {},
+       120,
+       {"progressSaveData.myStageNumber: stage 950 is past the highest stage reached; the game "
+        "goes on from stage 120"}},
+      {"a new game before its first stage", {}, 1, 0, {}, {}, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveData save;
+    save.artifactSaveData = c.worn;
+    save.progressSaveData = {c.stage, c.highest, 0, 0};
+    EXPECT_EQ(game::SaveCheck::Check(save, catalogue), c.notes);
+    std::vector<std::string> worn;
+    for (const auto& r : save.artifactSaveData) worn.push_back(r.myUID);
+    std::vector<std::string> inventory;
+    for (const auto& r : save.inventorySaveDataList) inventory.push_back(r.myItemUID);
+    EXPECT_EQ(worn, c.wornAfter);
+    EXPECT_EQ(inventory, c.toInventory);
+    if (!save.inventorySaveDataList.empty()) {
+      EXPECT_EQ(save.inventorySaveDataList[0].myIntegerLevel, c.worn.back().myLevel);
+    }
+    EXPECT_EQ(save.progressSaveData.myStageNumber, c.stageAfter);
+  }
 }
 
 // An item renamed or retired between versions is kept, not lost: its

@@ -19,7 +19,8 @@ TEST(SaveChecksum, IsTheSixtyFourBitXxHash) {
 TEST(SaveChecksum, ASignedObjectClosesWithTheChecksumOfWhatComesBeforeIt) {
   const std::string signed_ = SaveChecksum::Signed("{\"a\":1}");
   const std::string body = "{\"a\":1";
-  EXPECT_EQ(signed_, body + ",\"checksum\":\"" + SaveChecksum::Text(SaveChecksum::Of(body)) + "\"}\n");
+  EXPECT_EQ(signed_,
+            body + ",\"checksum\":\"" + SaveChecksum::Text(SaveChecksum::Of(body)) + "\"}\n");
 }
 
 }  // namespace

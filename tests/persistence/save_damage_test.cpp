@@ -6,6 +6,7 @@
 #include "items/Inventory.h"
 #include "items/InventoryDatabase.h"
 #include "persistence/SaveCheck.h"
+#include "persistence/SaveChecksum.h"
 #include "persistence/SaveFormat.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveRecovery.h"
@@ -108,6 +109,39 @@ TEST_F(SaveDamage, AnItemTheContentNoLongerKnowsIsKeptAndComesBackWhenItIsKnownA
   Launch();
   Frames(1, 0.02f);
   EXPECT_EQ(InventoryUids(), (std::vector<std::string>{"MinersMole", "ThornedgeBlade"}));
+}
+
+// Edits made by hand, with the checksum made again to match: what the game
+// never makes is mended, and the player is told what was changed.
+TEST_F(SaveDamage, AnEditedSaveIsMendedAndThePlayerIsTold) {
+  PlayAWhile();
+  json save = json::parse(ReadFile(SaveFile()));
+  const json relic = {{"myUID", "SoulLantern"},
+                      {"myLevel", 3},
+                      {"myMaxArtifacts", 3},
+                      {"myUpgradeCost", {{"mantissa", 5}, {"exponent", 2}}}};
+  json other = relic;
+  other["myUID"] = "HeartOfTheGrove";
+  json third = relic;
+  third["myUID"] = "GildedAcorn";
+  save["artifactSaveData"] = {relic, relic, other, third};
+  const int highest = save["progressSaveData"]["myHighestStageReached"];
+  save["progressSaveData"]["myStageNumber"] = highest + 500;
+  save.erase("checksum");
+  std::ofstream(SaveFile(), std::ios::trunc) << game::SaveChecksum::Signed(save.dump());
+
+  Launch();
+  Frames(1, 0.02f);
+  const json state = State();
+  std::vector<std::string> worn;
+  for (const json& row : state["relics"]["currentArtifacts"])
+    if (!row.is_null()) worn.push_back(row["uid"]);
+  EXPECT_EQ(worn, (std::vector<std::string>{"SoulLantern", "HeartOfTheGrove", "GildedAcorn"}));
+  EXPECT_EQ(InventoryUids().back(), "SoulLantern") << "the second copy is taken off, not lost";
+  EXPECT_EQ(state["battle"]["stageNumber"], highest + 1) << "the highest, and the first frame's";
+  const std::string told = state["save"]["notice"];
+  EXPECT_NE(told.find("'SoulLantern' is worn a second time"), std::string::npos) << told;
+  EXPECT_NE(told.find("past the highest stage reached"), std::string::npos) << told;
 }
 
 }  // namespace

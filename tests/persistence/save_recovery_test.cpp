@@ -113,6 +113,19 @@ TEST_F(SaveRecoveryTest, ABadSaveIsKeptAsideAndTheNewestGoodBackupTakesItsPlace)
   ASSERT_EQ(kept.size(), 5u) << "each bad file is kept";
 }
 
+TEST_F(SaveRecoveryTest, ASaveDatedAfterNowLoadsAsMadeNowWithANote) {
+  ASSERT_FALSE(
+      engine::AtomicFile::Write(store.file(), SaveText("2027-06-01T09:00:00.000+00:00", 9)));
+  const LoadedSave loaded = Load();
+  ASSERT_EQ(loaded.kind, LoadedSave::Kind::Loaded);
+  EXPECT_EQ(Souls(loaded), 9);
+  EXPECT_EQ(loaded.save->savedAt, "2026-01-01T12:05:00.000+00:00");
+  EXPECT_EQ(loaded.notes,
+            std::vector<std::string>{"savedAt: the save is dated 2027-06-01 09:00:00, after the "
+                                     "clock's time now (2026-01-01 12:05:00); it is taken as made "
+                                     "now"});
+}
+
 TEST_F(SaveRecoveryTest, ABackupThatDoesNotLoadIsPassedOver) {
   ASSERT_FALSE(engine::AtomicFile::Write(store.file(), "{"));
   ASSERT_FALSE(engine::AtomicFile::Write(store.backupFolder() / "launch-1.sav", "{\"formatV"));
