@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "persistence/SaveChecksum.h"
 #include "persistence/SaveFormat.h"
@@ -41,6 +44,54 @@ SaveFile FullSave() {
                                     7200.125,
                                     1e40};
   return save;
+}
+
+// FullSave with records kept for a game that knows their items.
+SaveFile FullSaveWithKeptRecords() {
+  SaveFile save = FullSave();
+  game::KeptSaveData& k = save.data.keptSaveData;
+  k.inventorySaveDataList = {{"retiredHood", 3, 0, 8, 2, 90, 500}};
+  k.equippedSaveDataList = {{"retiredBoots", LargeNumber::FromComponents(1.5, 60), 4, 12, 7}};
+  k.shopSaveData = {{"retiredRing"}};
+  k.artifactSaveData = {{"retiredLamp", 11, 3, LargeNumber::FromComponents(2.25, 9)}};
+  return save;
+}
+
+std::string Fixture(const char* name) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name,
+                   std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// `earlier`, a text of format 2, as format 3 writes it: the moment with
+// its offset, the kept records empty, and the checksum.
+std::string AsFormat3(std::string earlier, const std::string& offset) {
+  const std::string version = "{\"formatVersion\":2,\"savedAt\":\"";
+  EXPECT_TRUE(earlier.starts_with(version));
+  earlier.replace(0, version.size(), "{\"formatVersion\":3,\"savedAt\":\"");
+  earlier.insert(earlier.find('"', version.size()), offset);
+  EXPECT_TRUE(earlier.ends_with("}}\n"));
+  earlier.resize(earlier.size() - 2);
+  earlier +=
+      ",\"keptSaveData\":{\"inventorySaveDataList\":[],\"equippedSaveDataList\":[],"
+      "\"shopSaveData\":[],\"artifactSaveData\":[]}}";
+  return game::SaveChecksum::Signed(earlier);
+}
+
+// The text written for a state stays what it was, byte for byte: the text
+// the game wrote in the earlier format with only what the later one adds,
+// and the later format's text as this game first wrote it.
+TEST(SaveFormat, TheTextOfAStateIsWhatTheGameWroteBeforeByteForByte) {
+  EXPECT_EQ(SaveFormat::Write(FullSave()), AsFormat3(Fixture("format-2-full.sav"), "+02:00"));
+
+  const std::string game = Fixture("format-2-game.sav");
+  SaveFile played = SaveFormat::Read(game);
+  played.savedAt += "+02:00";
+  EXPECT_EQ(SaveFormat::Write(played), AsFormat3(game, "+02:00"));
+
+  EXPECT_EQ(SaveFormat::Write(FullSaveWithKeptRecords()), Fixture("format-3-full.sav"));
 }
 
 TEST(SaveFormat, AGraphReadBackGivesEveryMemberItsWrittenValue) {
