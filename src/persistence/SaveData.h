@@ -12,7 +12,8 @@ namespace game {
 // together because they are read and written only as this one graph. Each
 // record's members come in the order of its constructor arguments, so
 // brace initialisation reads like the constructor, e.g.
-// CurrencySaveData{seeds, ingots, souls}.
+// CurrencySaveData{seeds, ingots, souls}. Each record's keys and ranges in
+// the file are declared once, in SaveFields.h.
 
 // The three balances. Note the order: seeds, ingots, souls, which is not
 // the order of PlayerInfo; they are mapped by name.

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "persistence/SaveChecksum.h"
+#include "persistence/SaveFields.h"
 #include "persistence/SaveMoment.h"
 #include "persistence/SaveRanges.h"
 #include "persistence/SaveWriter.h"
@@ -156,74 +157,51 @@ class Node {
   std::size_t index_ = 0;
 };
 
-CurrencySaveData DecodeCurrency(const Node& n) {
-  return {n.Member("mySeeds").Large(), n.Member("myIngots").Large(), n.Member("mySouls").Large()};
+// Each member of a record, as SaveFields declares them; a member that a
+// later version added is not looked for in an earlier save, which leaves it
+// as the record's default.
+template <SaveRecord Record>
+void Members(const Node& n, Record& record, int version);
+
+void Take(const Node& n, int& value, int) {
+  value = n.Integer();
+}
+void Take(const Node& n, long long& value, int) {
+  value = n.Long();
+}
+void Take(const Node& n, float& value, int) {
+  value = n.Float();
+}
+void Take(const Node& n, double& value, int) {
+  value = n.Double();
+}
+void Take(const Node& n, bool& value, int) {
+  value = n.Flag();
+}
+void Take(const Node& n, std::string& value, int) {
+  value = n.Text();
+}
+void Take(const Node& n, LargeNumber& value, int) {
+  value = n.Large();
+}
+template <SaveRecord Record>
+void Take(const Node& n, Record& record, int version) {
+  Members(n.Object(), record, version);
+}
+template <SaveRecord Record>
+void Take(const Node& n, std::vector<Record>& records, int version) {
+  records = n.List([version](const Node& entry) {
+    Record record;
+    Members(entry, record, version);
+    return record;
+  });
 }
 
-UpgradeSaveData DecodeRitual(const Node& n) {
-  return {n.Member("myUpgradeLevel").Large(),
-          n.Member("myUpgradeCost").Large(),
-          n.Member("myUpgradeCostIncrease").Large(),
-          n.Member("myIncomeAmount").Large(),
-          n.Member("myUnlockCost").Large(),
-          n.Member("myRitualTime").Integer(),
-          n.Member("isUnlocked").Flag()};
-}
-
-InventorySaveData DecodeInventory(const Node& n) {
-  return {n.Member("myItemUID").Text(),          n.Member("myStack").Integer(),
-          n.Member("myIntegerLevel").Integer(),  n.Member("myTempLevel").Large(),
-          n.Member("myPermaLevel").Large(),      n.Member("myTempUpgradeCost").Large(),
-          n.Member("myPermaUpgradeCost").Large()};
-}
-
-EquippedSaveData DecodeEquipped(const Node& n) {
-  return {n.Member("myItemUID").Text(), n.Member("myItemLevel").Large(),
-          n.Member("myPermaLevel").Large(), n.Member("myTempUpgradeCost").Large(),
-          n.Member("myPermaUpgradeCost").Large()};
-}
-
-ProgressSaveData DecodeProgress(const Node& n) {
-  return {n.Member("myStageNumber").Integer(), n.Member("myHighestStageReached").Integer(),
-          n.Member("myOfflineWaveMarch").Integer(), n.Member("myKills").Integer()};
-}
-
-ShopSaveData DecodeShop(const Node& n) {
-  return {n.Member("myItemUID").Text()};
-}
-
-GameSpeedData DecodeGameSpeed(const Node& n) {
-  return {n.Member("myDuration").Float(), n.Member("myGameSpeed").Float(),
-          n.Member("myGameSpeedActive").Flag()};
-}
-
-ArtifactSaveData DecodeArtifact(const Node& n) {
-  return {n.Member("myUID").Text(), n.Member("myLevel").Integer(),
-          n.Member("myMaxArtifacts").Integer(), n.Member("myUpgradeCost").Large()};
-}
-
-SettingsSaveData DecodeSettings(const Node& n) {
-  return {n.Member("myMusic").Flag(), n.Member("mySfx").Flag()};
-}
-
-AchievementsSaveData DecodeAchievement(const Node& n) {
-  return {n.Member("myAchievementID").Text(), n.Member("myAchievementIndex").Integer(),
-          n.Member("myCompleted").Flag(), n.Member("myCollected").Flag()};
-}
-
-FiguresSaveData DecodeFigures(const Node& n) {
-  return {n.Member("myTimePlayed").Double(),  n.Member("mySoulsEarned").Large(),
-          n.Member("myKills").Long(),         n.Member("myHighestStage").Integer(),
-          n.Member("myIngotsEarned").Large(), n.Member("mySeedsEarned").Large(),
-          n.Member("myReseeds").Long(),       n.Member("myAchievementsCollected").Long(),
-          n.Member("myTimeAway").Double(),    n.Member("mySoulsEarnedAway").Large()};
-}
-
-KeptSaveData DecodeKept(const Node& n) {
-  return {n.Member("inventorySaveDataList").List(DecodeInventory),
-          n.Member("equippedSaveDataList").List(DecodeEquipped),
-          n.Member("shopSaveData").List(DecodeShop),
-          n.Member("artifactSaveData").List(DecodeArtifact)};
+template <SaveRecord Record>
+void Members(const Node& n, Record& record, int version) {
+  ForEachSaveField<Record>([&n, &record, version](const auto& field) {
+    if (version >= field.since) Take(n.Member(field.key.data()), record.*field.member, version);
+  });
 }
 
 // From version 3 on a save closes with the checksum of every byte before
@@ -240,10 +218,6 @@ void CheckChecksum(const std::string& text, const Node& root, int version) {
   if (saved != found)
     checksum.Fail("the records do not match it (saved " + saved + ", found " + found +
                   "): the file is damaged");
-}
-
-StatisticsSaveData DecodeStatistics(const Node& n) {
-  return {DecodeFigures(n.Member("myRun").Object()), DecodeFigures(n.Member("myAllTime").Object())};
 }
 
 // A save of version 1 kept no statistics. They start from what it proves:
@@ -337,19 +311,8 @@ SaveFile SaveFormat::Read(const std::string& text) {
     savedAt.Fail("'" + save.savedAt + "' is not a local time of the form " +
                  (number >= 3 ? kMomentForm : "YYYY-MM-DDTHH:MM:SS.mmm"));
   SaveData& d = save.data;
-  d.currencySaveData = DecodeCurrency(root.Member("currencySaveData").Object());
-  d.ritualSaveDataList = root.Member("ritualSaveDataList").List(DecodeRitual);
-  d.inventorySaveDataList = root.Member("inventorySaveDataList").List(DecodeInventory);
-  d.equippedSaveDataList = root.Member("equippedSaveDataList").List(DecodeEquipped);
-  d.progressSaveData = DecodeProgress(root.Member("progressSaveData").Object());
-  d.shopSaveData = root.Member("shopSaveData").List(DecodeShop);
-  d.gameSpeedData = DecodeGameSpeed(root.Member("gameSpeedData").Object());
-  d.artifactSaveData = root.Member("artifactSaveData").List(DecodeArtifact);
-  d.settingsSaveData = DecodeSettings(root.Member("settingsSaveData").Object());
-  d.achievementsSaveData = root.Member("achievementsSaveData").List(DecodeAchievement);
-  d.statisticsSaveData = number >= 2 ? DecodeStatistics(root.Member("statisticsSaveData").Object())
-                                     : StatisticsOfVersion1(d);
-  if (number >= 3) d.keptSaveData = DecodeKept(root.Member("keptSaveData").Object());
+  Members(root, d, number);
+  if (number < 2) d.statisticsSaveData = StatisticsOfVersion1(d);
   SaveRanges::Check(d);
   return save;
 }

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "persistence/SaveChecksum.h"
+#include "persistence/SaveFields.h"
 
 namespace game {
 namespace {
@@ -63,6 +65,18 @@ class Out {
     if (!first) *at++ = ',';
     *at++ = '"';
     at = std::copy_n(name, N - 1, at);
+    *at++ = '"';
+    *at++ = ':';
+    at_ = at;
+    return *this;
+  }
+  // Kept inline, so that the length of a declared key, known when it is
+  // compiled, makes its copy a few moves rather than a call.
+  [[gnu::always_inline]] Out& Key(std::string_view name, bool first) {
+    char* at = Room(name.size() + 4);
+    if (!first) *at++ = ',';
+    *at++ = '"';
+    at = std::copy_n(name.data(), name.size(), at);
     *at++ = '"';
     *at++ = ':';
     at_ = at;
@@ -143,71 +157,48 @@ class Out {
   char* end_;  // the end of text_
 };
 
-template <std::size_t N, class Record, class Encode>
-void List(Out& out, const char (&name)[N], const std::vector<Record>& records, Encode encode,
-          bool first = false) {
-  out.Key(name, first).Raw("[");
+// Each member of a record, as SaveFields declares them, after a comma
+// unless the record opens with it.
+template <SaveRecord Record>
+void Members(Out& out, const Record& record, bool first);
+
+void Put(Out& out, bool value) {
+  out.Flag(value);
+}
+template <class Number>
+requires std::is_arithmetic_v<Number>
+void Put(Out& out, Number value) {
+  out.Plain(value);
+}
+void Put(Out& out, const std::string& value) {
+  out.Text(value);
+}
+void Put(Out& out, const LargeNumber& value) {
+  out.Large(value);
+}
+template <SaveRecord Record>
+void Put(Out& out, const Record& record) {
+  out.Raw("{");
+  Members(out, record, true);
+  out.Raw("}");
+}
+template <SaveRecord Record>
+void Put(Out& out, const std::vector<Record>& records) {
+  out.Raw("[");
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (i > 0) out.Raw(",");
-    out.Raw("{");
-    encode(records[i]);
-    out.Raw("}");
+    Put(out, records[i]);
   }
   out.Raw("]");
 }
 
-void Inventory(Out& out, const std::vector<InventorySaveData>& records, bool first = false) {
-  List(
-      out, "inventorySaveDataList", records,
-      [&out](const InventorySaveData& r) {
-        out.Key("myItemUID", true).Text(r.myItemUID);
-        out.Key("myStack").Plain(r.myStack);
-        out.Key("myIntegerLevel").Plain(r.myIntegerLevel);
-        out.Key("myTempLevel").Large(r.myTempLevel);
-        out.Key("myPermaLevel").Large(r.myPermaLevel);
-        out.Key("myTempUpgradeCost").Large(r.myTempUpgradeCost);
-        out.Key("myPermaUpgradeCost").Large(r.myPermaUpgradeCost);
-      },
-      first);
-}
-
-void Equipped(Out& out, const std::vector<EquippedSaveData>& records) {
-  List(out, "equippedSaveDataList", records, [&out](const EquippedSaveData& r) {
-    out.Key("myItemUID", true).Text(r.myItemUID);
-    out.Key("myItemLevel").Large(r.myItemLevel);
-    out.Key("myPermaLevel").Large(r.myPermaLevel);
-    out.Key("myTempUpgradeCost").Large(r.myTempUpgradeCost);
-    out.Key("myPermaUpgradeCost").Large(r.myPermaUpgradeCost);
+template <SaveRecord Record>
+void Members(Out& out, const Record& record, bool first) {
+  ForEachSaveField<Record>([&out, &record, &first](const auto& field) {
+    out.Key(field.key, first);
+    first = false;
+    Put(out, record.*field.member);
   });
-}
-
-void Shop(Out& out, const std::vector<ShopSaveData>& records) {
-  List(out, "shopSaveData", records,
-       [&out](const ShopSaveData& r) { out.Key("myItemUID", true).Text(r.myItemUID); });
-}
-
-void Artifacts(Out& out, const std::vector<ArtifactSaveData>& records) {
-  List(out, "artifactSaveData", records, [&out](const ArtifactSaveData& r) {
-    out.Key("myUID", true).Text(r.myUID);
-    out.Key("myLevel").Plain(r.myLevel);
-    out.Key("myMaxArtifacts").Plain(r.myMaxArtifacts);
-    out.Key("myUpgradeCost").Large(r.myUpgradeCost);
-  });
-}
-
-template <std::size_t N>
-void Figures(Out& out, const char (&name)[N], const FiguresSaveData& f, bool first = false) {
-  out.Key(name, first).Raw("{");
-  out.Key("myTimePlayed", true).Plain(f.myTimePlayed);
-  out.Key("mySoulsEarned").Large(f.mySoulsEarned);
-  out.Key("myKills").Plain(f.myKills);
-  out.Key("myHighestStage").Plain(f.myHighestStage);
-  out.Key("myIngotsEarned").Large(f.myIngotsEarned);
-  out.Key("mySeedsEarned").Large(f.mySeedsEarned);
-  out.Key("myReseeds").Plain(f.myReseeds);
-  out.Key("myAchievementsCollected").Plain(f.myAchievementsCollected);
-  out.Key("myTimeAway").Plain(f.myTimeAway);
-  out.Key("mySoulsEarnedAway").Large(f.mySoulsEarnedAway).Raw("}");
 }
 
 }  // namespace
@@ -229,63 +220,7 @@ void SaveWriter::Write(const SaveFile& save, std::string& text) {
   out.Raw("{").Key("formatVersion", true).Plain(SaveFormat::kFormatVersion);
   out.Key("savedAt").Text(save.savedAt);
 
-  const CurrencySaveData& c = d.currencySaveData;
-  out.Key("currencySaveData").Raw("{");
-  out.Key("mySeeds", true).Large(c.mySeeds).Key("myIngots").Large(c.myIngots);
-  out.Key("mySouls").Large(c.mySouls).Raw("}");
-
-  List(out, "ritualSaveDataList", d.ritualSaveDataList, [&out](const UpgradeSaveData& r) {
-    out.Key("myUpgradeLevel", true).Large(r.myUpgradeLevel);
-    out.Key("myUpgradeCost").Large(r.myUpgradeCost);
-    out.Key("myUpgradeCostIncrease").Large(r.myUpgradeCostIncrease);
-    out.Key("myIncomeAmount").Large(r.myIncomeAmount);
-    out.Key("myUnlockCost").Large(r.myUnlockCost);
-    out.Key("myRitualTime").Plain(r.myRitualTime);
-    out.Key("isUnlocked").Flag(r.isUnlocked);
-  });
-  Inventory(out, d.inventorySaveDataList);
-  Equipped(out, d.equippedSaveDataList);
-
-  const ProgressSaveData& p = d.progressSaveData;
-  out.Key("progressSaveData").Raw("{");
-  out.Key("myStageNumber", true).Plain(p.myStageNumber);
-  out.Key("myHighestStageReached").Plain(p.myHighestStageReached);
-  out.Key("myOfflineWaveMarch").Plain(p.myOfflineWaveMarch);
-  out.Key("myKills").Plain(p.myKills).Raw("}");
-
-  Shop(out, d.shopSaveData);
-
-  const GameSpeedData& g = d.gameSpeedData;
-  out.Key("gameSpeedData").Raw("{");
-  out.Key("myDuration", true).Plain(g.myDuration);
-  out.Key("myGameSpeed").Plain(g.myGameSpeed);
-  out.Key("myGameSpeedActive").Flag(g.myGameSpeedActive).Raw("}");
-
-  Artifacts(out, d.artifactSaveData);
-
-  out.Key("settingsSaveData").Raw("{");
-  out.Key("myMusic", true).Flag(d.settingsSaveData.myMusic);
-  out.Key("mySfx").Flag(d.settingsSaveData.mySfx).Raw("}");
-
-  List(out, "achievementsSaveData", d.achievementsSaveData, [&out](const AchievementsSaveData& r) {
-    out.Key("myAchievementID", true).Text(r.myAchievementID);
-    out.Key("myAchievementIndex").Plain(r.myAchievementIndex);
-    out.Key("myCompleted").Flag(r.myCompleted);
-    out.Key("myCollected").Flag(r.myCollected);
-  });
-
-  out.Key("statisticsSaveData").Raw("{");
-  Figures(out, "myRun", d.statisticsSaveData.myRun, true);
-  Figures(out, "myAllTime", d.statisticsSaveData.myAllTime);
-  out.Raw("}");
-
-  const KeptSaveData& k = d.keptSaveData;
-  out.Key("keptSaveData").Raw("{");
-  Inventory(out, k.inventorySaveDataList, true);
-  Equipped(out, k.equippedSaveDataList);
-  Shop(out, k.shopSaveData);
-  Artifacts(out, k.artifactSaveData);
-  out.Raw("}");
+  Members(out, d, false);
 
   // Last, over every byte before it.
   const std::string checksum = SaveChecksum::Text(SaveChecksum::Of(out.Written()));
