@@ -94,7 +94,8 @@ constexpr save_range::Seconds kSeconds{};
 }  // namespace save_fields
 
 // The key of every member is its name.
-#define GW_SAVE_FIELD(member, ...) save_fields::Field(#member, &R::member __VA_OPT__(, ) __VA_ARGS__)
+#define GW_SAVE_FIELD(member, ...) \
+  save_fields::Field(#member, &R::member __VA_OPT__(, ) __VA_ARGS__)
 
 template <>
 struct SaveFields<CurrencySaveData> {
@@ -119,14 +120,13 @@ struct SaveFields<UpgradeSaveData> {
 template <>
 struct SaveFields<InventorySaveData> {
   using R = InventorySaveData;
-  static constexpr auto kFields =
-      std::make_tuple(GW_SAVE_FIELD(myItemUID, save_fields::kNamed),
-                      GW_SAVE_FIELD(myStack, save_fields::kCount),
-                      GW_SAVE_FIELD(myIntegerLevel, save_fields::kCount),
-                      GW_SAVE_FIELD(myTempLevel, save_fields::kWholeAmount),
-                      GW_SAVE_FIELD(myPermaLevel, save_fields::kWholeAmount),
-                      GW_SAVE_FIELD(myTempUpgradeCost, save_fields::kAmount),
-                      GW_SAVE_FIELD(myPermaUpgradeCost, save_fields::kAmount));
+  static constexpr auto kFields = std::make_tuple(
+      GW_SAVE_FIELD(myItemUID, save_fields::kNamed), GW_SAVE_FIELD(myStack, save_fields::kCount),
+      GW_SAVE_FIELD(myIntegerLevel, save_fields::kCount),
+      GW_SAVE_FIELD(myTempLevel, save_fields::kWholeAmount),
+      GW_SAVE_FIELD(myPermaLevel, save_fields::kWholeAmount),
+      GW_SAVE_FIELD(myTempUpgradeCost, save_fields::kAmount),
+      GW_SAVE_FIELD(myPermaUpgradeCost, save_fields::kAmount));
 };
 
 template <>
@@ -161,10 +161,9 @@ struct SaveFields<ShopSaveData> {
 template <>
 struct SaveFields<GameSpeedData> {
   using R = GameSpeedData;
-  static constexpr auto kFields =
-      std::make_tuple(GW_SAVE_FIELD(myDuration, save_range::Real{0, FLT_MAX}),
-                      GW_SAVE_FIELD(myGameSpeed, save_range::Real{1, 100}),
-                      GW_SAVE_FIELD(myGameSpeedActive));
+  static constexpr auto kFields = std::make_tuple(
+      GW_SAVE_FIELD(myDuration, save_range::Real{0, FLT_MAX}),
+      GW_SAVE_FIELD(myGameSpeed, save_range::Real{1, 100}), GW_SAVE_FIELD(myGameSpeedActive));
 };
 
 template <>
@@ -185,10 +184,9 @@ struct SaveFields<SettingsSaveData> {
 template <>
 struct SaveFields<AchievementsSaveData> {
   using R = AchievementsSaveData;
-  static constexpr auto kFields =
-      std::make_tuple(GW_SAVE_FIELD(myAchievementID, save_fields::kNamed),
-                      GW_SAVE_FIELD(myAchievementIndex), GW_SAVE_FIELD(myCompleted),
-                      GW_SAVE_FIELD(myCollected));
+  static constexpr auto kFields = std::make_tuple(
+      GW_SAVE_FIELD(myAchievementID, save_fields::kNamed), GW_SAVE_FIELD(myAchievementIndex),
+      GW_SAVE_FIELD(myCompleted), GW_SAVE_FIELD(myCollected));
 };
 
 template <>
@@ -229,8 +227,7 @@ struct SaveFields<SaveData> {
       GW_SAVE_FIELD(inventorySaveDataList), GW_SAVE_FIELD(equippedSaveDataList),
       GW_SAVE_FIELD(progressSaveData), GW_SAVE_FIELD(shopSaveData), GW_SAVE_FIELD(gameSpeedData),
       GW_SAVE_FIELD(artifactSaveData), GW_SAVE_FIELD(settingsSaveData),
-      GW_SAVE_FIELD(achievementsSaveData),
-      GW_SAVE_FIELD(statisticsSaveData, save_range::None{}, 2),
+      GW_SAVE_FIELD(achievementsSaveData), GW_SAVE_FIELD(statisticsSaveData, save_range::None{}, 2),
       GW_SAVE_FIELD(keptSaveData, save_range::None{}, 3));
 };
 
@@ -238,7 +235,9 @@ struct SaveFields<SaveData> {
 
 // Whether `T` is a record with a declaration of its fields.
 template <class T>
-concept SaveRecord = requires { SaveFields<T>::kFields; };
+concept SaveRecord = requires {
+  SaveFields<T>::kFields;
+};
 
 // Calls `visit(field)` for each field of `Record`, in file order.
 template <class Record, class Visit>
@@ -246,9 +245,9 @@ constexpr void ForEachSaveField(Visit&& visit) {
   std::apply([&visit](const auto&... field) { (visit(field), ...); }, SaveFields<Record>::kFields);
 }
 
-#define GW_SAVE_RECORD_IS_DECLARED_WHOLE(Record)                                      \
-  static_assert(std::tuple_size_v<decltype(SaveFields<Record>::kFields)> ==           \
-                    save_fields::MemberCount<Record>(),                               \
+#define GW_SAVE_RECORD_IS_DECLARED_WHOLE(Record)                            \
+  static_assert(std::tuple_size_v<decltype(SaveFields<Record>::kFields)> == \
+                    save_fields::MemberCount<Record>(),                     \
                 #Record " has a member that its SaveFields declaration does not name")
 GW_SAVE_RECORD_IS_DECLARED_WHOLE(CurrencySaveData);
 GW_SAVE_RECORD_IS_DECLARED_WHOLE(UpgradeSaveData);
