@@ -50,11 +50,14 @@ std::vector<Candidate> GoodBackups(const SaveStore& store, const SaveCatalogue& 
 }
 
 // A save dated after now was made with the clock set ahead, or edited: it
-// is taken as made now, so that it stands behind every backup made from now on.
+// is taken as made now, so that it stands behind every backup made from now
+// on. A clock set right by a few seconds since the last save is no news to
+// the player.
 void MendFuture(SaveFile& save, std::vector<std::string>& notes, engine::DateTime now,
                 engine::TimeSpan utcOffset) {
+  constexpr int64_t kSlack = engine::TimeSpan::kTicksPerMinute;
   const auto at = SaveMoment::UtcTicks(save.savedAt, utcOffset);
-  if (!at || *at <= now.Ticks() - utcOffset.Ticks()) return;
+  if (!at || *at <= now.Ticks() - utcOffset.Ticks() + kSlack) return;
   const std::string made = SaveMoment::Format(now, utcOffset);
   notes.push_back("savedAt: the save is dated " + SaveMoment::ForPlayer(save.savedAt) +
                   ", after the clock's time now (" + SaveMoment::ForPlayer(made) +

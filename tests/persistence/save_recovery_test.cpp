@@ -124,6 +124,10 @@ TEST_F(SaveRecoveryTest, ASaveDatedAfterNowLoadsAsMadeNowWithANote) {
             std::vector<std::string>{"savedAt: the save is dated 2027-06-01 09:00:00, after the "
                                      "clock's time now (2026-01-01 12:05:00); it is taken as made "
                                      "now"});
+
+  ASSERT_FALSE(
+      engine::AtomicFile::Write(store.file(), SaveText("2026-01-01T12:05:20.000+00:00", 9)));
+  EXPECT_EQ(Load().notes, std::vector<std::string>{}) << "a clock set back by seconds";
 }
 
 TEST_F(SaveRecoveryTest, ABackupThatDoesNotLoadIsPassedOver) {
