@@ -49,22 +49,26 @@ std::string Shown(double number) {
   return text;
 }
 
-// Each range takes its own type of member only, without conversions.
+// Each range takes its own type of member only, without conversions. The
+// checks are inlined into the walk over the declaration, where each range
+// is a constant: a save checks thousands of members, nearly all in range.
 template <std::integral Number>
-void Check(const Where& where, Number value, save_range::Whole range) {
+[[gnu::always_inline]] inline void Check(const Where& where, Number value,
+                                         save_range::Whole range) {
   if (value < range.least || value > range.most)
     Fail(where, std::to_string(value) + " is outside the range " + std::to_string(range.least) +
                     " to " + std::to_string(range.most));
 }
 
 template <std::same_as<float> Number>
-void Check(const Where& where, Number value, save_range::Real range) {
+[[gnu::always_inline]] inline void Check(const Where& where, Number value, save_range::Real range) {
   if (!std::isfinite(value) || value < range.least || value > range.most)
     Fail(where,
          Shown(value) + " is outside the range " + Shown(range.least) + " to " + Shown(range.most));
 }
 
-void Check(const Where& where, const LargeNumber& value, save_range::Amount range) {
+[[gnu::always_inline]] inline void Check(const Where& where, const LargeNumber& value,
+                                         save_range::Amount range) {
   if (!std::isfinite(value.mantissa())) Fail(where, "is not a finite number");
   // The sign is the mantissa's; comparing with a LargeNumber 0 would build one for each member.
   if (value.mantissa() < 0) Fail(where, value.ToString() + " is below 0");
@@ -72,12 +76,13 @@ void Check(const Where& where, const LargeNumber& value, save_range::Amount rang
     Fail(where, value.ToString() + " is not a whole number");
 }
 
-void Check(const Where& where, const std::string& id, save_range::Named) {
+[[gnu::always_inline]] inline void Check(const Where& where, const std::string& id,
+                                         save_range::Named) {
   if (id.empty()) Fail(where, "is empty");
 }
 
 template <std::same_as<double> Number>
-void Check(const Where& where, Number value, save_range::Seconds) {
+[[gnu::always_inline]] inline void Check(const Where& where, Number value, save_range::Seconds) {
   if (!std::isfinite(value) || value < 0)
     Fail(where, Shown(value) + " is outside the range 0 to " + Shown(DBL_MAX));
 }
