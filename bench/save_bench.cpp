@@ -2,10 +2,10 @@
 // every slot wearing levelled gear, seven relics worn, a full inventory of
 // 100 items, every achievement collected and a stocked shop.
 // - BM_SaveInMemory: what a save costs the frame before the disk: the graph
-//   taken from the live game, its ranges checked and written as text (the
-//   goal is under 1 ms);
-// - BM_LoadInMemory: a save text read, checked against the content and its
-//   records checked, before anything is applied (goal under 1 ms);
+//   taken from the live game, its ranges checked and written as text with
+//   its checksum (the goal is under 1 ms);
+// - BM_LoadInMemory: a save text read, its checksum and records checked and
+//   checked against the content, before anything is applied (goal under 1 ms);
 // - BM_SaveToDisk: the whole save as the game makes it every three seconds
 //   of game time, with the atomic write, the folder flushes and
 //   "offlineProgress"; this depends on the disk.
@@ -104,8 +104,8 @@ struct LateGame {
     return game::LiveGame::Find(session->engine(), game::SaveManager::instance->rituals);
   }
   std::string Text() {
-    return game::SaveFormat::Write(
-        {game::SaveSteps::SaveGameData(Live()), game::SaveMoment::Format(clock.LocalNow())});
+    return game::SaveFormat::Write({game::SaveSteps::SaveGameData(Live()),
+                                    game::SaveMoment::Format(clock.LocalNow(), clock.UtcOffset())});
   }
 };
 

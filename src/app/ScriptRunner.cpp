@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/CommandLine.h"
 #include "app/Expectation.h"
 #include "app/ScriptLine.h"
 #include "app/StateKey.h"
@@ -250,7 +251,17 @@ bool ScriptRunner::Clock(const Words& words, std::string& error) {
     clock_.Set(*moment);
     return true;
   }
-  error = "usage: clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS";
+  // The device's zone changed: the local time stays, its offset from UTC moves.
+  if (words.size() == 3 && words[1] == "offset") {
+    const auto offset = ParseUtcOffset(words[2]);
+    if (!offset) {
+      error = game::QuotedWord(words[2]) + " is not an offset of the form +HH:MM or -HH:MM";
+      return false;
+    }
+    clock_.SetUtcOffset(*offset);
+    return true;
+  }
+  error = "usage: clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS | clock offset +HH:MM";
   return false;
 }
 

@@ -94,14 +94,17 @@ float ArtifactManager::GetStatNumber(const Artifact& art) const {
   return 0;
 }
 
-void ArtifactManager::GetMaxArtifacts(int stageNumber) {
+int ArtifactManager::SlotsAt(int stageNumber) {
   const int s = stageNumber;
-  int allowed = maxArtifacts;
-  if (s > 5000) allowed = 4;
-  if (s > 10000) allowed = 5;
-  if (s > 15000) allowed = 6;
-  if (s > 20000) allowed = 7;
-  maxArtifacts = std::max(maxArtifacts, allowed);
+  if (s > 20000) return 7;
+  if (s > 15000) return 6;
+  if (s > 10000) return 5;
+  if (s > 5000) return 4;
+  return kFirstSlots;
+}
+
+void ArtifactManager::GetMaxArtifacts(int stageNumber) {
+  maxArtifacts = std::max(maxArtifacts, SlotsAt(stageNumber));
   for (int i = 0; i < kRows && i < maxArtifacts; ++i)
     if (artifactDisplays[i] != nullptr) artifactDisplays[i]->gameObject().SetActive(true);
 }

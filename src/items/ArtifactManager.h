@@ -20,13 +20,15 @@ class ArtifactManager : public engine::ComponentOf<ArtifactManager> {
  public:
   static constexpr std::string_view kTypeName = "ArtifactManager";
   static constexpr int kRows = 7;
+  // The relic slots open from the start.
+  static constexpr int kFirstSlots = 3;
   // The manager that woke last and lives; null when there is none.
   static ArtifactManager* instance;
 
   engine::GameObject* artifactDisplayParent = nullptr;  // the rows are its children
   std::array<ArtifactDisplay*, kRows> artifactDisplays{};
   std::vector<std::shared_ptr<Artifact>> currentArtifacts;
-  int maxArtifacts = 3;
+  int maxArtifacts = kFirstSlots;
   int artifactsOwned = 0;  // relics bought or restored; never lowered
 
   // The shared manager, or null while none is awake.
@@ -49,6 +51,9 @@ class ArtifactManager : public engine::ComponentOf<ArtifactManager> {
   // Raises maxArtifacts by the battle's stage number (4 past 5000 up to 7
   // past 20000), never lowers it, and shows the rows it allows.
   void GetMaxArtifacts(int stageNumber);
+  // The relic slots that a stage opens: kFirstSlots, 4 past 5000 and so on
+  // up to 7 past 20000.
+  static int SlotsAt(int stageNumber);
   // The count of relics acquired, read by the shop and the tutorial.
   int ArtifactsOwned() const { return artifactsOwned; }
 

@@ -8,6 +8,7 @@
 #include "core/QuotedWord.h"
 #include "items/InventoryDatabase.h"
 #include "persistence/SaveCheck.h"
+#include "persistence/SaveChecksum.h"
 #include "persistence/SaveFormat.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveTransfer.h"
@@ -39,7 +40,17 @@ std::optional<std::string> Damaged(const std::string& kind, const std::string& t
   if (kind == "wrongType") {
     json document = json::parse(text);
     document["progressSaveData"]["myKills"] = "many";
-    return document.dump();
+    // Signed again, so that the load finds the wrong type, as after an edit.
+    document.erase("checksum");
+    return SaveChecksum::Signed(document.dump());
+  }
+  if (kind == "flippedBit") {
+    // A bit a failing disk changed in a digit amid the records: the text
+    // still reads as a save, with another number in it.
+    std::string flipped = text;
+    const std::size_t at = flipped.find_first_of("0123456789", flipped.size() / 2);
+    if (at != std::string::npos) flipped[at] = static_cast<char>(flipped[at] ^ 0x01);
+    return flipped;
   }
   return std::nullopt;
 }
@@ -64,7 +75,7 @@ bool CorruptSave(const RunnerCommand::Words& words, engine::Engine& engine, std:
     return false;
   }
   if (!damaged) {
-    error = QuotedWord(words[1]) + " is not truncated, empty, garbage or wrongType";
+    error = QuotedWord(words[1]) + " is not truncated, empty, garbage, wrongType or flippedBit";
     return false;
   }
   if (auto problem = engine.files().Write(file, *damaged)) {
@@ -117,7 +128,8 @@ void PersistenceModule::ReportState(engine::Engine&, nlohmann::json& state) cons
 }
 
 void PersistenceModule::AddCommands(RunnerCommands& commands) {
-  commands["corruptSave"] = {"corruptSave truncated|empty|garbage|wrongType", 1, 1, CorruptSave};
+  commands["corruptSave"] = {"corruptSave truncated|empty|garbage|wrongType|flippedBit", 1, 1,
+                             CorruptSave};
 }
 
 int PersistenceModule::RunSaveCommand(std::string_view action, const std::filesystem::path& file,

@@ -18,16 +18,26 @@ struct SaveCatalogue {
 };
 
 // Checks a save read from a file against the catalogue before any of it is
-// applied.
+// applied, and sets aside what the load cannot apply.
 class SaveCheck {
  public:
   // Throws SaveFormatError naming the record for what would make the load
-  // go wrong: more ritual or achievement records than the game has, more
-  // worn relics than rows, a worn relic that is no relic, worn gear that is
-  // no equipment or a second item for one slot. Returns a note for each
-  // record the load will skip (a UID that names no item, a relic on offer);
-  // such an item is lost at the next save.
-  static std::vector<std::string> Check(const SaveData& save, const SaveCatalogue& catalogue);
+  // go wrong: more ritual or achievement records than the game has, a
+  // worn relic that is no relic, worn gear that is no equipment or a second
+  // item for one slot.
+  //
+  // Mends, with a note each, what only an edit makes: a relic worn twice or
+  // beyond the slots the highest stage reached opens (taken off into the
+  // inventory), a stage past the highest reached (the highest).
+  //
+  // A record whose UID names no item (content changed between versions) is
+  // moved into keptSaveData as it is, to be saved again with every save;
+  // a kept record whose UID the content knows again comes back, into the
+  // inventory (a worn item or relic too: the rows and slots may be taken
+  // by now) or the shop. Returns a note for each record moved either way
+  // and for each the load skips (a relic on offer), naming it; a record
+  // still kept from an earlier load is not noted again.
+  static std::vector<std::string> Check(SaveData& save, const SaveCatalogue& catalogue);
 };
 
 }  // namespace game

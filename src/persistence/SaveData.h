@@ -12,7 +12,8 @@ namespace game {
 // together because they are read and written only as this one graph. Each
 // record's members come in the order of its constructor arguments, so
 // brace initialisation reads like the constructor, e.g.
-// CurrencySaveData{seeds, ingots, souls}.
+// CurrencySaveData{seeds, ingots, souls}. Each record's keys and ranges in
+// the file are declared once, in SaveFields.h.
 
 // The three balances. Note the order: seeds, ingots, souls, which is not
 // the order of PlayerInfo; they are mapped by name.
@@ -114,7 +115,23 @@ struct StatisticsSaveData {
   FiguresSaveData myAllTime;
 };
 
-// The root: five single records and six lists, in this order. A list keeps
+// The records of a save whose UID the content of the game that loaded it
+// did not know (an item renamed or retired between versions), from format
+// version 3 on. They are kept as they were, saved again at every save and
+// given back once the content knows their UIDs again (SaveCheck).
+struct KeptSaveData {
+  std::vector<InventorySaveData> inventorySaveDataList;
+  std::vector<EquippedSaveData> equippedSaveDataList;
+  std::vector<ShopSaveData> shopSaveData;
+  std::vector<ArtifactSaveData> artifactSaveData;
+
+  bool empty() const {
+    return inventorySaveDataList.empty() && equippedSaveDataList.empty() && shopSaveData.empty() &&
+           artifactSaveData.empty();
+  }
+};
+
+// The root: six single records and six lists, in this order. A list keeps
 // the order its records were appended in, and may be empty.
 struct SaveData {
   CurrencySaveData currencySaveData;
@@ -128,6 +145,7 @@ struct SaveData {
   SettingsSaveData settingsSaveData;
   std::vector<AchievementsSaveData> achievementsSaveData;
   StatisticsSaveData statisticsSaveData;
+  KeptSaveData keptSaveData;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "persistence/SaveChecksum.h"
+#include "persistence/SaveFields.h"
 #include "persistence/SaveMoment.h"
 #include "persistence/SaveRanges.h"
 #include "persistence/SaveWriter.h"
@@ -15,6 +17,8 @@ namespace {
 
 using engine::LargeNumber;
 using nlohmann::json;
+
+constexpr const char* kMomentForm = "YYYY-MM-DDTHH:MM:SS.mmm+HH:MM";
 
 // ---- reading
 
@@ -29,6 +33,8 @@ class Node {
     const std::string path = Path();
     throw SaveFormatError((path.empty() ? std::string("the save") : path) + ": " + problem);
   }
+
+  bool Has(const char* name) const { return value_.is_object() && value_.contains(name); }
 
   // The member `name`, which must be there.
   Node Member(const char* name) const {
@@ -151,71 +157,67 @@ class Node {
   std::size_t index_ = 0;
 };
 
-CurrencySaveData DecodeCurrency(const Node& n) {
-  return {n.Member("mySeeds").Large(), n.Member("myIngots").Large(), n.Member("mySouls").Large()};
+// Each member of a record, as SaveFields declares them; a member that a
+// later version added is not looked for in an earlier save, which leaves it
+// as the record's default.
+template <SaveRecord Record>
+void Members(const Node& n, Record& record, int version);
+
+void Take(const Node& n, int& value, int) {
+  value = n.Integer();
+}
+void Take(const Node& n, long long& value, int) {
+  value = n.Long();
+}
+void Take(const Node& n, float& value, int) {
+  value = n.Float();
+}
+void Take(const Node& n, double& value, int) {
+  value = n.Double();
+}
+void Take(const Node& n, bool& value, int) {
+  value = n.Flag();
+}
+void Take(const Node& n, std::string& value, int) {
+  value = n.Text();
+}
+void Take(const Node& n, LargeNumber& value, int) {
+  value = n.Large();
+}
+template <SaveRecord Record>
+void Take(const Node& n, Record& record, int version) {
+  Members(n.Object(), record, version);
+}
+template <SaveRecord Record>
+void Take(const Node& n, std::vector<Record>& records, int version) {
+  records = n.List([version](const Node& entry) {
+    Record record;
+    Members(entry, record, version);
+    return record;
+  });
 }
 
-UpgradeSaveData DecodeRitual(const Node& n) {
-  return {n.Member("myUpgradeLevel").Large(),
-          n.Member("myUpgradeCost").Large(),
-          n.Member("myUpgradeCostIncrease").Large(),
-          n.Member("myIncomeAmount").Large(),
-          n.Member("myUnlockCost").Large(),
-          n.Member("myRitualTime").Integer(),
-          n.Member("isUnlocked").Flag()};
+template <SaveRecord Record>
+void Members(const Node& n, Record& record, int version) {
+  ForEachSaveField<Record>([&n, &record, version](const auto& field) {
+    if (version >= field.since) Take(n.Member(field.key.data()), record.*field.member, version);
+  });
 }
 
-InventorySaveData DecodeInventory(const Node& n) {
-  return {n.Member("myItemUID").Text(),          n.Member("myStack").Integer(),
-          n.Member("myIntegerLevel").Integer(),  n.Member("myTempLevel").Large(),
-          n.Member("myPermaLevel").Large(),      n.Member("myTempUpgradeCost").Large(),
-          n.Member("myPermaUpgradeCost").Large()};
-}
-
-EquippedSaveData DecodeEquipped(const Node& n) {
-  return {n.Member("myItemUID").Text(), n.Member("myItemLevel").Large(),
-          n.Member("myPermaLevel").Large(), n.Member("myTempUpgradeCost").Large(),
-          n.Member("myPermaUpgradeCost").Large()};
-}
-
-ProgressSaveData DecodeProgress(const Node& n) {
-  return {n.Member("myStageNumber").Integer(), n.Member("myHighestStageReached").Integer(),
-          n.Member("myOfflineWaveMarch").Integer(), n.Member("myKills").Integer()};
-}
-
-ShopSaveData DecodeShop(const Node& n) {
-  return {n.Member("myItemUID").Text()};
-}
-
-GameSpeedData DecodeGameSpeed(const Node& n) {
-  return {n.Member("myDuration").Float(), n.Member("myGameSpeed").Float(),
-          n.Member("myGameSpeedActive").Flag()};
-}
-
-ArtifactSaveData DecodeArtifact(const Node& n) {
-  return {n.Member("myUID").Text(), n.Member("myLevel").Integer(),
-          n.Member("myMaxArtifacts").Integer(), n.Member("myUpgradeCost").Large()};
-}
-
-SettingsSaveData DecodeSettings(const Node& n) {
-  return {n.Member("myMusic").Flag(), n.Member("mySfx").Flag()};
-}
-
-AchievementsSaveData DecodeAchievement(const Node& n) {
-  return {n.Member("myAchievementID").Text(), n.Member("myAchievementIndex").Integer(),
-          n.Member("myCompleted").Flag(), n.Member("myCollected").Flag()};
-}
-
-FiguresSaveData DecodeFigures(const Node& n) {
-  return {n.Member("myTimePlayed").Double(),  n.Member("mySoulsEarned").Large(),
-          n.Member("myKills").Long(),         n.Member("myHighestStage").Integer(),
-          n.Member("myIngotsEarned").Large(), n.Member("mySeedsEarned").Large(),
-          n.Member("myReseeds").Long(),       n.Member("myAchievementsCollected").Long(),
-          n.Member("myTimeAway").Double(),    n.Member("mySoulsEarnedAway").Large()};
-}
-
-StatisticsSaveData DecodeStatistics(const Node& n) {
-  return {DecodeFigures(n.Member("myRun").Object()), DecodeFigures(n.Member("myAllTime").Object())};
+// From version 3 on a save closes with the checksum of every byte before
+// it; an older one may have none, but one it has must hold.
+void CheckChecksum(const std::string& text, const Node& root, int version) {
+  if (version < 3 && !root.Has("checksum")) return;
+  const Node checksum = root.Member("checksum");
+  const std::string saved = checksum.Text();
+  const std::size_t at = text.rfind(SaveChecksum::kKey);
+  if (at == std::string::npos)
+    checksum.Fail("is not where the game writes it, after the records: the file is damaged");
+  const std::string found =
+      SaveChecksum::Text(SaveChecksum::Of(std::string_view(text).substr(0, at)));
+  if (saved != found)
+    checksum.Fail("the records do not match it (saved " + saved + ", found " + found +
+                  "): the file is damaged");
 }
 
 // A save of version 1 kept no statistics. They start from what it proves:
@@ -273,9 +275,10 @@ std::string SaveFormat::Write(const SaveFile& save) {
 }
 
 void SaveFormat::Write(const SaveFile& save, std::string& text) {
-  if (!SaveMoment::Parse(save.savedAt))
+  const auto moment = SaveMoment::Parse(save.savedAt);
+  if (!moment || !moment->utcOffset)
     throw SaveFormatError("savedAt: '" + save.savedAt + "' is not a local time of the form " +
-                          "YYYY-MM-DDTHH:MM:SS.mmm");
+                          kMomentForm);
   SaveRanges::Check(save.data);
   SaveWriter::Write(save, text);
 }
@@ -298,24 +301,18 @@ SaveFile SaveFormat::Read(const std::string& text) {
     throw NewerSaveError("written by a newer version of the game (format " +
                          std::to_string(number) + "; this one reads up to " +
                          std::to_string(kFormatVersion) + ")");
+  CheckChecksum(text, root, number);
   SaveFile save;
   const Node savedAt = root.Member("savedAt");
   save.savedAt = savedAt.Text();
-  if (!SaveMoment::Parse(save.savedAt))
-    savedAt.Fail("'" + save.savedAt + "' is not a local time of the form YYYY-MM-DDTHH:MM:SS.mmm");
+  const auto moment = SaveMoment::Parse(save.savedAt);
+  // Before version 3 the moment was the local time alone.
+  if (!moment || (number >= 3 && !moment->utcOffset))
+    savedAt.Fail("'" + save.savedAt + "' is not a local time of the form " +
+                 (number >= 3 ? kMomentForm : "YYYY-MM-DDTHH:MM:SS.mmm"));
   SaveData& d = save.data;
-  d.currencySaveData = DecodeCurrency(root.Member("currencySaveData").Object());
-  d.ritualSaveDataList = root.Member("ritualSaveDataList").List(DecodeRitual);
-  d.inventorySaveDataList = root.Member("inventorySaveDataList").List(DecodeInventory);
-  d.equippedSaveDataList = root.Member("equippedSaveDataList").List(DecodeEquipped);
-  d.progressSaveData = DecodeProgress(root.Member("progressSaveData").Object());
-  d.shopSaveData = root.Member("shopSaveData").List(DecodeShop);
-  d.gameSpeedData = DecodeGameSpeed(root.Member("gameSpeedData").Object());
-  d.artifactSaveData = root.Member("artifactSaveData").List(DecodeArtifact);
-  d.settingsSaveData = DecodeSettings(root.Member("settingsSaveData").Object());
-  d.achievementsSaveData = root.Member("achievementsSaveData").List(DecodeAchievement);
-  d.statisticsSaveData = number >= 2 ? DecodeStatistics(root.Member("statisticsSaveData").Object())
-                                     : StatisticsOfVersion1(d);
+  Members(root, d, number);
+  if (number < 2) d.statisticsSaveData = StatisticsOfVersion1(d);
   SaveRanges::Check(d);
   return save;
 }

@@ -24,32 +24,36 @@ class NewerSaveError : public SaveFormatError {
 // A save as it lies in a file.
 struct SaveFile {
   SaveData data;
-  // The local time of the save, "YYYY-MM-DDTHH:MM:SS.mmm"; texts of this
-  // form sort in time order.
+  // The moment of the save (SaveMoment): its local time and, from format
+  // version 3 on, the zone's offset from UTC. Compare moments with
+  // SaveMoment::UtcTicks, never as texts.
   std::string savedAt;
 };
 
 // The save file's text: one JSON object holding `formatVersion`,
-// `savedAt` and the eleven members of SaveData under their own names, in
-// their order, each record's members likewise. A large number is an object
+// `savedAt`, the twelve members of SaveData under their own names, in
+// their order, each record's members likewise, and last `checksum`
+// (SaveChecksum) of every byte before it. A large number is an object
 // {"mantissa": m, "exponent": e}, so values beyond a double keep every
 // digit of both.
 class SaveFormat {
  public:
   // The version this game writes; it reads this one and every older one.
-  // Version 2 added statisticsSaveData.
-  static constexpr int kFormatVersion = 2;
+  // Version 2 added statisticsSaveData; version 3 the offset from UTC of
+  // savedAt, keptSaveData and the checksum.
+  static constexpr int kFormatVersion = 3;
   // A larger save is taken as damaged without being read.
   static constexpr std::uintmax_t kMaxBytes = 16 * 1024 * 1024;
 
   // Throws SaveFormatError, naming the member, for a save that Read would
-  // refuse (a value outside SaveRanges, a savedAt of another form).
+  // refuse (a value outside SaveRanges, a savedAt without its offset).
   static std::string Write(const SaveFile& save);
   // The same text, written over `text`, which keeps its room for the next
   // save; on a throw `text` is left as it was.
   static void Write(const SaveFile& save, std::string& text);
-  // Reads and checks every member's presence, type and range before it
-  // returns anything. Throws NewerSaveError for a format version above
+  // Reads and checks the checksum and every member's presence, type and
+  // range before it returns anything; a checksum that does not match is a
+  // damaged file. Throws NewerSaveError for a format version above
   // kFormatVersion and SaveFormatError for anything else that is wrong. A
   // save of version 1 has no statistics, which start from what it holds:
   // the run's kills and stage, the highest stage, the collected goals, the

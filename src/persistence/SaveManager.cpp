@@ -44,7 +44,8 @@ bool SaveManager::SaveText() {
   const engine::DateTime now = engine().clock().LocalNow();
   try {
     SaveSteps::SaveGameData(Live(), file_.data);
-    file_.savedAt = SaveMoment::Format(now);
+    file_.data.keptSaveData = kept_;
+    file_.savedAt = SaveMoment::Format(now, engine().clock().UtcOffset());
     engine().preferences().SetString(OfflineManager::kOfflineProgressKey,
                                      engine::StoredMoment::Write(now, engine().clock()));
     // Refuses a state the next start could not load, which must not
@@ -121,13 +122,14 @@ void SaveManager::NewGame(LiveGame& live) {
 bool SaveManager::Load() {
   LiveGame live = Live();
   engine::Log& log = engine().log();
-  LoadedSave loaded =
-      SaveRecovery::Load(Store(), live.Catalogue(), log, engine().clock().LocalNow());
+  LoadedSave loaded = SaveRecovery::Load(Store(), live.Catalogue(), log,
+                                         engine().clock().LocalNow(), engine().clock().UtcOffset());
   keepOffDisk_ = loaded.keepOffDisk;
   for (const std::string& note : loaded.notes)
     log.Warning("save file '" + Store().file().string() + "': " + note);
   bool applied = false;
   if (loaded.save) {
+    kept_ = loaded.save->data.keptSaveData;
     try {
       LoadSteps::LoadGameData(loaded.save->data, live);
       if (loaded.kind == LoadedSave::Kind::Loaded) {
@@ -144,7 +146,13 @@ bool SaveManager::Load() {
   } else {
     NewGame(live);
   }
-  if (!loaded.notice.empty()) ShowNotice(loaded.notice);
+  std::string notice = loaded.notice;
+  if (!loaded.notes.empty()) {
+    if (!notice.empty()) notice += "\n\n";
+    notice += "Your save was loaded with these changes:";
+    for (const std::string& note : loaded.notes) notice += "\n" + note;
+  }
+  if (!notice.empty()) ShowNotice(notice);
   return applied;
 }
 

@@ -117,6 +117,9 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
   // over them in the room they have.
   SaveFile file_;
   std::string text_;
+  // The records of the loaded save that this game cannot apply, saved
+  // again with every save so that none is lost.
+  KeptSaveData kept_;
   // Nothing may be written this launch: a save that could not be moved
   // aside, or an import on its way in.
   bool keepOffDisk_ = false;

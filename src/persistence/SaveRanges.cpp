@@ -3,11 +3,12 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <concepts>
 #include <cstdio>
 #include <string>
+#include <type_traits>
 
-#include "battle/BattleManager.h"
-#include "items/ArtifactManager.h"
+#include "persistence/SaveFields.h"
 #include "persistence/SaveFormat.h"
 
 namespace game {
@@ -15,24 +16,25 @@ namespace {
 
 using engine::LargeNumber;
 
-constexpr std::size_t kSingle = static_cast<std::size_t>(-1);
-
-// Where a member lies: "record.member" or "list[index].member". Built only
-// for a message, so that a save within its ranges costs no text.
+// Where a member lies: "record.member", "list[index].member" and so on
+// from the root, put together only for a message, so that a save within
+// its ranges costs no text.
 struct Where {
-  const char* record;
-  std::size_t index;
-  const char* member;
+  const Where* parent = nullptr;  // null for the root
+  const char* name = nullptr;     // null for a list entry
+  std::size_t index = 0;
 
   std::string Text() const {
-    std::string text = record;
-    if (index != kSingle) {
+    if (parent == nullptr) return {};
+    std::string text = parent->Text();
+    if (name == nullptr) {
       text += '[';
       text += std::to_string(index);
       text += ']';
+    } else {
+      if (!text.empty()) text += '.';
+      text += name;
     }
-    text += ".";
-    text += member;
     return text;
   }
 };
@@ -47,114 +49,69 @@ std::string Shown(double number) {
   return text;
 }
 
-void Whole(const Where& where, long long value, long long least, long long most) {
-  if (value < least || value > most)
-    Fail(where, std::to_string(value) + " is outside the range " + std::to_string(least) + " to " +
-                    std::to_string(most));
+// Each range takes its own type of member only, without conversions. The
+// checks are inlined into the walk over the declaration, where each range
+// is a constant: a save checks thousands of members, nearly all in range.
+template <std::integral Number>
+[[gnu::always_inline]] inline void Check(const Where& where, Number value,
+                                         save_range::Whole range) {
+  if (value < range.least || value > range.most)
+    Fail(where, std::to_string(value) + " is outside the range " + std::to_string(range.least) +
+                    " to " + std::to_string(range.most));
 }
 
-void Real(const Where& where, float value, double least, double most) {
-  if (!std::isfinite(value) || value < least || value > most)
-    Fail(where, Shown(value) + " is outside the range " + Shown(least) + " to " + Shown(most));
+template <std::same_as<float> Number>
+[[gnu::always_inline]] inline void Check(const Where& where, Number value, save_range::Real range) {
+  if (!std::isfinite(value) || value < range.least || value > range.most)
+    Fail(where,
+         Shown(value) + " is outside the range " + Shown(range.least) + " to " + Shown(range.most));
 }
 
-void Amount(const Where& where, const LargeNumber& value, bool whole = false) {
+[[gnu::always_inline]] inline void Check(const Where& where, const LargeNumber& value,
+                                         save_range::Amount range) {
   if (!std::isfinite(value.mantissa())) Fail(where, "is not a finite number");
   // The sign is the mantissa's; comparing with a LargeNumber 0 would build one for each member.
   if (value.mantissa() < 0) Fail(where, value.ToString() + " is below 0");
-  if (whole && value.Floor() != value) Fail(where, value.ToString() + " is not a whole number");
+  if (range.whole && value.Floor() != value)
+    Fail(where, value.ToString() + " is not a whole number");
 }
 
-void Named(const Where& where, const std::string& id) {
+[[gnu::always_inline]] inline void Check(const Where& where, const std::string& id,
+                                         save_range::Named) {
   if (id.empty()) Fail(where, "is empty");
 }
 
-void Seconds(const Where& where, double value) {
+template <std::same_as<double> Number>
+[[gnu::always_inline]] inline void Check(const Where& where, Number value, save_range::Seconds) {
   if (!std::isfinite(value) || value < 0)
     Fail(where, Shown(value) + " is outside the range 0 to " + Shown(DBL_MAX));
 }
 
-void Figures(const char* record, const FiguresSaveData& f) {
-  Seconds({record, kSingle, "myTimePlayed"}, f.myTimePlayed);
-  Amount({record, kSingle, "mySoulsEarned"}, f.mySoulsEarned);
-  Whole({record, kSingle, "myKills"}, f.myKills, 0, LLONG_MAX);
-  Whole({record, kSingle, "myHighestStage"}, f.myHighestStage, 0, BattleManager::kLastStage);
-  Amount({record, kSingle, "myIngotsEarned"}, f.myIngotsEarned);
-  Amount({record, kSingle, "mySeedsEarned"}, f.mySeedsEarned);
-  Whole({record, kSingle, "myReseeds"}, f.myReseeds, 0, LLONG_MAX);
-  Whole({record, kSingle, "myAchievementsCollected"}, f.myAchievementsCollected, 0, LLONG_MAX);
-  Seconds({record, kSingle, "myTimeAway"}, f.myTimeAway);
-  Amount({record, kSingle, "mySoulsEarnedAway"}, f.mySoulsEarnedAway);
+template <SaveRecord Record>
+void Members(const Where& where, const Record& record);
+
+// A member without a range of its own: a flag, an index not applied, or a
+// record or list whose members carry theirs.
+template <class Value>
+void Check(const Where& where, const Value& value, save_range::None) {
+  if constexpr (SaveRecord<Value>) {
+    Members(where, value);
+  } else if constexpr (requires { value.size(); } && !std::is_same_v<Value, std::string>) {
+    for (std::size_t i = 0; i < value.size(); ++i) Members(Where{&where, nullptr, i}, value[i]);
+  }
+}
+
+template <SaveRecord Record>
+void Members(const Where& where, const Record& record) {
+  ForEachSaveField<Record>([&where, &record](const auto& field) {
+    Check(Where{&where, field.key.data(), 0}, record.*field.member, field.range);
+  });
 }
 
 }  // namespace
 
 void SaveRanges::Check(const SaveData& save) {
-  const CurrencySaveData& c = save.currencySaveData;
-  Amount({"currencySaveData", kSingle, "mySeeds"}, c.mySeeds);
-  Amount({"currencySaveData", kSingle, "myIngots"}, c.myIngots);
-  Amount({"currencySaveData", kSingle, "mySouls"}, c.mySouls);
-
-  for (std::size_t i = 0; i < save.ritualSaveDataList.size(); ++i) {
-    const UpgradeSaveData& r = save.ritualSaveDataList[i];
-    const char* list = "ritualSaveDataList";
-    Amount({list, i, "myUpgradeLevel"}, r.myUpgradeLevel, true);
-    Amount({list, i, "myUpgradeCost"}, r.myUpgradeCost);
-    Amount({list, i, "myUpgradeCostIncrease"}, r.myUpgradeCostIncrease);
-    Amount({list, i, "myIncomeAmount"}, r.myIncomeAmount);
-    Amount({list, i, "myUnlockCost"}, r.myUnlockCost);
-    Whole({list, i, "myRitualTime"}, r.myRitualTime, 0, INT_MAX);
-  }
-  for (std::size_t i = 0; i < save.inventorySaveDataList.size(); ++i) {
-    const InventorySaveData& r = save.inventorySaveDataList[i];
-    const char* list = "inventorySaveDataList";
-    Named({list, i, "myItemUID"}, r.myItemUID);
-    Whole({list, i, "myStack"}, r.myStack, 0, INT_MAX);
-    Whole({list, i, "myIntegerLevel"}, r.myIntegerLevel, 0, INT_MAX);
-    Amount({list, i, "myTempLevel"}, r.myTempLevel, true);
-    Amount({list, i, "myPermaLevel"}, r.myPermaLevel, true);
-    Amount({list, i, "myTempUpgradeCost"}, r.myTempUpgradeCost);
-    Amount({list, i, "myPermaUpgradeCost"}, r.myPermaUpgradeCost);
-  }
-  for (std::size_t i = 0; i < save.equippedSaveDataList.size(); ++i) {
-    const EquippedSaveData& r = save.equippedSaveDataList[i];
-    const char* list = "equippedSaveDataList";
-    Named({list, i, "myItemUID"}, r.myItemUID);
-    Amount({list, i, "myItemLevel"}, r.myItemLevel, true);
-    Amount({list, i, "myPermaLevel"}, r.myPermaLevel, true);
-    Amount({list, i, "myTempUpgradeCost"}, r.myTempUpgradeCost);
-    Amount({list, i, "myPermaUpgradeCost"}, r.myPermaUpgradeCost);
-  }
-  const ProgressSaveData& p = save.progressSaveData;
-  Whole({"progressSaveData", kSingle, "myStageNumber"}, p.myStageNumber, 0,
-        BattleManager::kLastStage);
-  Whole({"progressSaveData", kSingle, "myHighestStageReached"}, p.myHighestStageReached, 0,
-        BattleManager::kLastStage);
-  Whole({"progressSaveData", kSingle, "myOfflineWaveMarch"}, p.myOfflineWaveMarch, 0, INT_MAX);
-  Whole({"progressSaveData", kSingle, "myKills"}, p.myKills, 0, INT_MAX);
-
-  for (std::size_t i = 0; i < save.shopSaveData.size(); ++i)
-    Named({"shopSaveData", i, "myItemUID"}, save.shopSaveData[i].myItemUID);
-
-  // The speeds the game knows are 1, 2 and 10; one below 1 would stall the
-  // rituals' count of real time.
-  const GameSpeedData& g = save.gameSpeedData;
-  Real({"gameSpeedData", kSingle, "myDuration"}, g.myDuration, 0, FLT_MAX);
-  Real({"gameSpeedData", kSingle, "myGameSpeed"}, g.myGameSpeed, 1, 100);
-
-  for (std::size_t i = 0; i < save.artifactSaveData.size(); ++i) {
-    const ArtifactSaveData& r = save.artifactSaveData[i];
-    Named({"artifactSaveData", i, "myUID"}, r.myUID);
-    Whole({"artifactSaveData", i, "myLevel"}, r.myLevel, 0, INT_MAX);
-    Whole({"artifactSaveData", i, "myMaxArtifacts"}, r.myMaxArtifacts, 0, ArtifactManager::kRows);
-    Amount({"artifactSaveData", i, "myUpgradeCost"}, r.myUpgradeCost);
-  }
-  for (std::size_t i = 0; i < save.achievementsSaveData.size(); ++i)
-    Named({"achievementsSaveData", i, "myAchievementID"},
-          save.achievementsSaveData[i].myAchievementID);
-
-  Figures("statisticsSaveData.myRun", save.statisticsSaveData.myRun);
-  Figures("statisticsSaveData.myAllTime", save.statisticsSaveData.myAllTime);
+  Members(Where{}, save);
 }
 
 }  // namespace game

@@ -15,14 +15,18 @@ struct Candidate {
   std::string text;
   SaveFile save;
   std::vector<std::string> notes;
+  int64_t utcTicks = 0;  // when it was saved, in real time
 };
 
-// The backups among `files` that load, newest first.
+// The backups among `files` that load, newest in real time first, but those dated after
+// `nowUtc` last: a clock once set ahead, or a zone left, must not make an
+// old backup win over every later one.
 std::vector<Candidate> GoodBackups(const SaveStore& store, const std::vector<fs::path>& files,
-                                   const SaveCatalogue& catalogue, engine::Log& log) {
+                                   const SaveCatalogue& catalogue, engine::Log& log, int64_t nowUtc,
+                                   engine::TimeSpan utcOffset) {
   std::vector<Candidate> good;
   for (const fs::path& file : files) {
-    Candidate candidate{file, {}, {}, {}};
+    Candidate candidate{file, {}, {}, {}, 0};
     if (auto problem = store.files().Read(file, candidate.text, SaveFormat::kMaxBytes)) {
       log.Error("backup " + engine::QuotedPath(file) + " cannot be loaded either: " + *problem);
       continue;
@@ -33,10 +37,15 @@ std::vector<Candidate> GoodBackups(const SaveStore& store, const std::vector<fs:
       log.Error("backup " + engine::QuotedPath(file) + " cannot be loaded either: " + e.what());
       continue;
     }
+    // Decode has checked the form of savedAt.
+    candidate.utcTicks = SaveMoment::UtcTicks(candidate.save.savedAt, utcOffset).value_or(0);
     good.push_back(std::move(candidate));
   }
-  std::stable_sort(good.begin(), good.end(), [](const Candidate& a, const Candidate& b) {
-    return a.save.savedAt > b.save.savedAt;
+  std::stable_sort(good.begin(), good.end(), [nowUtc](const Candidate& a, const Candidate& b) {
+    const bool aLater = a.utcTicks > nowUtc;
+    const bool bLater = b.utcTicks > nowUtc;
+    if (aLater != bLater) return bLater;
+    return a.utcTicks > b.utcTicks;
   });
   return good;
 }
@@ -66,6 +75,22 @@ void KeepBackupsAside(SaveStore& store, const std::string& tag, engine::DateTime
                    "\nand this game is not saved, so that nothing is written over them.";
 }
 
+// A save dated after now was made with the clock set ahead, or edited: it
+// is taken as made now, so that it stands behind every backup made from now
+// on. A clock set right by a few seconds since the last save is no news to
+// the player.
+void MendFuture(SaveFile& save, std::vector<std::string>& notes, engine::DateTime now,
+                engine::TimeSpan utcOffset) {
+  constexpr int64_t kSlack = engine::TimeSpan::kTicksPerMinute;
+  const auto at = SaveMoment::UtcTicks(save.savedAt, utcOffset);
+  if (!at || *at <= now.Ticks() - utcOffset.Ticks() + kSlack) return;
+  const std::string made = SaveMoment::Format(now, utcOffset);
+  notes.push_back("savedAt: the save is dated " + SaveMoment::ForPlayer(save.savedAt) +
+                  ", after the clock's time now (" + SaveMoment::ForPlayer(made) +
+                  "); it is taken as made now");
+  save.savedAt = made;
+}
+
 }  // namespace
 
 SaveFile SaveRecovery::Decode(const std::string& text, const SaveCatalogue& catalogue,
@@ -77,7 +102,7 @@ SaveFile SaveRecovery::Decode(const std::string& text, const SaveCatalogue& cata
 }
 
 LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, engine::Log& log,
-                              engine::DateTime now) {
+                              engine::DateTime now, engine::TimeSpan utcOffset) {
   store.RemoveLeftovers();
   LoadedSave result;
   std::string reason;
@@ -95,6 +120,7 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
     } else {
       try {
         result.save = Decode(result.text, catalogue, result.notes);
+        MendFuture(*result.save, result.notes, now, utcOffset);
         result.kind = LoadedSave::Kind::Loaded;
         return result;
       } catch (const NewerSaveError& e) {
@@ -124,7 +150,8 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
                                                 "\nIt is kept as " + kept.filename().string() +
                                                 "\nin " + kept.parent_path().string() + ".";
   if (unreadable) log.Error("no backup of the save can be looked for: " + *unreadable);
-  std::vector<Candidate> backups = GoodBackups(store, backupFiles, catalogue, log);
+  std::vector<Candidate> backups =
+      GoodBackups(store, backupFiles, catalogue, log, now.Ticks() - utcOffset.Ticks(), utcOffset);
   if (backups.empty()) {
     result.kind = LoadedSave::Kind::Lost;
     log.Error("no backup of the save can be loaded; a new game begins");
@@ -146,6 +173,7 @@ LoadedSave SaveRecovery::Load(SaveStore& store, const SaveCatalogue& catalogue, 
   result.text = std::move(chosen.text);
   result.save = std::move(chosen.save);
   result.notes = std::move(chosen.notes);
+  MendFuture(*result.save, result.notes, now, utcOffset);
   return result;
 }
 

@@ -35,10 +35,13 @@ struct LoadedSave {
 // and when, and the newest backup that loads takes its place.
 class SaveRecovery {
  public:
-  // Every failure is written to `log` with the file and the reason; `now`
-  // is the local time, for the names of files kept aside.
+  // Every failure is written to `log` with the file and the reason. `now`
+  // is the local time, for the names of files kept aside, and with
+  // `utcOffset` the moment the backups are ranked against: the newest in
+  // real time wins, and one dated after now only when no other loads. A
+  // save dated after now is taken as made now, with a note.
   static LoadedSave Load(SaveStore& store, const SaveCatalogue& catalogue, engine::Log& log,
-                         engine::DateTime now);
+                         engine::DateTime now, engine::TimeSpan utcOffset);
   // Reads `text` and checks it against `catalogue`; adds a note per record
   // the load will skip. Throws SaveFormatError (NewerSaveError for a newer
   // format) naming what is wrong.

@@ -79,14 +79,35 @@ std::optional<std::string> SaveStore::PrepareBackupFolder() const {
 
 std::optional<std::string> SaveStore::Keep(const char* chain, int count, const std::string& text) {
   if (auto problem = PrepareBackupFolder()) return problem;
+  // The new copy is written whole, and synced, under a name of its own
+  // before anything in the chain moves: a write that fails leaves the chain
+  // as it was, however often it is tried again. A kill leaves the copy as a
+  // leftover that the next start removes.
+  const fs::path incoming = backups_ / (std::string(chain) + "-new.tmp");
+  if (auto problem = files_.Write(incoming, text)) {
+    files_.Remove(incoming);
+    return problem;
+  }
   // Oldest first, so that each rename finds its place free; a kill between
-  // two renames leaves a gap in the chain, never a torn file.
+  // two renames leaves a gap in the chain, never a torn file. A rename that
+  // fails puts the copies already moved back in their places (the oldest,
+  // renamed over, is gone, as it would be after the rotation).
+  std::vector<int> moved;
+  const auto undo = [&](const std::string& problem) {
+    for (auto number = moved.rbegin(); number != moved.rend(); ++number)
+      files_.Rename(Link(backups_, chain, *number + 1), Link(backups_, chain, *number));
+    files_.Remove(incoming);
+    return problem;
+  };
   for (int number = count - 1; number >= 1; --number) {
     const fs::path from = Link(backups_, chain, number);
     if (!files_.Exists(from)) continue;
-    if (auto problem = files_.Rename(from, Link(backups_, chain, number + 1))) return problem;
+    if (auto problem = files_.Rename(from, Link(backups_, chain, number + 1)))
+      return undo(*problem);
+    moved.push_back(number);
   }
-  return files_.Write(Link(backups_, chain, 1), text);
+  if (auto problem = files_.Rename(incoming, Link(backups_, chain, 1))) return undo(*problem);
+  return std::nullopt;
 }
 
 std::optional<fs::path> SaveStore::MoveAside(const std::string& tag, engine::DateTime now,

@@ -16,8 +16,8 @@ namespace game {
 // (minute-1.sav newest to minute-5.sav), of the last three launches
 // (launch-1.sav ...) and of the last three imports (import-1.sav ...).
 // Every write goes through a temporary file and a rename, so a kill at any
-// moment leaves each file old or new and whole; backups move down their
-// chain by renames.
+// moment leaves each file old or new and whole; a new backup is written
+// whole before the older ones move down their chain by renames.
 class SaveStore {
  public:
   static constexpr const char* kFileName = "save.sav";

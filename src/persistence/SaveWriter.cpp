@@ -4,7 +4,12 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <type_traits>
 #include <utility>
+
+#include "persistence/SaveChecksum.h"
+#include "persistence/SaveFields.h"
 
 namespace game {
 namespace {
@@ -43,12 +48,16 @@ class Out {
 
   // Cuts the text to what was written; the writer is spent.
   void Done() { text_.resize(Used()); }
+  // What is written so far; valid until the next piece.
+  std::string_view Written() const { return {text_.data(), Used()}; }
 
   // A fixed piece of the layout.
   template <std::size_t N>
   Out& Raw(const char (&piece)[N]) {
     return Put(piece, N - 1);
   }
+  // Characters that need no escaping, such as digits.
+  Out& Plain(std::string_view piece) { return Put(piece.data(), piece.size()); }
   // A member name with its colon, after a comma unless it opens the object.
   template <std::size_t N>
   Out& Key(const char (&name)[N], bool first = false) {
@@ -56,6 +65,18 @@ class Out {
     if (!first) *at++ = ',';
     *at++ = '"';
     at = std::copy_n(name, N - 1, at);
+    *at++ = '"';
+    *at++ = ':';
+    at_ = at;
+    return *this;
+  }
+  // Kept inline, so that the length of a declared key, known when it is
+  // compiled, makes its copy a few moves rather than a call.
+  [[gnu::always_inline]] Out& Key(std::string_view name, bool first) {
+    char* at = Room(name.size() + 4);
+    if (!first) *at++ = ',';
+    *at++ = '"';
+    at = std::copy_n(name.data(), name.size(), at);
     *at++ = '"';
     *at++ = ':';
     at_ = at;
@@ -136,31 +157,48 @@ class Out {
   char* end_;  // the end of text_
 };
 
-template <std::size_t N, class Record, class Encode>
-void List(Out& out, const char (&name)[N], const std::vector<Record>& records, Encode encode) {
-  out.Key(name).Raw("[");
+// Each member of a record, as SaveFields declares them, after a comma
+// unless the record opens with it.
+template <SaveRecord Record>
+void Members(Out& out, const Record& record, bool first);
+
+void Put(Out& out, bool value) {
+  out.Flag(value);
+}
+template <class Number>
+requires std::is_arithmetic_v<Number>
+void Put(Out& out, Number value) {
+  out.Plain(value);
+}
+void Put(Out& out, const std::string& value) {
+  out.Text(value);
+}
+void Put(Out& out, const LargeNumber& value) {
+  out.Large(value);
+}
+template <SaveRecord Record>
+void Put(Out& out, const Record& record) {
+  out.Raw("{");
+  Members(out, record, true);
+  out.Raw("}");
+}
+template <SaveRecord Record>
+void Put(Out& out, const std::vector<Record>& records) {
+  out.Raw("[");
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (i > 0) out.Raw(",");
-    out.Raw("{");
-    encode(records[i]);
-    out.Raw("}");
+    Put(out, records[i]);
   }
   out.Raw("]");
 }
 
-template <std::size_t N>
-void Figures(Out& out, const char (&name)[N], const FiguresSaveData& f, bool first = false) {
-  out.Key(name, first).Raw("{");
-  out.Key("myTimePlayed", true).Plain(f.myTimePlayed);
-  out.Key("mySoulsEarned").Large(f.mySoulsEarned);
-  out.Key("myKills").Plain(f.myKills);
-  out.Key("myHighestStage").Plain(f.myHighestStage);
-  out.Key("myIngotsEarned").Large(f.myIngotsEarned);
-  out.Key("mySeedsEarned").Large(f.mySeedsEarned);
-  out.Key("myReseeds").Plain(f.myReseeds);
-  out.Key("myAchievementsCollected").Plain(f.myAchievementsCollected);
-  out.Key("myTimeAway").Plain(f.myTimeAway);
-  out.Key("mySoulsEarnedAway").Large(f.mySoulsEarnedAway).Raw("}");
+template <SaveRecord Record>
+void Members(Out& out, const Record& record, bool first) {
+  ForEachSaveField<Record>([&out, &record, &first](const auto& field) {
+    out.Key(field.key, first);
+    first = false;
+    Put(out, record.*field.member);
+  });
 }
 
 }  // namespace
@@ -182,76 +220,11 @@ void SaveWriter::Write(const SaveFile& save, std::string& text) {
   out.Raw("{").Key("formatVersion", true).Plain(SaveFormat::kFormatVersion);
   out.Key("savedAt").Text(save.savedAt);
 
-  const CurrencySaveData& c = d.currencySaveData;
-  out.Key("currencySaveData").Raw("{");
-  out.Key("mySeeds", true).Large(c.mySeeds).Key("myIngots").Large(c.myIngots);
-  out.Key("mySouls").Large(c.mySouls).Raw("}");
+  Members(out, d, false);
 
-  List(out, "ritualSaveDataList", d.ritualSaveDataList, [&out](const UpgradeSaveData& r) {
-    out.Key("myUpgradeLevel", true).Large(r.myUpgradeLevel);
-    out.Key("myUpgradeCost").Large(r.myUpgradeCost);
-    out.Key("myUpgradeCostIncrease").Large(r.myUpgradeCostIncrease);
-    out.Key("myIncomeAmount").Large(r.myIncomeAmount);
-    out.Key("myUnlockCost").Large(r.myUnlockCost);
-    out.Key("myRitualTime").Plain(r.myRitualTime);
-    out.Key("isUnlocked").Flag(r.isUnlocked);
-  });
-  List(out, "inventorySaveDataList", d.inventorySaveDataList, [&out](const InventorySaveData& r) {
-    out.Key("myItemUID", true).Text(r.myItemUID);
-    out.Key("myStack").Plain(r.myStack);
-    out.Key("myIntegerLevel").Plain(r.myIntegerLevel);
-    out.Key("myTempLevel").Large(r.myTempLevel);
-    out.Key("myPermaLevel").Large(r.myPermaLevel);
-    out.Key("myTempUpgradeCost").Large(r.myTempUpgradeCost);
-    out.Key("myPermaUpgradeCost").Large(r.myPermaUpgradeCost);
-  });
-  List(out, "equippedSaveDataList", d.equippedSaveDataList, [&out](const EquippedSaveData& r) {
-    out.Key("myItemUID", true).Text(r.myItemUID);
-    out.Key("myItemLevel").Large(r.myItemLevel);
-    out.Key("myPermaLevel").Large(r.myPermaLevel);
-    out.Key("myTempUpgradeCost").Large(r.myTempUpgradeCost);
-    out.Key("myPermaUpgradeCost").Large(r.myPermaUpgradeCost);
-  });
-
-  const ProgressSaveData& p = d.progressSaveData;
-  out.Key("progressSaveData").Raw("{");
-  out.Key("myStageNumber", true).Plain(p.myStageNumber);
-  out.Key("myHighestStageReached").Plain(p.myHighestStageReached);
-  out.Key("myOfflineWaveMarch").Plain(p.myOfflineWaveMarch);
-  out.Key("myKills").Plain(p.myKills).Raw("}");
-
-  List(out, "shopSaveData", d.shopSaveData,
-       [&out](const ShopSaveData& r) { out.Key("myItemUID", true).Text(r.myItemUID); });
-
-  const GameSpeedData& g = d.gameSpeedData;
-  out.Key("gameSpeedData").Raw("{");
-  out.Key("myDuration", true).Plain(g.myDuration);
-  out.Key("myGameSpeed").Plain(g.myGameSpeed);
-  out.Key("myGameSpeedActive").Flag(g.myGameSpeedActive).Raw("}");
-
-  List(out, "artifactSaveData", d.artifactSaveData, [&out](const ArtifactSaveData& r) {
-    out.Key("myUID", true).Text(r.myUID);
-    out.Key("myLevel").Plain(r.myLevel);
-    out.Key("myMaxArtifacts").Plain(r.myMaxArtifacts);
-    out.Key("myUpgradeCost").Large(r.myUpgradeCost);
-  });
-
-  out.Key("settingsSaveData").Raw("{");
-  out.Key("myMusic", true).Flag(d.settingsSaveData.myMusic);
-  out.Key("mySfx").Flag(d.settingsSaveData.mySfx).Raw("}");
-
-  List(out, "achievementsSaveData", d.achievementsSaveData, [&out](const AchievementsSaveData& r) {
-    out.Key("myAchievementID", true).Text(r.myAchievementID);
-    out.Key("myAchievementIndex").Plain(r.myAchievementIndex);
-    out.Key("myCompleted").Flag(r.myCompleted);
-    out.Key("myCollected").Flag(r.myCollected);
-  });
-
-  out.Key("statisticsSaveData").Raw("{");
-  Figures(out, "myRun", d.statisticsSaveData.myRun, true);
-  Figures(out, "myAllTime", d.statisticsSaveData.myAllTime);
-  out.Raw("}");
-  out.Raw("}\n");
+  // Last, over every byte before it.
+  const std::string checksum = SaveChecksum::Text(SaveChecksum::Of(out.Written()));
+  out.Plain(SaveChecksum::kKey).Plain(std::string_view(checksum)).Raw("\"}\n");
   out.Done();
 }
 

@@ -209,8 +209,10 @@ engine::DateTime Play(const fs::path& dataDir, int scene, engine::DateTime now,
 json Kept(const fs::path& saveFile, const std::vector<std::string>& changedByPlay) {
   json save = json::parse(ReadFile(saveFile));
   json flat = save.flatten();
-  // Every start goes on to the next stage and every frame counts as played.
+  // Every start goes on to the next stage and every frame counts as played;
+  // the checksum sums all of it, the moment included.
   std::vector<std::string> changed = {"/savedAt",
+                                      "/checksum",
                                       "/progressSaveData/myStageNumber",
                                       "/progressSaveData/myHighestStageReached",
                                       "/statisticsSaveData/myRun/myTimePlayed",

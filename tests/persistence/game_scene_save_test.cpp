@@ -235,6 +235,27 @@ TEST_F(GameSceneSave, AGameComesBackAsItWasQuit) {
   EXPECT_EQ(State()["battle"]["stageNumber"], progress.myStageNumber + 1);
 }
 
+// A save the game wrote before the moment carried its offset from UTC.
+TEST_F(GameSceneSave, ASaveOfAnEarlierFormatLoadsAndIsSavedAgainInTheNewOne) {
+  const fs::path fixture = fs::path(__FILE__).parent_path() / "fixtures/format-2-game.sav";
+  fs::copy_file(fixture, SaveFile());
+  clock.Set(*engine::DateTime::ParseIso("2026-03-02T08:00:00", engine::DateTime::Kind::Local));
+  Launch();
+  Frames(1, 0.02f);
+  EXPECT_EQ(State()["save"]["notice"], nullptr);
+  EXPECT_EQ(State()["ingots"], "1E+40");
+  EXPECT_EQ(State()["battle"]["highestStageReached"], 141) << "140, and the first frame's stage";
+  const json state = State();
+  std::vector<std::string> items;
+  for (const json& item : state["inventory"]) items.push_back(item["uid"]);
+  EXPECT_EQ(items, (std::vector<std::string>{"ThornedgeBlade", "MinersMole", "GlowwormLantern",
+                                             "SoulLantern"}));
+  session.Quit();
+  const json saved = json::parse(ReadFile(SaveFile()));
+  EXPECT_EQ(saved["formatVersion"], game::SaveFormat::kFormatVersion);
+  EXPECT_EQ(saved["savedAt"].get<std::string>().substr(23), "+00:00");
+}
+
 TEST_F(GameSceneSave, AStateThatWouldNotLoadBackIsNotWrittenAndTheLastGoodSaveStays) {
   Launch();
   Frames(1, 0.02f);

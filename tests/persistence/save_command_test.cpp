@@ -31,7 +31,7 @@ Said SaveCommand(const char* action, const fs::path& file, const fs::path& dataD
 
 std::string ASave(int souls) {
   game::SaveFile save;
-  save.savedAt = "2026-01-01T12:00:00.000";
+  save.savedAt = "2026-01-01T12:00:00.000+00:00";
   save.data.currencySaveData.mySouls = souls;
   return game::SaveFormat::Write(save);
 }

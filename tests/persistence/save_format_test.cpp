@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "persistence/SaveChecksum.h"
 #include "persistence/SaveFormat.h"
 
 namespace {
@@ -15,7 +19,7 @@ using nlohmann::json;
 // A graph with something in every member, and numbers no double can hold.
 SaveFile FullSave() {
   SaveFile save;
-  save.savedAt = "2026-01-01T12:00:03.250";
+  save.savedAt = "2026-01-01T12:00:03.250+02:00";
   game::SaveData& d = save.data;
   d.currencySaveData = {LargeNumber::FromComponents(1.5, 400),
                         LargeNumber::FromComponents(9.75, 123456789012LL), 44};
@@ -40,6 +44,54 @@ SaveFile FullSave() {
                                     7200.125,
                                     1e40};
   return save;
+}
+
+// FullSave with records kept for a game that knows their items.
+SaveFile FullSaveWithKeptRecords() {
+  SaveFile save = FullSave();
+  game::KeptSaveData& k = save.data.keptSaveData;
+  k.inventorySaveDataList = {{"retiredHood", 3, 0, 8, 2, 90, 500}};
+  k.equippedSaveDataList = {{"retiredBoots", LargeNumber::FromComponents(1.5, 60), 4, 12, 7}};
+  k.shopSaveData = {{"retiredRing"}};
+  k.artifactSaveData = {{"retiredLamp", 11, 3, LargeNumber::FromComponents(2.25, 9)}};
+  return save;
+}
+
+std::string Fixture(const char* name) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name,
+                   std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// `earlier`, a text of format 2, as format 3 writes it: the moment with
+// its offset, the kept records empty, and the checksum.
+std::string AsFormat3(std::string earlier, const std::string& offset) {
+  const std::string version = "{\"formatVersion\":2,\"savedAt\":\"";
+  EXPECT_TRUE(earlier.starts_with(version));
+  earlier.replace(0, version.size(), "{\"formatVersion\":3,\"savedAt\":\"");
+  earlier.insert(earlier.find('"', version.size()), offset);
+  EXPECT_TRUE(earlier.ends_with("}}\n"));
+  earlier.resize(earlier.size() - 2);
+  earlier +=
+      ",\"keptSaveData\":{\"inventorySaveDataList\":[],\"equippedSaveDataList\":[],"
+      "\"shopSaveData\":[],\"artifactSaveData\":[]}}";
+  return game::SaveChecksum::Signed(earlier);
+}
+
+// The text written for a state stays what it was, byte for byte: the text
+// the game wrote in the earlier format with only what the later one adds,
+// and the later format's text as this game first wrote it.
+TEST(SaveFormat, TheTextOfAStateIsWhatTheGameWroteBeforeByteForByte) {
+  EXPECT_EQ(SaveFormat::Write(FullSave()), AsFormat3(Fixture("format-2-full.sav"), "+02:00"));
+
+  const std::string game = Fixture("format-2-game.sav");
+  SaveFile played = SaveFormat::Read(game);
+  played.savedAt += "+02:00";
+  EXPECT_EQ(SaveFormat::Write(played), AsFormat3(game, "+02:00"));
+
+  EXPECT_EQ(SaveFormat::Write(FullSaveWithKeptRecords()), Fixture("format-3-full.sav"));
 }
 
 TEST(SaveFormat, AGraphReadBackGivesEveryMemberItsWrittenValue) {
@@ -116,7 +168,8 @@ TEST(SaveFormat, ASaveOfFormatOneGetsItsStatisticsFromWhatItHolds) {
   d.achievementsSaveData = {{"a", 0, true, true}, {"b", 0, true, false}, {"c", 0, true, true}};
   json document = json::parse(SaveFormat::Write(save));
   document["formatVersion"] = 1;
-  document.erase("statisticsSaveData");
+  for (const char* later : {"statisticsSaveData", "keptSaveData", "checksum"})
+    document.erase(later);
   const game::StatisticsSaveData s = SaveFormat::Read(document.dump()).data.statisticsSaveData;
 
   EXPECT_EQ(s.myRun.myKills, 1234);
@@ -177,7 +230,7 @@ TEST(SaveFormat, ATextWrittenOverAnotherIsTheTextWrittenAfresh) {
 
 TEST(SaveFormat, TheTextNamesTheMembersInTheirOrderAndKeepsEmptyLists) {
   SaveFile empty;
-  empty.savedAt = "2026-01-01T12:00:00.000";
+  empty.savedAt = "2026-01-01T12:00:00.000+00:00";
   const std::string text = SaveFormat::Write(empty);
   const json document = json::parse(text);
   EXPECT_EQ(document["formatVersion"], SaveFormat::kFormatVersion);
@@ -205,18 +258,24 @@ TEST(SaveFormat, TheTextNamesTheMembersInTheirOrderAndKeepsEmptyLists) {
   EXPECT_LT(seeds.find("\"myIngots\""), seeds.find("\"mySouls\""));
 }
 
+// A save edited on purpose, with its checksum made again.
+std::string Signed(json document) {
+  document.erase("checksum");
+  return game::SaveChecksum::Signed(document.dump());
+}
+
 // `text` with the value at the JSON pointer `at` replaced.
 std::string With(const std::string& at, const json& value) {
   json document = json::parse(SaveFormat::Write(FullSave()));
   document[json::json_pointer(at)] = value;
-  return document.dump();
+  return Signed(document);
 }
 
 std::string Without(const std::string& at) {
   json document = json::parse(SaveFormat::Write(FullSave()));
   const json::json_pointer pointer(at);
   document[pointer.parent_pointer()].erase(pointer.back());
-  return document.dump();
+  return Signed(document);
 }
 
 TEST(SaveFormat, ABadTextIsRefusedNamingTheMemberAndWhatIsWrong) {
@@ -249,6 +308,9 @@ TEST(SaveFormat, ABadTextIsRefusedNamingTheMemberAndWhatIsWrong) {
       {With("/gameSpeedData/myGameSpeed", 0), "gameSpeedData.myGameSpeed: 0 is outside"},
       {With("/shopSaveData", json::object()), "shopSaveData: an object instead of a list"},
       {With("/savedAt", "yesterday"), "savedAt: 'yesterday' is not a local time"},
+      {With("/savedAt", "2026-01-01T12:00:03.250"),
+       "savedAt: '2026-01-01T12:00:03.250' is not a local time of the form "
+       "YYYY-MM-DDTHH:MM:SS.mmm+HH:MM"},
       {With("/artifactSaveData/0/myMaxArtifacts", 8),
        "artifactSaveData[0].myMaxArtifacts: 8 is outside"},
       {Without("/equippedSaveDataList/0/myPermaLevel"),
@@ -293,7 +355,7 @@ TEST(SaveFormat, UnknownMembersAndAnUnnormalisedMantissaAreRead) {
   json document = json::parse(SaveFormat::Write(FullSave()));
   document["note"] = "written by hand";
   document["currencySaveData"]["mySouls"] = {{"mantissa", 150}, {"exponent", 0}};
-  const SaveFile read = SaveFormat::Read(document.dump());
+  const SaveFile read = SaveFormat::Read(Signed(document));
   EXPECT_EQ(read.data.currencySaveData.mySouls, LargeNumber(150));
 }
 

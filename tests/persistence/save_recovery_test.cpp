@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "items/InventoryDatabase.h"
+#include "persistence/SaveChecksum.h"
 #include "persistence/SaveRecovery.h"
 #include "platform/AtomicFile.h"
 #include "support/TestEngine.h"
@@ -39,13 +40,15 @@ class SaveRecoveryTest : public ::testing::Test {
   SaveRecoveryTest() : store(folder.path()) {
     log.SetSink({});
     catalogue.items = &database;
-    store.Write(SaveText("2026-01-01T11:58:00.000", 1), "2026-01-01T11:58:00.000");
-    store.Write(SaveText("2026-01-01T11:59:00.000", 2), "2026-01-01T11:59:00.000");
-    store.KeepLaunchBackup(SaveText("2026-01-01T11:59:30.000", 3));
-    engine::AtomicFile::Write(store.file(), SaveText("2026-01-01T12:00:00.000", 4));
+    store.Write(SaveText("2026-01-01T11:58:00.000+00:00", 1), "2026-01-01T11:58:00.000");
+    store.Write(SaveText("2026-01-01T11:59:00.000+00:00", 2), "2026-01-01T11:59:00.000");
+    store.KeepLaunchBackup(SaveText("2026-01-01T11:59:30.000+00:00", 3));
+    engine::AtomicFile::Write(store.file(), SaveText("2026-01-01T12:00:00.000+00:00", 4));
   }
 
-  LoadedSave Load() { return game::SaveRecovery::Load(store, catalogue, log, now); }
+  LoadedSave Load() {
+    return game::SaveRecovery::Load(store, catalogue, log, now, engine::TimeSpan::Zero());
+  }
   int Souls(const LoadedSave& loaded) const {
     return static_cast<int>(loaded.save->data.currencySaveData.mySouls.ToDouble());
   }
@@ -73,9 +76,12 @@ TEST_F(SaveRecoveryTest, AGoodSaveLoadsAsItIs) {
 }
 
 TEST_F(SaveRecoveryTest, ABadSaveIsKeptAsideAndTheNewestGoodBackupTakesItsPlace) {
-  const std::string good = SaveText("2026-01-01T12:00:00.000", 4);
+  const std::string good = SaveText("2026-01-01T12:00:00.000+00:00", 4);
   nlohmann::json wrongType = nlohmann::json::parse(good);
   wrongType["progressSaveData"]["myKills"] = "many";
+  wrongType.erase("checksum");
+  std::string changedLetter = good;
+  changedLetter[good.find("mySouls") + 3] = 't';
   struct Case {
     const char* what;
     std::string text;
@@ -85,7 +91,8 @@ TEST_F(SaveRecoveryTest, ABadSaveIsKeptAsideAndTheNewestGoodBackupTakesItsPlace)
       {"truncated", good.substr(0, good.size() - 40), "not a readable save"},
       {"empty", "", "the file is empty"},
       {"garbage", "\x89PNG\r\n\x1a\n\x00\x00", "not a readable save"},
-      {"wrong type", wrongType.dump(),
+      {"a changed letter", changedLetter, "the records do not match it"},
+      {"wrong type", game::SaveChecksum::Signed(wrongType.dump()),
        "progressSaveData.myKills: a text instead of a whole number"},
   };
   for (const Case& c : cases) {
@@ -99,13 +106,30 @@ TEST_F(SaveRecoveryTest, ABadSaveIsKeptAsideAndTheNewestGoodBackupTakesItsPlace)
     EXPECT_NE(loaded.notice.find("save of 2026-01-01 11:59:30"), std::string::npos)
         << loaded.notice;
     EXPECT_TRUE(Logged(c.reason));
-    EXPECT_TRUE(Logged("restored the save of 2026-01-01T11:59:30.000"));
+    EXPECT_TRUE(Logged("restored the save of 2026-01-01T11:59:30.000+00:00"));
   }
   std::vector<std::string> kept;
   for (const auto& entry : fs::directory_iterator(folder.path()))
     if (entry.path().filename().string().starts_with("save.sav.damaged-20260101-120500"))
       kept.push_back(Read(entry.path()));
-  ASSERT_EQ(kept.size(), 4u) << "each bad file is kept";
+  ASSERT_EQ(kept.size(), 5u) << "each bad file is kept";
+}
+
+TEST_F(SaveRecoveryTest, ASaveDatedAfterNowLoadsAsMadeNowWithANote) {
+  ASSERT_FALSE(
+      engine::AtomicFile::Write(store.file(), SaveText("2027-06-01T09:00:00.000+00:00", 9)));
+  const LoadedSave loaded = Load();
+  ASSERT_EQ(loaded.kind, LoadedSave::Kind::Loaded);
+  EXPECT_EQ(Souls(loaded), 9);
+  EXPECT_EQ(loaded.save->savedAt, "2026-01-01T12:05:00.000+00:00");
+  EXPECT_EQ(loaded.notes,
+            std::vector<std::string>{"savedAt: the save is dated 2027-06-01 09:00:00, after the "
+                                     "clock's time now (2026-01-01 12:05:00); it is taken as made "
+                                     "now"});
+
+  ASSERT_FALSE(
+      engine::AtomicFile::Write(store.file(), SaveText("2026-01-01T12:05:20.000+00:00", 9)));
+  EXPECT_EQ(Load().notes, std::vector<std::string>{}) << "a clock set back by seconds";
 }
 
 TEST_F(SaveRecoveryTest, ABackupThatDoesNotLoadIsPassedOver) {
@@ -141,8 +165,8 @@ TEST_F(SaveRecoveryTest, WhenNoCopyLoadsANewGameBeginsAndEveryFileIsKeptAside) {
   // Minutes of the new game, and launches, fill its own chains.
   for (int minute = 10; minute <= 16; ++minute) {
     const std::string at = "2026-01-01T12:" + std::to_string(minute) + ":00.000";
-    store.Write(SaveText(at, minute), at);
-    store.KeepLaunchBackup(SaveText(at, minute));
+    store.Write(SaveText(at + "+00:00", minute), at);
+    store.KeepLaunchBackup(SaveText(at + "+00:00", minute));
   }
   const fs::path aside = folder.path() / "backups.damaged-20260101-120500";
   std::map<std::string, std::string> kept;
@@ -191,7 +215,7 @@ TEST_F(SaveRecoveryTest, ABackupFolderThatCannotBeReadIsToldWithTheReason) {
 }
 
 TEST_F(SaveRecoveryTest, ASaveOfANewerVersionIsKeptAsideAsNewerAndNotMisread) {
-  nlohmann::json newer = nlohmann::json::parse(SaveText("2026-01-01T12:00:00.000", 99));
+  nlohmann::json newer = nlohmann::json::parse(SaveText("2026-01-01T12:00:00.000+00:00", 99));
   newer["formatVersion"] = SaveFormat::kFormatVersion + 1;
   ASSERT_FALSE(engine::AtomicFile::Write(store.file(), newer.dump()));
   const LoadedSave loaded = Load();

@@ -10,7 +10,7 @@ using engine::LargeNumber;
 
 // Every member of the graph, as the writer spells it out.
 std::string Text(const game::SaveData& data) {
-  return game::SaveWriter::Write({data, "2026-01-01T12:00:00.000"});
+  return game::SaveWriter::Write({data, "2026-01-01T12:00:00.000+00:00"});
 }
 
 // A graph with more records in every list than a game has, long texts and

@@ -140,7 +140,8 @@ TEST_F(StatisticsGame, BothSetsComeBackFromTheSaveAndTheAbsencesEarningsAddToThe
   Play(2);
   const json saved = State()["statistics"];
   session.Quit();
-  EXPECT_EQ(json::parse(save_testing::ReadFile(SaveFile()))["formatVersion"], 2);
+  EXPECT_GE(json::parse(save_testing::ReadFile(SaveFile()))["formatVersion"].get<int>(), 2)
+      << "a save that holds the statistics";
 
   clock.Advance(7200);
   Launch();
@@ -182,7 +183,7 @@ TEST_F(StatisticsGame, ASaveOfFormatOneStartsTheStatisticsFromWhatItHolds) {
   session.Quit();
   json old = json::parse(save_testing::ReadFile(SaveFile()));
   old["formatVersion"] = 1;
-  old.erase("statisticsSaveData");
+  for (const char* later : {"statisticsSaveData", "keptSaveData", "checksum"}) old.erase(later);
   const json progress = old["progressSaveData"];
   {
     std::ofstream out(SaveFile(), std::ios::binary | std::ios::trunc);
