@@ -12,6 +12,7 @@ constexpr double kTolerance = engine::sdl::FramePacer::kFramePeriod / 2;
 }  // namespace
 
 WindowLoop::Outcome WindowLoop::Step() {
+  const double start = engine::sdl::WindowFrontEnd::Now();
   lastFrame_ = window_.BeginFrame();
   if (!window_.PollEvents(engine())) return Outcome::Closed;
   Outcome outcome = Outcome::Running;
@@ -20,6 +21,7 @@ WindowLoop::Outcome WindowLoop::Step() {
     if (running->quitRequested()) outcome = Outcome::GameQuit;
   }
   window_.Draw(engine());
+  lastStepWork_ = engine::sdl::WindowFrontEnd::Now() - start;
   window_.WaitForNextFrame();
   return outcome;
 }

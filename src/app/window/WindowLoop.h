@@ -39,10 +39,17 @@ class WindowLoop {
   // The session's engine of the moment; null while no game runs.
   engine::Engine* engine() { return session_.running() ? &session_.engine() : nullptr; }
 
+  // The real time the last step handed the game, and the real seconds it
+  // worked (input, the game's frame, the drawing), its wait for the next
+  // frame left out.
+  float lastFrame() const { return lastFrame_; }
+  double lastStepWork() const { return lastStepWork_; }
+
  private:
   engine::sdl::WindowFrontEnd& window_;
   GameSession& session_;
   float lastFrame_ = 0;
+  double lastStepWork_ = 0;
 };
 
 }  // namespace app
