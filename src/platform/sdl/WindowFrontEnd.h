@@ -46,6 +46,7 @@ class WindowFrontEnd {
     long framesDrawn = 0;         // frames actually drawn and presented
     std::size_t textsBuilt = 0;   // text textures made so far
     std::size_t textsCached = 0;  // text textures kept now
+    long long pixelsDrawn = 0;    // output pixels drawn again, frame after frame
   };
 
   // Opens the fonts, then the window (resizable, high-density aware, the
@@ -90,15 +91,18 @@ class WindowFrontEnd {
   void SimulateEscape();
 
   // Draws and presents what `engine` shows (black when null), unless it is
-  // the picture already on screen or the window is minimised. Returns
-  // whether it drew.
+  // the picture already on screen, or the window is minimised or was hidden
+  // (a window opened hidden draws all the same). The picture is kept between
+  // frames, and only the areas where this frame's draw list differs from
+  // the last one are drawn again. Returns whether it drew.
   bool Draw(Engine* engine);
   // The next Draw draws whatever it holds.
   void Invalidate();
   // Writes what `engine` shows now (black when null) to a PNG file; false
   // with `error` when that fails. The picture is the logical screen's
-  // 540 x 960 pixels, or with `asWindow` the window's own drawing area,
-  // scaled and letterboxed as the player sees it.
+  // 540 x 960 pixels drawn afresh, or with `asWindow` the window's own
+  // picture, scaled and letterboxed as the player sees it (brought up to
+  // this frame; the window shows it at the next Draw).
   bool SaveScreenshot(Engine* engine, const std::filesystem::path& file, std::string& error,
                       bool asWindow = false);
 

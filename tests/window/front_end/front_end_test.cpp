@@ -222,11 +222,15 @@ TEST_F(FrontEnd, DrawsOnlyWhenThePictureChangesAndReusesTextTextures) {
   EXPECT_FALSE(window->Draw(&test.engine()));
   EXPECT_EQ(window->stats().framesDrawn, 1);
 
+  const long long whole = window->stats().pixelsDrawn;
+  EXPECT_GE(whole, 405 * 720) << "the first frame draws the whole window";
   for (int i = 1; i <= 5; ++i) {
     bar.SetValue(i / 10.0f);
     EXPECT_TRUE(window->Draw(&test.engine()));
   }
   EXPECT_EQ(window->stats().framesDrawn, 6);
+  EXPECT_LT(window->stats().pixelsDrawn - whole, 5 * 405 * 720 / 20)
+      << "a moving bar draws its own strip again, not the window";
   EXPECT_EQ(window->stats().textsBuilt, 1u) << "the unchanged text is drawn once";
 
   window->Invalidate();
