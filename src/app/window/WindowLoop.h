@@ -6,8 +6,9 @@
 namespace app {
 
 // The window's main loop around a game session. A frame takes the input,
-// runs the engine for the real time since the previous frame, draws, and
-// waits out the rest of the frame. It always works on the session's engine
+// runs the engine for the real time since the previous frame (in steps of
+// about 1/60 s, see FramePacer::GameStepsFor), draws, and waits out the
+// rest of the frame. It always works on the session's engine
 // of the moment, so a relaunch shows at once; while no game runs it shows
 // black.
 class WindowLoop {

@@ -63,8 +63,9 @@ std::vector<bool> LongestIncreasing(const std::vector<long>& values) {
 
 }  // namespace
 
-std::vector<PixelBox> ChangedAreas(const DrawList& before, const std::vector<PixelBox>& beforeBounds,
-                                   const DrawList& after, std::vector<PixelBox>& afterBounds,
+std::vector<PixelBox> ChangedAreas(const DrawList& before,
+                                   const std::vector<PixelBox>& beforeBounds, const DrawList& after,
+                                   std::vector<PixelBox>& afterBounds,
                                    const CommandBounds& bounds) {
   afterBounds.assign(after.size(), {});
   const std::size_t beforeCount = before.size();

@@ -19,9 +19,9 @@ using CommandBounds = std::function<PixelBox(const DrawCommand&)>;
 // pixel outside the boxes returned is covered by the same commands in the
 // same order in both lists, and so comes out the same; the boxes may
 // overlap. None when the lists draw alike.
-std::vector<PixelBox> ChangedAreas(const DrawList& before, const std::vector<PixelBox>& beforeBounds,
-                                   const DrawList& after, std::vector<PixelBox>& afterBounds,
-                                   const CommandBounds& bounds);
+std::vector<PixelBox> ChangedAreas(const DrawList& before,
+                                   const std::vector<PixelBox>& beforeBounds, const DrawList& after,
+                                   std::vector<PixelBox>& afterBounds, const CommandBounds& bounds);
 
 // Fewer, larger boxes covering at least `areas`, within `output`: boxes that
 // overlap or nearly touch become one, at most `limit` are left, and when

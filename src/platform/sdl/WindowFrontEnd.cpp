@@ -511,6 +511,8 @@ void WindowFrontEnd::SimulateEscape() {
 
 bool WindowFrontEnd::Draw(Engine* engine) {
   Parts& p = *parts_;
+  p.pacer.SetFrameRate(engine != nullptr ? engine->presentation().frameRateCap()
+                                         : Presentation::kFullFrameRate);
   if (!p.Shows()) {
     p.canvasValid = false;  // drawn whole when it shows again
     return false;

@@ -108,8 +108,11 @@ class WindowFrontEnd {
 
   // Starts a frame: the real time since the previous one, at most 0.25 s.
   float BeginFrame();
-  // Waits out the rest of the frame: up to 1/60 s a frame while the window
-  // shows, 1/10 s while it is hidden or minimised (events end the wait).
+  // Waits out the rest of the frame, asleep: up to 1/60 s a frame while the
+  // window shows (or the period of the frame rate the engine last drawn
+  // asked for, Presentation::frameRateCap), 1/10 s while it is hidden or
+  // minimised (events end the wait). Presents that wait for the display's
+  // refresh take their share of it.
   void WaitForNextFrame();
   // Whether the window shows: not hidden, not minimised.
   bool visible() const;

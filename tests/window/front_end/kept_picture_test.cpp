@@ -95,8 +95,8 @@ TEST_F(KeptPicture, FrameAfterFrameOfABattleItIsThePictureDrawnWhole) {
     const ImagePixels whole = Shown();
     ASSERT_EQ(kept.argb.size(), whole.argb.size());
     const Difference difference = Compare(kept, whole);
-    EXPECT_LE(difference.largest, 1) << "frame " << frame << ": " << difference.pixels
-                                     << " pixels differ";
+    EXPECT_LE(difference.largest, 1)
+        << "frame " << frame << ": " << difference.pixels << " pixels differ";
     ++compared;
   }
   EXPECT_EQ(compared, 12);

@@ -69,14 +69,15 @@ TEST(DrawListChanges, MergesBoxesThatMeetAndCoversTheOutputWhenTheyFillMostOfIt)
   EXPECT_EQ(MergeAreas({{0, 0, 400, 300}, {0, 350, 10, 360}}, output),
             (std::vector<PixelBox>{output}));
   std::vector<PixelBox> scattered;
-  for (int i = 0; i < 20; ++i) scattered.push_back({i * 19, (i % 2) * 300, i * 19 + 2, (i % 2) * 300 + 2});
+  for (int i = 0; i < 20; ++i)
+    scattered.push_back({i * 19, (i % 2) * 300, i * 19 + 2, (i % 2) * 300 + 2});
   const std::vector<PixelBox> merged = MergeAreas(scattered, output, 4);
   EXPECT_LE(merged.size(), 4u);
   for (const PixelBox& box : scattered) {
     bool covered = false;
     for (const PixelBox& m : merged)
-      covered |= m.left <= box.left && m.top <= box.top && m.right >= box.right &&
-                 m.bottom >= box.bottom;
+      covered |=
+          m.left <= box.left && m.top <= box.top && m.right >= box.right && m.bottom >= box.bottom;
     EXPECT_TRUE(covered) << box.left << "," << box.top;
   }
 }
