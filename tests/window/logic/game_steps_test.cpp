@@ -64,7 +64,8 @@ TEST(GameSteps, TheBatterySaversThirtyFramesASecondPlayTheSameGameAsSixty) {
   const nlohmann::json full = StateAfterAMinute(false, "0.016666666667");
   const nlohmann::json saver = StateAfterAMinute(true, "0.033333333333");
   EXPECT_GT(full["battle"]["stageNumber"].get<int>(), 3) << "the battle went on";
-  EXPECT_TRUE(full == saver) << "from 60 a second to 30: " << nlohmann::json::diff(full, saver).dump();
+  EXPECT_TRUE(full == saver) << "from 60 a second to 30: "
+                             << nlohmann::json::diff(full, saver).dump();
 }
 
 }  // namespace
