@@ -125,10 +125,12 @@ class GameInWindow {
     double workMedian = 0;  // seconds a frame works before it waits
     double work99 = 0;
     long drawn = 0;
+    double redrawnShare = 0;  // of the window's pixels, in a frame that drew
   };
   Figures Play(double seconds) {
     std::vector<double> work;
     const long drawnBefore = window_->stats().framesDrawn;
+    const long long pixelsBefore = window_->stats().pixelsDrawn;
     const double cpuStart = ProcessorSeconds();
     const double start = WindowFrontEnd::Now();
     while (WindowFrontEnd::Now() - start < seconds) {
@@ -143,6 +145,13 @@ class GameInWindow {
     figures.workMedian = Percentile(work, 0.5);
     figures.work99 = Percentile(work, 0.99);
     figures.drawn = window_->stats().framesDrawn - drawnBefore;
+    int width = 0;
+    int height = 0;
+    window_->OutputSize(width, height);
+    if (figures.drawn > 0 && width > 0 && height > 0)
+      figures.redrawnShare = static_cast<double>(window_->stats().pixelsDrawn - pixelsBefore) /
+                             static_cast<double>(figures.drawn) /
+                             (static_cast<double>(width) * height);
     return figures;
   }
 
@@ -181,6 +190,7 @@ void Report(benchmark::State& state, const GameInWindow::Figures& figures) {
   state.counters["drawn_per_second"] = static_cast<double>(figures.drawn) / kMeasured;
   state.counters["frame_ms_median"] = 1000 * figures.workMedian;
   state.counters["frame_ms_p99"] = 1000 * figures.work99;
+  state.counters["redrawn_percent"] = 100 * figures.redrawnShare;
 }
 
 // Arguments: the window (0: 405 x 720, 1: the size it takes by itself), the

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/sdl/DrawCommand.h"
+#include "platform/DrawCommand.h"
 #include "platform/sdl/PixelBox.h"
 
 namespace engine::sdl {

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/DrawCommand.h"
 #include "platform/Log.h"
-#include "platform/sdl/DrawCommand.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/PixelBox.h"
 #include "platform/sdl/SdlHandles.h"

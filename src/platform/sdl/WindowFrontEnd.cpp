@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/DrawListBuilder.h"
 #include "platform/Engine.h"
 #include "platform/ScrollView.h"
 #include "platform/sdl/AudioDevice.h"
-#include "platform/sdl/DrawListBuilder.h"
 #include "platform/sdl/DrawListChanges.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FontLocator.h"
@@ -168,7 +168,9 @@ struct WindowFrontEnd::Parts {
     canvas.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_TARGET, width, height));
     if (!canvas) return false;
+    // Copied to the window pixel for pixel: nothing to blend, nothing to filter.
     SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
     canvasWidth = width;
     canvasHeight = height;
     return true;
@@ -603,6 +605,10 @@ void WindowFrontEnd::WaitForNextFrame() {
   } else {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
   }
+}
+
+void WindowFrontEnd::OutputSize(int& width, int& height) const {
+  SDL_GetRendererOutputSize(parts_->renderer.get(), &width, &height);
 }
 
 bool WindowFrontEnd::visible() const {

@@ -114,6 +114,8 @@ class WindowFrontEnd {
   // minimised (events end the wait). Presents that wait for the display's
   // refresh take their share of it.
   void WaitForNextFrame();
+  // The drawing area's size in output pixels.
+  void OutputSize(int& width, int& height) const;
   // Whether the window shows: not hidden, not minimised.
   bool visible() const;
   // Seconds on the steady clock that pacing and screenshots go by.

@@ -6,9 +6,9 @@
 
 namespace {
 
+using engine::DrawCommand;
+using engine::DrawList;
 using engine::sdl::ChangedAreas;
-using engine::sdl::DrawCommand;
-using engine::sdl::DrawList;
 using engine::sdl::MergeAreas;
 using engine::sdl::PixelBox;
 

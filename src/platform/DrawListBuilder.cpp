@@ -1,4 +1,4 @@
-#include "platform/sdl/DrawListBuilder.h"
+#include "platform/DrawListBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +9,11 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
-#include "platform/sdl/UiElements.h"
-#include "platform/sdl/WorldObjects.h"
-#include "platform/sdl/WorldView.h"
+#include "platform/UiElements.h"
+#include "platform/WorldObjects.h"
+#include "platform/WorldView.h"
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 // Texts standing in the world are laid out in a box this wide, in screen units.
@@ -192,4 +192,4 @@ void BuildDrawList(const Engine& engine, DrawList& out) {
   }
 }
 
-}  // namespace engine::sdl
+}  // namespace engine
