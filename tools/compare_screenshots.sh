@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Makes the README's pictures with a build's grovewarden, by the commands
 # the README gives, into OUT (under a virtual X server), and compares each
-# with the picture of the same name in docs/: the mean absolute difference
-# of the colour channels (0 to 255) and the share of pixels that differ.
+# with the picture of the same name in REFERENCE: the mean absolute
+# difference of the colour channels (0 to 255) and the share of pixels that
+# differ.
 #
-#   tools/compare_screenshots.sh [BUILD_DIR] [OUT]
+#   tools/compare_screenshots.sh [BUILD_DIR] [OUT] [REFERENCE]
 #
-# BUILD_DIR defaults to build/test, OUT to a temporary folder. Pictures
+# BUILD_DIR defaults to build/test, OUT to a temporary folder, REFERENCE to
+# docs (the README's own pictures); the OUT of another build compares two
+# builds. Pictures
 # taken after some seconds of real time (the title's, the rituals') depend
 # a little on the machine's pace.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/test}
 out=${2:-$(mktemp -d)}
+reference=${3:-docs}
 mkdir -p "$out"
 game=$(realpath "$build/grovewarden")
 
@@ -39,5 +43,5 @@ shot statistics --scene 2 --seed 1 --after 0.05 --script docs/statistics.script
 
 for picture in "$out"/*.png; do
   name=$(basename "$picture")
-  printf '%-24s %s\n' "$name" "$(tools/png_difference.py "docs/$name" "$picture")"
+  printf '%-24s %s\n' "$name" "$(tools/png_difference.py "$reference/$name" "$picture")"
 done

@@ -511,6 +511,14 @@ void WindowFrontEnd::SimulateEscape() {
   SDL_PushEvent(&event);
 }
 
+void WindowFrontEnd::SimulateHidden(bool hidden) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = SDL_GetWindowID(parts_->window.get());
+  event.window.event = hidden ? SDL_WINDOWEVENT_HIDDEN : SDL_WINDOWEVENT_SHOWN;
+  SDL_PushEvent(&event);
+}
+
 bool WindowFrontEnd::Draw(Engine* engine) {
   Parts& p = *parts_;
   p.pacer.SetFrameRate(engine != nullptr ? engine->presentation().frameRateCap()

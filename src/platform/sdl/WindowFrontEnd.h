@@ -89,6 +89,9 @@ class WindowFrontEnd {
   void SimulateDrag(Vector2 from, Vector2 to);
   void SimulateWheel(Vector2 windowPoint, float notches);
   void SimulateEscape();
+  // The system hides the window (another desktop, the app sent away) or
+  // shows it again.
+  void SimulateHidden(bool hidden);
 
   // Draws and presents what `engine` shows (black when null), unless it is
   // the picture already on screen, or the window is minimised or was hidden

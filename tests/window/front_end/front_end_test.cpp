@@ -240,6 +240,26 @@ TEST_F(FrontEnd, DrawsOnlyWhenThePictureChangesAndReusesTextTextures) {
   EXPECT_EQ(window->stats().textsBuilt, 2u);
 }
 
+TEST_F(FrontEnd, AWindowTheSystemHidDrawsNothingWhileTheGamePlaysOn) {
+  auto& bar = AddElement(canvas, "bar", {0, 900, 540, 20}).AddComponent<engine::Slider>();
+  EXPECT_TRUE(window->Draw(&test.engine()));
+  window->SimulateHidden(true);
+  EXPECT_TRUE(window->PollEvents(&test.engine()));
+  const double before = test.engine().time().time();
+  for (int i = 1; i <= 5; ++i) {
+    bar.SetValue(i / 10.0f);
+    test.engine().Frame(0.1f);
+    EXPECT_FALSE(window->Draw(&test.engine()));
+  }
+  EXPECT_NEAR(test.engine().time().time() - before, 0.5, 1e-6) << "the game's time goes on";
+  EXPECT_EQ(window->stats().framesDrawn, 1);
+  window->SimulateHidden(false);
+  EXPECT_TRUE(window->PollEvents(&test.engine()));
+  const long long drawn = window->stats().pixelsDrawn;
+  EXPECT_TRUE(window->Draw(&test.engine()));
+  EXPECT_GE(window->stats().pixelsDrawn - drawn, 405 * 720) << "shown again: drawn whole";
+}
+
 TEST_F(FrontEnd, ClicksAndTouchesTapTheElementUnderThemAndEscapeCallsItsHandler) {
   // The hidden window is 405 x 720 points: three quarters of the logical screen.
   GameObject& button = AddElement(canvas, "button", {100, 100, 100, 100});
