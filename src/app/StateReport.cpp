@@ -50,6 +50,8 @@ json EngineState(engine::Engine& engine) {
   state["scene"] = engine.activeScene() != nullptr ? engine.activeScene()->number() : -1;
   state["timeScale"] = engine.time().timeScale();
   state["gameTime"] = engine.time().time();
+  state["frameRateCap"] = engine.presentation().frameRateCap();
+  state["reducedEffects"] = engine.presentation().effects() == engine::EffectsLevel::Reduced;
   state["prefs"] = Preferences(engine.preferences());
   return state;
 }

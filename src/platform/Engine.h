@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Presentation.h"
 #include "platform/Random.h"
 #include "platform/ReferenceMap.h"
 #include "platform/RoutineScheduler.h"
@@ -75,6 +76,9 @@ class Engine {
   const std::filesystem::path& dataDir() const { return dataDir_; }
   // Where the files of the data folder are read and written.
   FileStore& files() const { return *files_; }
+  // The frame rate and the effects the game asks of the front end.
+  Presentation& presentation() { return presentation_; }
+  const Presentation& presentation() const { return presentation_; }
 
   // ---- scenes
   void RegisterScene(int number, SceneDefinition definition);
@@ -230,6 +234,7 @@ class Engine {
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<PreferenceStore> preferences_;
   Random random_;
+  Presentation presentation_;
   Time time_;
   RoutineScheduler routines_;
   // Declared before the scenes so that it outlives every body's object.

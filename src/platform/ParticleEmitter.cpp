@@ -57,18 +57,23 @@ void ParticleEmitter::OnDisable() {
 
 void ParticleEmitter::Emit() {
   Random& random = engine().random();
-  GameObject& object = gameObject().CreateChild("spark");
   const float around = random.Range(0.0f, 2 * std::numbers::pi_v<float>);
   const float distance = random.Range(0.0f, radius);
+  const float half = spreadDegrees * 0.5f;
+  const float angle = (90 + random.Range(-half, half)) * std::numbers::pi_v<float> / 180;
+  const float pace = speed * random.Range(0.6f, 1.0f);
+  // Reduced effects send out every other particle. The numbers are drawn
+  // all the same, so that whatever else draws from the engine's random
+  // numbers draws what it would have.
+  const bool sent = emitted_++ % 2 == 0 || engine().presentation().effects() == EffectsLevel::Full;
+  if (!sent) return;
+  GameObject& object = gameObject().CreateChild("spark");
   object.transform.position = {std::cos(around) * distance, std::sin(around) * distance, 0};
   auto& renderer = object.AddComponent<SpriteRenderer>();
   renderer.sprite = sprite;
   renderer.color = color;
   renderer.size = {startSize, startSize};
   renderer.sortingOrder = sortingOrder;
-  const float half = spreadDegrees * 0.5f;
-  const float angle = (90 + random.Range(-half, half)) * std::numbers::pi_v<float> / 180;
-  const float pace = speed * random.Range(0.6f, 1.0f);
   particles_.push_back({&object, {std::cos(angle) * pace, std::sin(angle) * pace}, 0});
 }
 

@@ -46,6 +46,7 @@ class ParticleEmitter : public ComponentOf<ParticleEmitter> {
 
   std::vector<Particle> particles_;
   float owed_ = 0;  // particles due but not yet sent out
+  unsigned emitted_ = 0;
 };
 
 }  // namespace engine

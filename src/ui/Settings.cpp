@@ -45,6 +45,7 @@ void Settings::StartSettings() {
   if (mainMusic != nullptr) mainMusic->SetActive(musicEnabled);
   Show(musicSwitch, musicEnabled);
   Show(sfxSwitch, sfxEnabled);
+  Show(batterySaverSwitch, batterySaver);
   ApplyMusicVolume();
   if (musicVolumeSlider != nullptr) musicVolumeSlider->SetValue(musicVolume);
   if (effectsVolumeSlider != nullptr) effectsVolumeSlider->SetValue(effectsVolume);
@@ -60,6 +61,21 @@ void Settings::MusicToggle() {
 void Settings::SfxToggle() {
   sfxEnabled = !sfxEnabled;
   Show(sfxSwitch, sfxEnabled);
+}
+
+void Settings::BatterySaverToggle() {
+  batterySaver = !batterySaver;
+  Show(batterySaverSwitch, batterySaver);
+  ApplyBatterySaver();
+  engine().preferences().SetInt(kBatterySaverKey, batterySaver ? 1 : 0);
+}
+
+void Settings::ApplyBatterySaver() {
+  engine::Presentation& presentation = engine().presentation();
+  presentation.SetFrameRateCap(batterySaver ? kSaverFrameRate
+                                            : engine::Presentation::kFullFrameRate);
+  presentation.SetEffects(batterySaver ? engine::EffectsLevel::Reduced
+                                       : engine::EffectsLevel::Full);
 }
 
 void Settings::SetMusicVolume(float volume) {
@@ -137,16 +153,31 @@ void Settings::Awake() {
   Notations::SetStyle(style);
   musicVolume = StoredVolume(kMusicVolumeKey);
   effectsVolume = StoredVolume(kEffectsVolumeKey);
+  batterySaver = false;
+  if (preferences.HasKey(kBatterySaverKey)) {
+    const int stored = preferences.GetInt(kBatterySaverKey, -1);
+    if (stored == 0 || stored == 1) {
+      batterySaver = stored == 1;
+    } else {
+      engine().log().Warning(std::string("the preference ") + kBatterySaverKey +
+                             " is neither 1 nor 0; the battery saver is off");
+    }
+  }
+  ApplyBatterySaver();
 }
 
 void Settings::OnDestroy() {
   SharedInstance<Settings>::Release(instance, *this);
+  engine::Presentation& presentation = engine().presentation();
+  presentation.SetFrameRateCap(engine::Presentation::kFullFrameRate);
+  presentation.SetEffects(engine::EffectsLevel::Full);
 }
 
 void Settings::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(mainMusic);
   map.Remap(musicSwitch);
   map.Remap(sfxSwitch);
+  map.Remap(batterySaverSwitch);
   map.Remap(musicVolumeSlider);
   map.Remap(effectsVolumeSlider);
   map.Remap(notationExample);

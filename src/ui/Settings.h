@@ -33,6 +33,10 @@ class Settings : public engine::ComponentOf<Settings> {
   static constexpr const char* kNotationKey = "notation";
   static constexpr const char* kMusicVolumeKey = "musicVolume";
   static constexpr const char* kEffectsVolumeKey = "effectsVolume";
+  // The battery saver, 1 on and 0 off; written when the player switches it.
+  static constexpr const char* kBatterySaverKey = "batterySaver";
+  // The game scene's frame rate while the battery saver is on.
+  static constexpr int kSaverFrameRate = 30;
   // The stored settings, empty until the first Instance call finds them;
   // read it through Instance.
   static Settings* instance;
@@ -46,11 +50,15 @@ class Settings : public engine::ComponentOf<Settings> {
 
   bool musicEnabled = true;
   bool sfxEnabled = true;
-  float musicVolume = 1;                    // 0 to 1: the share of the music's authored volume
-  float effectsVolume = 1;                  // 0 to 1: the same for every sound effect
+  float musicVolume = 1;    // 0 to 1: the share of the music's authored volume
+  float effectsVolume = 1;  // 0 to 1: the same for every sound effect
+  // The game scene drawn at 30 frames a second with fewer effects; its
+  // rules and its time are the same.
+  bool batterySaver = false;
   engine::GameObject* mainMusic = nullptr;  // plays the music while active
   engine::Toggle* musicSwitch = nullptr;    // shows musicEnabled, its word included
   engine::Toggle* sfxSwitch = nullptr;
+  engine::Toggle* batterySaverSwitch = nullptr;
   engine::Slider* musicVolumeSlider = nullptr;  // show the volumes, and set them
   engine::Slider* effectsVolumeSlider = nullptr;
   std::vector<NotationButton> notationButtons;
@@ -77,6 +85,9 @@ class Settings : public engine::ComponentOf<Settings> {
   void MusicToggle();
   // Flips sfxEnabled; the switch follows it.
   void SfxToggle();
+  // Flips batterySaver, applies it to the engine's presentation at once and
+  // keeps it; the switch follows.
+  void BatterySaverToggle();
   // The music's volume, 0 to 1 (clamped); it applies at once and is kept.
   void SetMusicVolume(float volume);
   // The effects' volume, 0 to 1 (clamped), for the effects played from now on; kept.
@@ -85,16 +96,19 @@ class Settings : public engine::ComponentOf<Settings> {
   // announced (GameEvents::notationChanged) so that shown amounts are rewritten.
   void ChooseNotation(NotationStyle style);
 
-  // Takes the notation and the volumes from the preferences; a value there
-  // that is not one is reported and the default used.
+  // Takes the notation, the volumes and the battery saver from the
+  // preferences (a value there that is not one is reported and the default
+  // used), and asks the front end for the saver's frame rate and effects.
   void Awake() override;
-  // Empties the stored instance when it is this one.
+  // Empties the stored instance when it is this one; the scenes after this
+  // one are shown at the full frame rate again.
   void OnDestroy() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
 
  private:
   void ShowNotation();
   void ApplyMusicVolume();
+  void ApplyBatterySaver();
   float StoredVolume(const char* key);
   void KeepVolume(const char* key, float volume);
 };

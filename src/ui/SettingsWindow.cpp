@@ -21,7 +21,7 @@ constexpr const char* kSwitchTrack = "sprites/ui/shell/switch_track.png";
 constexpr const char* kSwitchKnob = "sprites/ui/shell/switch_knob.png";
 
 constexpr float kFrameWidth = 440;
-constexpr float kFrameHeight = 680;
+constexpr float kFrameHeight = 736;
 constexpr float kLeft = 40;
 constexpr float kInnerWidth = kFrameWidth - 2 * kLeft;
 
@@ -117,12 +117,14 @@ SettingsWindowParts BuildSettingsWindow(GameObject& canvas, Settings& settings,
   settings.sfxSwitch = &SwitchRow(frame, "Sound effects", "sfxButton", "sfxText", 196);
   settings.effectsVolumeSlider = &VolumeRow(frame, "effectsVolume", 246);
   NotationRow(frame, settings, effects, 304);
+  settings.batterySaverSwitch =
+      &SwitchRow(frame, "Battery saver", "batterySaverToggle", "batterySaverText", 446);
 
   // Room for the controls other subsystems add to the window.
-  GameObject& extras = ui::Place(frame, "settingsExtras", kLeft, 446, kInnerWidth, 56);
-  GameObject& moreExtras = ui::Place(frame, "settingsMoreExtras", kLeft, 514, kInnerWidth, 56);
+  GameObject& extras = ui::Place(frame, "settingsExtras", kLeft, 502, kInnerWidth, 56);
+  GameObject& moreExtras = ui::Place(frame, "settingsMoreExtras", kLeft, 570, kInnerWidth, 56);
 
-  GameObject& close = ui::Place(frame, "closeButton", (kFrameWidth - 160) / 2, 592, 160, 56);
+  GameObject& close = ui::Place(frame, "closeButton", (kFrameWidth - 160) / 2, 648, 160, 56);
   ui::AddImage(close, shell::kButton, Color::White());
   ui::AddLabel(ui::Fill(close, "closeButtonLabel"), "Close", 26, palette::kParchment);
 
@@ -135,6 +137,11 @@ SettingsWindowParts BuildSettingsWindow(GameObject& canvas, Settings& settings,
   settings.sfxSwitch->gameObject().GetComponent<engine::Button>()->AddListener(
       [&settings, &effects] {
         settings.SfxToggle();
+        Settings::PlayEffect(effects, shell::kToggleClip);
+      });
+  settings.batterySaverSwitch->gameObject().GetComponent<engine::Button>()->AddListener(
+      [&settings, &effects] {
+        settings.BatterySaverToggle();
         Settings::PlayEffect(effects, shell::kToggleClip);
       });
   settings.musicVolumeSlider->AddListener(

@@ -20,7 +20,8 @@ struct SettingsWindowParts {
 // `settings`: the music and sound-effect switches with their words
 // (musicButton / musicText, sfxButton / sfxText), the volume sliders
 // (musicVolume, effectsVolume), the notation choice (notationLetters,
-// notationScientific, notationEngineering) with an example amount, and the
+// notationScientific, notationEngineering) with an example amount, the
+// battery saver's switch (batterySaverToggle / batterySaverText), and the
 // close button, with two rows left empty above it for other subsystems.
 // `openButton` opens it; every control clicks through `effects`.
 SettingsWindowParts BuildSettingsWindow(engine::GameObject& canvas, Settings& settings,

@@ -54,6 +54,7 @@ void UiModule::ReportState(engine::Engine& engine, nlohmann::json& state) const 
   state["settings"] = settings == nullptr ? nlohmann::json(nullptr)
                                           : nlohmann::json{{"musicEnabled", settings->musicEnabled},
                                                            {"sfxEnabled", settings->sfxEnabled}};
+  if (settings != nullptr) state["batterySaver"] = settings->batterySaver;
 }
 
 }  // namespace game

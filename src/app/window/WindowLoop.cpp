@@ -12,14 +12,20 @@ constexpr double kTolerance = engine::sdl::FramePacer::kFramePeriod / 2;
 }  // namespace
 
 WindowLoop::Outcome WindowLoop::Step() {
+  const double start = engine::sdl::WindowFrontEnd::Now();
   lastFrame_ = window_.BeginFrame();
   if (!window_.PollEvents(engine())) return Outcome::Closed;
   Outcome outcome = Outcome::Running;
   if (engine::Engine* running = engine()) {
-    running->Frame(lastFrame_);
+    // The game runs in the same steps whatever the frame rate: a frame of
+    // the battery saver's 30 a second is two of its frames.
+    const int steps = engine::sdl::FramePacer::GameStepsFor(lastFrame_);
+    for (int step = 0; step < steps && !running->quitRequested(); ++step)
+      running->Frame(lastFrame_ / static_cast<float>(steps));
     if (running->quitRequested()) outcome = Outcome::GameQuit;
   }
   window_.Draw(engine());
+  lastStepWork_ = engine::sdl::WindowFrontEnd::Now() - start;
   window_.WaitForNextFrame();
   return outcome;
 }

@@ -6,8 +6,9 @@
 namespace app {
 
 // The window's main loop around a game session. A frame takes the input,
-// runs the engine for the real time since the previous frame, draws, and
-// waits out the rest of the frame. It always works on the session's engine
+// runs the engine for the real time since the previous frame (in steps of
+// about 1/60 s, see FramePacer::GameStepsFor), draws, and waits out the
+// rest of the frame. It always works on the session's engine
 // of the moment, so a relaunch shows at once; while no game runs it shows
 // black.
 class WindowLoop {
@@ -39,10 +40,17 @@ class WindowLoop {
   // The session's engine of the moment; null while no game runs.
   engine::Engine* engine() { return session_.running() ? &session_.engine() : nullptr; }
 
+  // The real time the last step handed the game, and the real seconds it
+  // worked (input, the game's frame, the drawing), its wait for the next
+  // frame left out.
+  float lastFrame() const { return lastFrame_; }
+  double lastStepWork() const { return lastStepWork_; }
+
  private:
   engine::sdl::WindowFrontEnd& window_;
   GameSession& session_;
   float lastFrame_ = 0;
+  double lastStepWork_ = 0;
 };
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/DrawCommand.h"
+#include "platform/DrawCommand.h"
 
 namespace engine::sdl {
 

@@ -58,31 +58,89 @@ void DrawListRenderer::Draw(const DrawList& list, const Letterbox& letterbox, do
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   clipping_ = false;
-  const SDL_Rect screen = Pixels(letterbox.viewport());
+  area_ = letterbox.viewport();
+  const SDL_Rect screen = Pixels(area_);
   SDL_RenderSetClipRect(renderer_, &screen);
-  for (const DrawCommand& command : list) {
-    Clip(command, letterbox);
-    switch (command.kind) {
-      case DrawKind::Fill:
-        Fill(command, letterbox, command.color);
-        break;
-      case DrawKind::Sprite:
-        DrawSprite(command, letterbox, log);
-        break;
-      case DrawKind::Text:
-        DrawText(command, letterbox, now);
-        break;
-    }
+  for (const DrawCommand& command : list) DrawCommandAt(command, letterbox, now, log);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.Evict(now);
+}
+
+void DrawListRenderer::Redraw(const DrawList& list, const std::vector<PixelBox>& bounds,
+                              const std::vector<PixelBox>& areas, const Letterbox& letterbox,
+                              double now, Log& log) {
+  for (const PixelBox& area : areas) {
+    const SDL_Rect pixels{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    SDL_RenderSetClipRect(renderer_, &pixels);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &pixels);
+    const Rect inside = Intersect(letterbox.viewport(),
+                                  {static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+                                   static_cast<float>(pixels.w), static_cast<float>(pixels.h)});
+    area_ = inside;
+    // Forces the first command's clip to be set within this area.
+    clipping_ = true;
+    clip_ = {-1, -1, -1, -1};
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (bounds[i].Overlaps(area)) DrawCommandAt(list[i], letterbox, now, log);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.Evict(now);
+}
+
+PixelBox DrawListRenderer::Bounds(const DrawCommand& command, const Letterbox& letterbox,
+                                  double now, Log& log) {
+  Rect area;
+  if (command.kind == DrawKind::Text) {
+    const TextTexture& text = texts_.Get(command, letterbox.scale(), now);
+    if (!text.texture) return {};
+    area = PlaceText(command, text, letterbox).output;
+  } else if (command.kind == DrawKind::Sprite) {
+    area = SpriteArea(command, letterbox, log);
+  } else {
+    area = letterbox.ToOutput(command.rect);
+  }
+  if (command.kind != DrawKind::Text && command.rotation != 0) {
+    // The box around the turned rectangle, whatever the angle.
+    const float radians = command.rotation * 3.14159265f / 180;
+    const float c = std::abs(std::cos(radians));
+    const float s = std::abs(std::sin(radians));
+    const float width = area.width * c + area.height * s;
+    const float height = area.width * s + area.height * c;
+    area = {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
+  }
+  Rect limit = letterbox.viewport();
+  if (command.clipped) limit = Intersect(limit, letterbox.ToOutput(command.clip));
+  area = Intersect(area, limit);
+  if (area.width <= 0 || area.height <= 0) return {};
+  // A pixel of room on every side: the filtering of a picture drawn between
+  // whole pixels reaches the pixels it touches.
+  const SDL_Rect pixels = Pixels(area);
+  return {pixels.x - 1, pixels.y - 1, pixels.x + pixels.w + 1, pixels.y + pixels.h + 1};
+}
+
+void DrawListRenderer::DrawCommandAt(const DrawCommand& command, const Letterbox& letterbox,
+                                     double now, Log& log) {
+  Clip(command, letterbox);
+  switch (command.kind) {
+    case DrawKind::Fill:
+      Fill(command, letterbox, command.color);
+      break;
+    case DrawKind::Sprite:
+      DrawSprite(command, letterbox, log);
+      break;
+    case DrawKind::Text:
+      DrawText(command, letterbox, now);
+      break;
+  }
 }
 
 void DrawListRenderer::Clip(const DrawCommand& command, const Letterbox& letterbox) {
   if (command.clipped == clipping_ && (!clipping_ || command.clip == clip_)) return;
   clipping_ = command.clipped;
   clip_ = command.clip;
-  Rect area = letterbox.viewport();
+  Rect area = area_;
   if (clipping_) area = Intersect(area, letterbox.ToOutput(clip_));
   const SDL_Rect pixels = Pixels(area);
   // An empty clip rectangle would mean "no clipping" to SDL.
@@ -107,6 +165,25 @@ void DrawListRenderer::Fill(const DrawCommand& command, const Letterbox& letterb
   Copy(white_.get(), letterbox.ToOutput(command.rect), command, color);
 }
 
+Rect DrawListRenderer::SpriteArea(const DrawCommand& command, const Letterbox& letterbox,
+                                  Log& log) {
+  SDL_Texture* sprite = sprites_.Get(command.content, log);
+  int width = 0;
+  int height = 0;
+  if (sprite != nullptr) SDL_QueryTexture(sprite, nullptr, nullptr, &width, &height);
+  if (command.glow) {
+    if (width <= 0 || height <= 0) return {};
+    // The halo's canvas is the sprite's grown by the reach, in the sprite's pixels.
+    const float reachX = command.rect.width * SpriteCache::kGlowReach / static_cast<float>(width);
+    const float reachY = command.rect.height * SpriteCache::kGlowReach / static_cast<float>(height);
+    return letterbox.ToOutput({command.rect.x - reachX, command.rect.y - reachY,
+                               command.rect.width + 2 * reachX, command.rect.height + 2 * reachY});
+  }
+  // A sprite that cannot be loaded fills its whole rectangle.
+  if (sprite == nullptr || !command.preserveAspect) return letterbox.ToOutput(command.rect);
+  return letterbox.ToOutput(Fit(command.rect, width, height));
+}
+
 void DrawListRenderer::DrawSprite(const DrawCommand& command, const Letterbox& letterbox,
                                   Log& log) {
   if (command.glow) {
@@ -121,36 +198,20 @@ void DrawListRenderer::DrawSprite(const DrawCommand& command, const Letterbox& l
          {kMissingSprite.r, kMissingSprite.g, kMissingSprite.b, command.color.a});
     return;
   }
-  Rect area = command.rect;
-  if (command.preserveAspect) {
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    area = Fit(area, width, height);
-  }
-  Copy(texture, letterbox.ToOutput(area), command, command.color);
+  Copy(texture, SpriteArea(command, letterbox, log), command, command.color);
 }
 
 void DrawListRenderer::DrawGlow(const DrawCommand& command, const Letterbox& letterbox, Log& log) {
   SDL_Texture* halo = sprites_.GetGlow(command.content, log);
-  SDL_Texture* sprite = sprites_.Get(command.content, log);
-  if (halo == nullptr || sprite == nullptr) return;
-  int width = 0;
-  int height = 0;
-  SDL_QueryTexture(sprite, nullptr, nullptr, &width, &height);
-  if (width <= 0 || height <= 0) return;
-  // The halo's canvas is the sprite's grown by the reach, in the sprite's pixels.
-  const float reachX = command.rect.width * SpriteCache::kGlowReach / static_cast<float>(width);
-  const float reachY = command.rect.height * SpriteCache::kGlowReach / static_cast<float>(height);
-  const Rect area{command.rect.x - reachX, command.rect.y - reachY, command.rect.width + 2 * reachX,
-                  command.rect.height + 2 * reachY};
-  Copy(halo, letterbox.ToOutput(area), command, command.color);
+  if (halo == nullptr) return;
+  const Rect area = SpriteArea(command, letterbox, log);
+  if (area.width <= 0 || area.height <= 0) return;
+  Copy(halo, area, command, command.color);
 }
 
-void DrawListRenderer::DrawText(const DrawCommand& command, const Letterbox& letterbox,
-                                double now) {
-  const TextTexture& text = texts_.Get(command, letterbox.scale(), now);
-  if (!text.texture) return;
+DrawListRenderer::TextPlace DrawListRenderer::PlaceText(const DrawCommand& command,
+                                                        const TextTexture& text,
+                                                        const Letterbox& letterbox) const {
   const float scale = letterbox.scale();
   float width = static_cast<float>(text.width) / scale;
   float height = static_cast<float>(text.height) / scale;
@@ -163,15 +224,26 @@ void DrawListRenderer::DrawText(const DrawCommand& command, const Letterbox& let
   height *= shrink;
   const Rect output =
       letterbox.ToOutput(PlaceBlock(command.rect, width, height, command.alignment));
+  if (shrink < 1) return {output, true};
+  // Whole pixels, one texel each: glyphs stay sharp.
+  return {{std::round(output.x), std::round(output.y), static_cast<float>(text.width),
+           static_cast<float>(text.height)},
+          false};
+}
+
+void DrawListRenderer::DrawText(const DrawCommand& command, const Letterbox& letterbox,
+                                double now) {
+  const TextTexture& text = texts_.Get(command, letterbox.scale(), now);
+  if (!text.texture) return;
+  const TextPlace place = PlaceText(command, text, letterbox);
   SDL_SetTextureAlphaMod(text.texture.get(), Byte(command.color.a));
-  if (shrink < 1) {
-    const SDL_FRect target{output.x, output.y, output.width, output.height};
+  if (place.shrunk) {
+    const SDL_FRect target{place.output.x, place.output.y, place.output.width, place.output.height};
     SDL_RenderCopyF(renderer_, text.texture.get(), nullptr, &target);
     return;
   }
-  // Whole pixels, one texel each: glyphs stay sharp.
-  const SDL_Rect target{static_cast<int>(std::lround(output.x)),
-                        static_cast<int>(std::lround(output.y)), text.width, text.height};
+  const SDL_Rect target{static_cast<int>(place.output.x), static_cast<int>(place.output.y),
+                        text.width, text.height};
   SDL_RenderCopy(renderer_, text.texture.get(), nullptr, &target);
 }
 

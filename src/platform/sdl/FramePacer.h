@@ -3,10 +3,10 @@
 namespace engine::sdl {
 
 // The rhythm of the window's loop: at most 60 frames a second while the
-// window shows, 10 while it is hidden or minimised (the game goes on, the
-// core rests). Frames keep to a schedule, so that waits rounded to whole
-// milliseconds still average out to the rate. Times are seconds on a steady
-// clock.
+// window shows (or fewer, as the game asks through SetFrameRate), 10 while
+// it is hidden or minimised (the game goes on, the core rests). Frames keep
+// to a schedule, so that waits rounded to whole milliseconds still average
+// out to the rate. Times are seconds on a steady clock.
 class FramePacer {
  public:
   static constexpr double kFramePeriod = 1.0 / 60;
@@ -26,10 +26,20 @@ class FramePacer {
   // period after this frame's; 0 when that moment has passed. Moves the
   // schedule on to that start.
   double WaitBeforeNext(double now, bool visible);
+  // At most `framesPerSecond` frames a second (1 to 60) while the window
+  // shows, from the next wait on.
+  void SetFrameRate(int framesPerSecond);
+  double period() const { return period_; }
+
+  // How many game frames a frame of `elapsed` real seconds is handed out
+  // in: as many as there are 1/60 s in it (at least one), so that the game
+  // runs in the same steps at 30 frames a second, or hidden at 10, as at 60.
+  static int GameStepsFor(float elapsed);
 
  private:
   double frameStart_;
   double scheduled_;
+  double period_ = kFramePeriod;
 };
 
 }  // namespace engine::sdl

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/UiElements.h"
 #include "platform/Vector.h"
-#include "platform/sdl/UiElements.h"
 
 namespace engine::sdl {
 

@@ -1,7 +1,7 @@
 #include "platform/sdl/ScrollRouter.h"
 
+#include "platform/UiElements.h"
 #include "platform/sdl/HitTest.h"
-#include "platform/sdl/UiElements.h"
 
 namespace engine::sdl {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/sdl/DrawCommand.h"
+#include "platform/DrawCommand.h"
 
 namespace engine::sdl {
 namespace {

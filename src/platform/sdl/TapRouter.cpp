@@ -2,10 +2,10 @@
 
 #include "platform/Collider.h"
 #include "platform/Engine.h"
+#include "platform/UiElements.h"
+#include "platform/WorldObjects.h"
+#include "platform/WorldView.h"
 #include "platform/sdl/HitTest.h"
-#include "platform/sdl/UiElements.h"
-#include "platform/sdl/WorldObjects.h"
-#include "platform/sdl/WorldView.h"
 
 namespace engine::sdl {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/DrawCommand.h"
+#include "platform/DrawCommand.h"
 #include "platform/sdl/ExpiringCache.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/SdlHandles.h"

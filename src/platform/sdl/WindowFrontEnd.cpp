@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/DrawListBuilder.h"
 #include "platform/Engine.h"
 #include "platform/ScrollView.h"
 #include "platform/sdl/AudioDevice.h"
-#include "platform/sdl/DrawListBuilder.h"
-#include "platform/sdl/DrawListDiffer.h"
+#include "platform/sdl/DrawListChanges.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/FontSet.h"
@@ -115,8 +115,16 @@ struct WindowFrontEnd::Parts {
   std::unique_ptr<TextRenderer> texts;
   std::unique_ptr<DrawListRenderer> drawer;
   std::unique_ptr<AudioDevice> audio;
-  DrawListDiffer differ;
+  // The picture on screen, kept between frames: a frame draws again only
+  // the areas where its list draws differently from the last one drawn.
+  TextureHandle canvas;
+  int canvasWidth = 0;
+  int canvasHeight = 0;
+  bool canvasValid = false;
+  DrawList drawn;  // the list the canvas shows, and where each command paints
+  std::vector<PixelBox> drawnBounds;
   DrawList scratch;
+  std::vector<PixelBox> scratchBounds;
   std::optional<Letterbox> letterbox;
   FramePacer pacer{WindowFrontEnd::Now()};
   EscapeHandler escape;
@@ -124,6 +132,17 @@ struct WindowFrontEnd::Parts {
   PointerId gesturePointer;
   bool closed = false;
   long framesDrawn = 0;
+  long long pixelsDrawn = 0;
+  // The canvas changed without being shown (a screenshot of the window).
+  bool presentDue = false;
+  // The system hid the window that showed (another desktop, an app sent to
+  // the background): nothing is drawn until it shows again. A window opened
+  // hidden, for tests and benchmarks, draws all the same.
+  bool hiddenBySystem = false;
+
+  bool Shows() const {
+    return !hiddenBySystem && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0;
+  }
 
   Letterbox CurrentLetterbox() const {
     int outputWidth = 0;
@@ -137,6 +156,66 @@ struct WindowFrontEnd::Parts {
 
   void MakeDrawer() {
     drawer = std::make_unique<DrawListRenderer>(renderer.get(), *sprites, *texts);
+  }
+
+  // A canvas of the output's size; false when none can be made.
+  bool EnsureCanvas() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    if (canvas && width == canvasWidth && height == canvasHeight) return true;
+    canvasValid = false;
+    canvas.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!canvas) return false;
+    // Copied to the window pixel for pixel: nothing to blend, nothing to filter.
+    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
+    canvasWidth = width;
+    canvasHeight = height;
+    return true;
+  }
+
+  // Brings the canvas up to `scratch` (which then becomes the list drawn)
+  // and shows it; false when nothing on it changed.
+  bool DrawFrame(const Letterbox& box, Log& drawLog) {
+    if (!EnsureCanvas()) {
+      // No canvas to keep the picture in: every frame is drawn whole.
+      drawer->Draw(scratch, box, Now(), drawLog);
+      std::swap(drawn, scratch);
+      pixelsDrawn += static_cast<long long>(canvasWidth) * canvasHeight;
+      return true;
+    }
+    const double now = Now();
+    const PixelBox output{0, 0, canvasWidth, canvasHeight};
+    std::vector<PixelBox> areas;
+    if (canvasValid) {
+      areas = MergeAreas(ChangedAreas(drawn, drawnBounds, scratch, scratchBounds,
+                                      [&](const DrawCommand& command) {
+                                        return drawer->Bounds(command, box, now, drawLog);
+                                      }),
+                         output);
+      std::swap(drawn, scratch);
+      std::swap(drawnBounds, scratchBounds);
+      if (areas.empty()) return false;
+    } else {
+      std::swap(drawn, scratch);
+      drawnBounds.clear();
+      for (const DrawCommand& command : drawn)
+        drawnBounds.push_back(drawer->Bounds(command, box, now, drawLog));
+      areas = {output};
+    }
+    SDL_SetRenderTarget(renderer.get(), canvas.get());
+    if (canvasValid) {
+      drawer->Redraw(drawn, drawnBounds, areas, box, now, drawLog);
+    } else {
+      drawer->Draw(drawn, box, now, drawLog);
+    }
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    canvasValid = true;
+    for (const PixelBox& area : areas) pixelsDrawn += area.area();
+    SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
+    return true;
   }
 
   // A finger's position, from SDL's fractions of the window, in window points.
@@ -297,8 +376,14 @@ bool WindowFrontEnd::PollEvents(Engine* engine) {
         break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
-          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            parts_->hiddenBySystem = true;
+            break;
           case SDL_WINDOWEVENT_SHOWN:
+            parts_->hiddenBySystem = false;
+            Invalidate();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -315,6 +400,7 @@ bool WindowFrontEnd::PollEvents(Engine* engine) {
         // Every texture went with the device.
         parts_->sprites->Clear();
         parts_->texts->Clear();
+        parts_->canvas.reset();
         parts_->MakeDrawer();
         Invalidate();
         break;
@@ -425,57 +511,83 @@ void WindowFrontEnd::SimulateEscape() {
   SDL_PushEvent(&event);
 }
 
+void WindowFrontEnd::SimulateHidden(bool hidden) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = SDL_GetWindowID(parts_->window.get());
+  event.window.event = hidden ? SDL_WINDOWEVENT_HIDDEN : SDL_WINDOWEVENT_SHOWN;
+  SDL_PushEvent(&event);
+}
+
 bool WindowFrontEnd::Draw(Engine* engine) {
   Parts& p = *parts_;
-  if ((SDL_GetWindowFlags(p.window.get()) & SDL_WINDOW_MINIMIZED) != 0) {
-    p.differ.Invalidate();  // drawn when restored
+  p.pacer.SetFrameRate(engine != nullptr ? engine->presentation().frameRateCap()
+                                         : Presentation::kFullFrameRate);
+  if (!p.Shows()) {
+    p.canvasValid = false;  // drawn whole when it shows again
     return false;
   }
   BuildFrame(engine, p.scratch);
   const Letterbox letterbox = p.CurrentLetterbox();
   if (letterbox != p.letterbox) {
     p.letterbox = letterbox;
-    p.differ.Invalidate();
+    p.canvasValid = false;
   }
-  if (!p.differ.NeedsDrawing(p.scratch)) return false;
-  p.drawer->Draw(p.differ.drawn(), letterbox, Now(), engine != nullptr ? engine->log() : p.log);
+  const bool changed = p.DrawFrame(letterbox, engine != nullptr ? engine->log() : p.log);
+  if (!changed && !p.presentDue) return false;
+  if (!changed) SDL_RenderCopy(p.renderer.get(), p.canvas.get(), nullptr, nullptr);
+  p.presentDue = false;
   SDL_RenderPresent(p.renderer.get());
   ++p.framesDrawn;
   return true;
 }
 
 void WindowFrontEnd::Invalidate() {
-  parts_->differ.Invalidate();
+  parts_->canvasValid = false;
 }
 
 bool WindowFrontEnd::SaveScreenshot(Engine* engine, const std::filesystem::path& file,
                                     std::string& error, bool asWindow) {
   Parts& p = *parts_;
-  DrawList list;
-  BuildFrame(engine, list);
+  Log& drawLog = engine != nullptr ? engine->log() : p.log;
   int width = static_cast<int>(RectTransform::kScreenWidth);
   int height = static_cast<int>(RectTransform::kScreenHeight);
-  Letterbox letterbox = Letterbox::Exact();
+  SurfaceHandle image;
+  TextureHandle target;
+  SDL_Texture* source = nullptr;
   if (asWindow) {
-    letterbox = p.CurrentLetterbox();
-    SDL_GetRendererOutputSize(p.renderer.get(), &width, &height);
+    // The window's own picture, brought up to this frame as a Draw would
+    // bring it: what the player sees. The window shows it at the next Draw.
+    BuildFrame(engine, p.scratch);
+    const Letterbox letterbox = p.CurrentLetterbox();
+    if (letterbox != p.letterbox) {
+      p.letterbox = letterbox;
+      p.canvasValid = false;
+    }
+    if (p.DrawFrame(letterbox, drawLog)) p.presentDue = true;
+    source = p.canvas.get();
+    width = p.canvasWidth;
+    height = p.canvasHeight;
+  } else {
+    // Drawn into a texture of its own, not read from the window: parts of a
+    // window off the screen or under another hold nothing to read.
+    target.reset(SDL_CreateTexture(p.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_TARGET, width, height));
+    source = target.get();
   }
-  // Drawn into a texture of its own, not read from the window: parts of a
-  // window off the screen or under another hold nothing to read.
-  TextureHandle target(SDL_CreateTexture(p.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_TARGET, width, height));
-  SurfaceHandle image(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!target || !image || SDL_SetRenderTarget(p.renderer.get(), target.get()) != 0) {
+  image.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (source == nullptr || !image || SDL_SetRenderTarget(p.renderer.get(), source) != 0) {
     error = std::string("the screenshot cannot be drawn: ") + SDL_GetError();
     return false;
   }
-  p.drawer->Draw(list, letterbox, Now(), engine != nullptr ? engine->log() : p.log);
+  if (!asWindow) {
+    DrawList list;
+    BuildFrame(engine, list);
+    p.drawer->Draw(list, Letterbox::Exact(), Now(), drawLog);
+  }
   const int read = SDL_RenderReadPixels(p.renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
                                         image->pixels, image->pitch);
   SDL_SetRenderTarget(p.renderer.get(), nullptr);
-  // Drawing elsewhere may have upset what the window's buffer holds.
-  Invalidate();
   if (read != 0) {
     error = std::string("the screenshot cannot be read back: ") + SDL_GetError();
     return false;
@@ -503,6 +615,10 @@ void WindowFrontEnd::WaitForNextFrame() {
   }
 }
 
+void WindowFrontEnd::OutputSize(int& width, int& height) const {
+  SDL_GetRendererOutputSize(parts_->renderer.get(), &width, &height);
+}
+
 bool WindowFrontEnd::visible() const {
   const Uint32 flags = SDL_GetWindowFlags(parts_->window.get());
   return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
@@ -518,7 +634,8 @@ Log& WindowFrontEnd::log() {
 }
 
 WindowFrontEnd::Stats WindowFrontEnd::stats() const {
-  return {parts_->framesDrawn, parts_->texts->builtCount(), parts_->texts->cachedCount()};
+  return {parts_->framesDrawn, parts_->texts->builtCount(), parts_->texts->cachedCount(),
+          parts_->pixelsDrawn};
 }
 
 }  // namespace engine::sdl

@@ -46,6 +46,7 @@ class WindowFrontEnd {
     long framesDrawn = 0;         // frames actually drawn and presented
     std::size_t textsBuilt = 0;   // text textures made so far
     std::size_t textsCached = 0;  // text textures kept now
+    long long pixelsDrawn = 0;    // output pixels drawn again, frame after frame
   };
 
   // Opens the fonts, then the window (resizable, high-density aware, the
@@ -88,25 +89,36 @@ class WindowFrontEnd {
   void SimulateDrag(Vector2 from, Vector2 to);
   void SimulateWheel(Vector2 windowPoint, float notches);
   void SimulateEscape();
+  // The system hides the window (another desktop, the app sent away) or
+  // shows it again.
+  void SimulateHidden(bool hidden);
 
   // Draws and presents what `engine` shows (black when null), unless it is
-  // the picture already on screen or the window is minimised. Returns
-  // whether it drew.
+  // the picture already on screen, or the window is minimised or was hidden
+  // (a window opened hidden draws all the same). The picture is kept between
+  // frames, and only the areas where this frame's draw list differs from
+  // the last one are drawn again. Returns whether it drew.
   bool Draw(Engine* engine);
   // The next Draw draws whatever it holds.
   void Invalidate();
   // Writes what `engine` shows now (black when null) to a PNG file; false
   // with `error` when that fails. The picture is the logical screen's
-  // 540 x 960 pixels, or with `asWindow` the window's own drawing area,
-  // scaled and letterboxed as the player sees it.
+  // 540 x 960 pixels drawn afresh, or with `asWindow` the window's own
+  // picture, scaled and letterboxed as the player sees it (brought up to
+  // this frame; the window shows it at the next Draw).
   bool SaveScreenshot(Engine* engine, const std::filesystem::path& file, std::string& error,
                       bool asWindow = false);
 
   // Starts a frame: the real time since the previous one, at most 0.25 s.
   float BeginFrame();
-  // Waits out the rest of the frame: up to 1/60 s a frame while the window
-  // shows, 1/10 s while it is hidden or minimised (events end the wait).
+  // Waits out the rest of the frame, asleep: up to 1/60 s a frame while the
+  // window shows (or the period of the frame rate the engine last drawn
+  // asked for, Presentation::frameRateCap), 1/10 s while it is hidden or
+  // minimised (events end the wait). Presents that wait for the display's
+  // refresh take their share of it.
   void WaitForNextFrame();
+  // The drawing area's size in output pixels.
+  void OutputSize(int& width, int& height) const;
   // Whether the window shows: not hidden, not minimised.
   bool visible() const;
   // Seconds on the steady clock that pacing and screenshots go by.

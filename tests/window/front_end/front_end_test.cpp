@@ -222,11 +222,15 @@ TEST_F(FrontEnd, DrawsOnlyWhenThePictureChangesAndReusesTextTextures) {
   EXPECT_FALSE(window->Draw(&test.engine()));
   EXPECT_EQ(window->stats().framesDrawn, 1);
 
+  const long long whole = window->stats().pixelsDrawn;
+  EXPECT_GE(whole, 405 * 720) << "the first frame draws the whole window";
   for (int i = 1; i <= 5; ++i) {
     bar.SetValue(i / 10.0f);
     EXPECT_TRUE(window->Draw(&test.engine()));
   }
   EXPECT_EQ(window->stats().framesDrawn, 6);
+  EXPECT_LT(window->stats().pixelsDrawn - whole, 5 * 405 * 720 / 20)
+      << "a moving bar draws its own strip again, not the window";
   EXPECT_EQ(window->stats().textsBuilt, 1u) << "the unchanged text is drawn once";
 
   window->Invalidate();
@@ -234,6 +238,26 @@ TEST_F(FrontEnd, DrawsOnlyWhenThePictureChangesAndReusesTextTextures) {
   canvas.FindChild("text")->GetComponent<engine::Text>()->text = "Souls: 11";
   EXPECT_TRUE(window->Draw(&test.engine()));
   EXPECT_EQ(window->stats().textsBuilt, 2u);
+}
+
+TEST_F(FrontEnd, AWindowTheSystemHidDrawsNothingWhileTheGamePlaysOn) {
+  auto& bar = AddElement(canvas, "bar", {0, 900, 540, 20}).AddComponent<engine::Slider>();
+  EXPECT_TRUE(window->Draw(&test.engine()));
+  window->SimulateHidden(true);
+  EXPECT_TRUE(window->PollEvents(&test.engine()));
+  const double before = test.engine().time().time();
+  for (int i = 1; i <= 5; ++i) {
+    bar.SetValue(i / 10.0f);
+    test.engine().Frame(0.1f);
+    EXPECT_FALSE(window->Draw(&test.engine()));
+  }
+  EXPECT_NEAR(test.engine().time().time() - before, 0.5, 1e-6) << "the game's time goes on";
+  EXPECT_EQ(window->stats().framesDrawn, 1);
+  window->SimulateHidden(false);
+  EXPECT_TRUE(window->PollEvents(&test.engine()));
+  const long long drawn = window->stats().pixelsDrawn;
+  EXPECT_TRUE(window->Draw(&test.engine()));
+  EXPECT_GE(window->stats().pixelsDrawn - drawn, 405 * 720) << "shown again: drawn whole";
 }
 
 TEST_F(FrontEnd, ClicksAndTouchesTapTheElementUnderThemAndEscapeCallsItsHandler) {

@@ -10,9 +10,9 @@
 #include "helpers/SceneBuilding.h"
 #include "platform/Collider.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/WorldView.h"
 #include "platform/sdl/ImageFile.h"
 #include "platform/sdl/WindowFrontEnd.h"
-#include "platform/sdl/WorldView.h"
 #include "support/TestEngine.h"
 #include "ui/GameAssets.h"
 
@@ -63,7 +63,7 @@ class IngotClick : public ::testing::Test {
 
   // Where a world point shows in the 405 x 720 hidden window (3/4 of the logical screen).
   Vector2 WindowPoint(engine::Vector3 world) {
-    const Vector2 logical = engine::sdl::WorldView::Of(test.engine())->ToScreen(world.xy());
+    const Vector2 logical = engine::WorldView::Of(test.engine())->ToScreen(world.xy());
     return {logical.x * 0.75f, logical.y * 0.75f};
   }
   // Gold pixels (red and green well above blue) in a square of the 540 x 960 picture.
@@ -98,7 +98,7 @@ TEST_F(IngotClick, AnIngotOnTheHeroIsDrawnAndAClickOnItCollectsIt) {
   test.engine().Frame(0.01f);  // its worth is drawn
   GameObject& pickup = *ingot.FindChild("ingotPickup");
   const Vector2 logical =
-      engine::sdl::WorldView::Of(test.engine())->ToScreen(pickup.WorldPosition().xy());
+      engine::WorldView::Of(test.engine())->ToScreen(pickup.WorldPosition().xy());
   EXPECT_GT(GoldAround(logical, 15), 40) << "the ingot is drawn over the hero";
 
   window->SimulateClick(WindowPoint(pickup.WorldPosition()));

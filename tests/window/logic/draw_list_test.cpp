@@ -2,6 +2,7 @@
 
 #include "helpers/SceneBuilding.h"
 #include "platform/Button.h"
+#include "platform/DrawListBuilder.h"
 #include "platform/Image.h"
 #include "platform/PanelGroup.h"
 #include "platform/ScrollView.h"
@@ -9,18 +10,17 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
-#include "platform/sdl/DrawListBuilder.h"
 #include "platform/sdl/DrawListDiffer.h"
 #include "support/TestEngine.h"
 
 namespace {
 
 using engine::Color;
+using engine::DrawCommand;
+using engine::DrawKind;
+using engine::DrawList;
 using engine::GameObject;
 using engine::Rect;
-using engine::sdl::DrawCommand;
-using engine::sdl::DrawKind;
-using engine::sdl::DrawList;
 using window_testing::AddCamera;
 using window_testing::AddCanvas;
 using window_testing::AddElement;
@@ -29,7 +29,7 @@ class DrawListOf : public ::testing::Test {
  protected:
   DrawList Build() {
     DrawList list;
-    engine::sdl::BuildDrawList(test.engine(), list);
+    engine::BuildDrawList(test.engine(), list);
     return list;
   }
 
@@ -208,7 +208,7 @@ TEST_F(DrawListOf, ADisabledButtonAndWhatIsInItAreGreyedAndFainter) {
   ASSERT_EQ(list.size(), 3u);
   EXPECT_TRUE(list[0].greyed && list[1].greyed) << "the button and its label";
   EXPECT_NEAR(list[0].color.r, list[0].color.b, 1e-6f) << "a fill turns grey at once";
-  EXPECT_FLOAT_EQ(list[0].color.a, engine::sdl::kDisabledOpacity);
+  EXPECT_FLOAT_EQ(list[0].color.a, engine::kDisabledOpacity);
   EXPECT_FALSE(list[2].greyed) << "what lies beside it is left alone";
 }
 

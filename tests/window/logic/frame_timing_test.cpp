@@ -35,6 +35,19 @@ TEST(FramePacer, KeepsFramesToASteadyScheduleOfSixtyOrTenASecond) {
   EXPECT_NEAR(pacer.WaitBeforeNext(10.5 + 3 * kPeriod, true), kPeriod, 1e-9);
 }
 
+TEST(FramePacer, KeepsToTheFrameRateTheGameAsksForAndTenASecondWhileHidden) {
+  FramePacer pacer(0);
+  pacer.SetFrameRate(30);
+  pacer.BeginFrame(1);
+  EXPECT_NEAR(pacer.WaitBeforeNext(1.004, true), 1.0 / 30 - 0.004, 1e-9);
+  pacer.BeginFrame(1 + 1.0 / 30);
+  EXPECT_NEAR(pacer.WaitBeforeNext(1 + 1.0 / 30, false), 0.1, 1e-9) << "hidden: still 10 a second";
+  pacer.SetFrameRate(500);
+  EXPECT_NEAR(pacer.period(), FramePacer::kFramePeriod, 1e-12) << "never past 60";
+  pacer.SetFrameRate(0);
+  EXPECT_NEAR(pacer.period(), 1.0, 1e-12) << "at least one a second";
+}
+
 TEST(ExpiringCache, MakesEachValueOnceAndDropsTheUnused) {
   ExpiringCache<std::string, int> cache(3);
   int made = 0;

@@ -8,21 +8,21 @@
 #include "platform/ScrollView.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/UiElements.h"
 #include "platform/sdl/HitTest.h"
 #include "platform/sdl/ScrollRouter.h"
 #include "platform/sdl/TapRouter.h"
-#include "platform/sdl/UiElements.h"
 #include "support/TestEngine.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Rect;
+using engine::UiElement;
 using engine::Vector2;
 using engine::sdl::FindScrollTarget;
 using engine::sdl::FindTapTarget;
 using engine::sdl::TopmostHit;
-using engine::sdl::UiElement;
 using window_testing::AddCamera;
 using window_testing::AddCanvas;
 using window_testing::AddElement;
@@ -142,7 +142,7 @@ class ScrolledTapTarget : public TapTarget {
 
   // Where the interface walk puts `object`, which must be active.
   Rect DrawnRect(const GameObject& object) {
-    for (const UiElement& e : engine::sdl::CollectUiElements(test.engine()))
+    for (const UiElement& e : engine::CollectUiElements(test.engine()))
       if (e.object == &object) return e.rect;
     ADD_FAILURE() << object.name() << " is not drawn";
     return {};

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "platform/sdl/DrawCommand.h"
+#include "platform/DrawCommand.h"
 
 namespace engine {
 class Engine;
-}
-
-namespace engine::sdl {
 
 // Fills `out` (emptied first, its storage kept) with what the engine's
 // scenes show this frame: the world's sprites through the camera, back to
@@ -17,4 +14,4 @@ namespace engine::sdl {
 // are left out.
 void BuildDrawList(const Engine& engine, DrawList& out);
 
-}  // namespace engine::sdl
+}  // namespace engine

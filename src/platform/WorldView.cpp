@@ -1,4 +1,4 @@
-#include "platform/sdl/WorldView.h"
+#include "platform/WorldView.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,7 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/RectTransform.h"
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 // A camera of size zero would divide by zero; it shows a tiny world instead.
@@ -47,4 +47,4 @@ Vector2 WorldView::ToWorld(Vector2 screen) const {
           centre_.y - (screen.y - RectTransform::kScreenHeight / 2) / unitsPerWorldUnit_};
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/sdl/UiElements.h"
+#include "platform/UiElements.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 struct Inherited {
@@ -96,4 +96,4 @@ std::vector<UiElement> CollectUiElements(const Engine& engine) {
   return elements;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

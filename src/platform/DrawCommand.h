@@ -7,7 +7,7 @@
 #include "platform/Text.h"
 #include "platform/Vector.h"
 
-namespace engine::sdl {
+namespace engine {
 
 enum class DrawKind {
   Fill,    // a plain rectangle of the colour
@@ -58,4 +58,4 @@ inline Color Greyed(Color color) {
   return {grey, grey, grey, color.a};
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -6,9 +6,6 @@
 
 namespace engine {
 class Engine;
-}
-
-namespace engine::sdl {
 
 // What an orthographic camera shows of the world on the logical screen:
 // the camera's position is the screen's centre, and the screen's height is
@@ -31,4 +28,4 @@ class WorldView {
   float unitsPerWorldUnit_;
 };
 
-}  // namespace engine::sdl
+}  // namespace engine

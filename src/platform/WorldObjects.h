@@ -7,9 +7,6 @@ class Collider;
 class Engine;
 class GameObject;
 class SpriteRenderer;
-}  // namespace engine
-
-namespace engine::sdl {
 
 // A world object the screen shows or a touch can meet.
 struct WorldObject {
@@ -27,4 +24,4 @@ std::vector<WorldObject> CollectWorldObjects(const Engine& engine);
 // that stand in the world (health bars, damage numbers), in scene order.
 std::vector<GameObject*> CollectWorldWidgets(const Engine& engine);
 
-}  // namespace engine::sdl
+}  // namespace engine

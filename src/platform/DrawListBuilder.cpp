@@ -1,4 +1,4 @@
-#include "platform/sdl/DrawListBuilder.h"
+#include "platform/DrawListBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,15 +9,16 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
-#include "platform/sdl/UiElements.h"
-#include "platform/sdl/WorldObjects.h"
-#include "platform/sdl/WorldView.h"
+#include "platform/UiElements.h"
+#include "platform/WorldObjects.h"
+#include "platform/WorldView.h"
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 // Texts standing in the world are laid out in a box this wide, in screen units.
 constexpr float kWorldTextWidth = 240;
+constexpr float kReducedHaloSteps = 4;
 
 Color Faded(Color color, float alpha) {
   return {color.r, color.g, color.b, color.a * alpha};
@@ -54,12 +55,16 @@ void AddWorld(const Engine& engine, DrawList& out) {
       // The outline shows as a soft halo of the shape behind it, its
       // strength easing in and out with the outline's alpha so that a pulse
       // breathes rather than blinks.
-      const float a = std::clamp(sprite->outline.a, 0.0f, 1.0f);
+      float a = std::clamp(sprite->outline.a, 0.0f, 1.0f);
+      // Reduced effects: the strength in quarters, so that a pulse draws
+      // a few halos instead of one every frame.
+      if (engine.presentation().effects() == EffectsLevel::Reduced)
+        a = std::round(a * kReducedHaloSteps) / kReducedHaloSteps;
       DrawCommand halo = command;
       halo.glow = true;
       halo.color = Faded(sprite->outline, command.color.a);
       halo.color.a = command.color.a * a * a * (3 - 2 * a);
-      out.push_back(std::move(halo));
+      if (halo.color.a > 0) out.push_back(std::move(halo));
     }
     out.push_back(std::move(command));
   }
@@ -187,4 +192,4 @@ void BuildDrawList(const Engine& engine, DrawList& out) {
   }
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -8,9 +8,6 @@ namespace engine {
 class Engine;
 class GameObject;
 class ScrollView;
-}  // namespace engine
-
-namespace engine::sdl {
 
 // An interface element as the screen shows it this frame.
 struct UiElement {
@@ -37,4 +34,4 @@ struct UiElement {
 // scrolling included.
 std::vector<UiElement> CollectUiElements(const Engine& engine);
 
-}  // namespace engine::sdl
+}  // namespace engine

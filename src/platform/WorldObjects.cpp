@@ -1,4 +1,4 @@
-#include "platform/sdl/WorldObjects.h"
+#include "platform/WorldObjects.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 struct Sortable {
@@ -64,4 +64,4 @@ std::vector<WorldObject> CollectWorldObjects(const Engine& engine) {
   return result;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine
