@@ -1,0 +1,180 @@
+// The browser build in headless Chromium on a phone-sized page: the title,
+// taps, the runner in the page, the save in IndexedDB across reloads, the
+// time away, a second tab, and the picture beside the desktop window's.
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, copyFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { canvasPicture, launchBrowser, meanDifference, phone, root, runScript, serveSite, watchErrors } from "./site.mjs";
+
+let site;
+let browser;
+
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+// How much of the canvas is not black, from 0 to 1, sampled.
+function litShare(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById("screen");
+    const c = document.createElement("canvas");
+    c.width = 90;
+    c.height = 195;
+    const g = c.getContext("2d");
+    g.drawImage(canvas, 0, 0, c.width, c.height);
+    const data = g.getImageData(0, 0, c.width, c.height).data;
+    let lit = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] > 30) ++lit;
+    return lit / (data.length / 4);
+  });
+}
+
+test("the title draws on a phone's screen and a tap leads on to the intro", async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(site.url + "index.html");
+  await page.waitForFunction(() => window._gw_pointer !== undefined && document.getElementById("screen").width !== 300);
+  // The canvas fills the screen at the device's pixel ratio.
+  const size = await page.evaluate(() => [document.getElementById("screen").width, document.getElementById("screen").height]);
+  assert.deepEqual(size, [390 * 3, 844 * 3]);
+  await page.waitForTimeout(2500); // the title's fade, after which it takes taps
+  assert.ok((await litShare(page)) > 0.5, "the title shows");
+  const title = await canvasPicture(page);
+  await page.touchscreen.tap(195, 600);
+  await page.waitForTimeout(1500);
+  const intro = await canvasPicture(page);
+  const change = await meanDifference(page, title, intro);
+  assert.ok(change.mean > 10, `the tap changed the screen (mean difference ${change.mean.toFixed(1)})`);
+  // The page itself never zooms or scrolls.
+  assert.deepEqual(await page.evaluate(() => [window.scrollY, visualViewport.scale]), [0, 1]);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("the runner in the page takes the title's tap as the headless runner does", async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const { status, output } = await runScript(page, site.url, "title_tap.script");
+  assert.equal(status, 0, output);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("the tutorial's first step goes by taps in the page", async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const { status, output } = await runScript(page, site.url, "tutorial_first_steps.script", "scene=2&seed=2");
+  assert.equal(status, 0, output);
+  const state = JSON.parse(output.trim().split("\n").pop());
+  assert.equal(state.tutorial.step, 3);
+  assert.ok(Number(state.souls) >= 0);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a save survives a reload and the time away is paid when the clock has moved", async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const first = await runScript(page, site.url, "save_before_reload.script", "scene=2&clock=2026-01-01T12:00:00");
+  assert.equal(first.status, 0, first.output);
+  // The save is in IndexedDB, not only in the page's memory.
+  const stored = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open("/data");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction("FILE_DATA").objectStore("FILE_DATA");
+      const keys = store.getAllKeys();
+      keys.onsuccess = () => resolve(keys.result);
+    };
+  }));
+  assert.ok(stored.includes("/data/save.sav"), `IndexedDB holds ${stored.join(", ")}`);
+  const second = await runScript(page, site.url, "save_after_reload.script", "scene=2&clock=2026-01-01T14:00:10");
+  assert.equal(second.status, 0, second.output);
+  const state = JSON.parse(second.output.trim().split("\n").pop());
+  assert.equal(state.offline.offlineTimeText, "2h 00m");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a hidden page saves and quits, and comes back to the game", async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(site.url + "index.html?scene=2");
+  await page.waitForFunction(() => window._gw_pointer !== undefined);
+  await page.waitForTimeout(500);
+  const setVisibility = (state) => page.evaluate((value) => {
+    Object.defineProperty(document, "visibilityState", { value, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, state);
+  await setVisibility("hidden");
+  // The quit saved the game and wrote the moment it left.
+  await page.waitForFunction(() => !Grove.syncing());
+  const files = await page.evaluate(() => FS.readdir("/data"));
+  assert.ok(files.includes("save.sav"), `the data folder holds ${files.join(", ")}`);
+  await setVisibility("visible");
+  await page.waitForTimeout(800);
+  assert.ok((await litShare(page)) > 0.3, "the game shows again");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a second tab is told the game is open elsewhere and does not start", async () => {
+  const context = await browser.newContext(phone);
+  const first = await context.newPage();
+  await first.goto(site.url + "index.html");
+  await first.waitForFunction(() => window._gw_pointer !== undefined);
+  const second = await context.newPage();
+  await second.goto(site.url + "index.html");
+  await second.waitForSelector("#notice:not([hidden])");
+  assert.match(await second.textContent("#notice"), /open in another tab/);
+  assert.equal(await second.evaluate(() => typeof window._gw_pointer), "undefined");
+  await context.close();
+});
+
+// The same script's picture from the desktop window and from the page, both
+// 540 x 960 logical pixels: their mean difference per channel stays under
+// this (of 255). Fonts are rasterised by different engines and sprites
+// scaled by different filters, so the pictures are close, not equal.
+const kMostMeanDifference = 6;
+
+test("the page's picture of a script matches the desktop window's", async () => {
+  const desktop = process.env.GROVEWARDEN_DESKTOP || join(root, "build", "test", "grovewarden");
+  assert.ok(existsSync(desktop), `no desktop build at ${desktop} (GROVEWARDEN_DESKTOP)`);
+  const work = mkdtempSync(join(tmpdir(), "grovewarden-desktop-"));
+  const script = join(root, "tests", "web", "scripts", "screenshot_settings.script");
+  const shot = join(work, "desktop.png");
+  execFileSync("xvfb-run", ["-a", desktop, "--data-dir", join(work, "data"), "--scene", "2", "--screenshot", shot,
+    "--after", "0.05", "--script", script], { stdio: "pipe", timeout: 120000 });
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const { status, output } = await runScript(page, site.url, "screenshot_settings.script", "scene=2");
+  assert.equal(status, 0, output);
+  await page.waitForTimeout(300); // pictures that arrive after the script's last frame
+  const web = await canvasPicture(page);
+  const compared = await meanDifference(page, web, "data:image/png;base64," + readFileSync(shot).toString("base64"));
+  if (process.env.GROVEWARDEN_WEB_PICTURES) {
+    copyFileSync(shot, join(process.env.GROVEWARDEN_WEB_PICTURES, "desktop.png"));
+    await page.screenshot({ path: join(process.env.GROVEWARDEN_WEB_PICTURES, "web.png") });
+  }
+  console.log(`mean difference from the desktop's picture: ${compared.mean.toFixed(2)} of 255`);
+  assert.deepEqual([compared.width, compared.height], [540, 960]);
+  assert.deepEqual([compared.otherWidth, compared.otherHeight], [540, 960]);
+  assert.ok(compared.mean < kMostMeanDifference, `mean difference ${compared.mean.toFixed(2)}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
