@@ -292,7 +292,6 @@
       setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     },
     askForUpload(path) {
-      if (runnerScript !== null) return;
       const input = document.getElementById("upload");
       input.onchange = () => {
         const file = input.files[0];

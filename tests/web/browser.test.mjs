@@ -178,3 +178,69 @@ test("the page's picture of a script matches the desktop window's", async () => 
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test("a save damaged in the browser's storage is kept aside and the player told", async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const first = await runScript(page, site.url, "save_before_reload.script", "scene=2");
+  assert.equal(first.status, 0, first.output);
+  await page.evaluate(() => new Promise((resolve) => {
+    FS.writeFile("/data/save.sav", '{"formatVersion": 2, "cut sh');
+    FS.syncfs(false, resolve);
+  }));
+  const second = await runScript(page, site.url, "damaged_save.script", "scene=2&clock=2026-01-01T12:05:00");
+  assert.equal(second.status, 0, second.output);
+  const state = JSON.parse(second.output.trim().split("\n").pop());
+  assert.equal(state.save.keptAside.length, 1);
+  assert.match(state.save.keptAside[0], /^save\.sav\.damaged-/);
+  assert.match(state.save.notice, /backup|kept/i);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("Export save downloads the save, and Import save takes an uploaded one", async () => {
+  const context = await browser.newContext({ ...phone, acceptDownloads: true });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const download = page.waitForEvent("download");
+  const exported = await runScript(page, site.url, "export_save.script", "scene=2");
+  assert.equal(exported.status, 0, exported.output);
+  const file = join(mkdtempSync(join(tmpdir(), "grovewarden-export-")), "save.sav");
+  await (await download).saveAs(file);
+  assert.equal(JSON.parse(readFileSync(file, "utf8")).formatVersion, 2);
+  // A new player in another browser profile imports it.
+  const other = await browser.newContext(phone);
+  const importing = await other.newPage();
+  const chooser = importing.waitForEvent("filechooser");
+  const asked = await runScript(importing, site.url, "import_save_ask.script", "scene=2");
+  assert.equal(asked.status, 0, asked.output);
+  await (await chooser).setFiles(file);
+  await importing.waitForSelector("#notice:not([hidden])");
+  await importing.waitForFunction(() => !Grove.syncing());
+  const imported = await runScript(importing, site.url, "import_save_again.script", "scene=2");
+  assert.equal(imported.status, 0, imported.output);
+  assert.deepEqual(errors, []);
+  await other.close();
+  await context.close();
+});
+
+test("the site installs as an app and plays offline", async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(site.url + "index.html");
+  const manifest = await (await page.request.get(site.url + "manifest.webmanifest")).json();
+  assert.equal(manifest.display, "standalone");
+  assert.equal(manifest.orientation, "portrait");
+  assert.ok(manifest.icons.some((icon) => icon.sizes === "512x512"));
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => caches.open("grovewarden-v1").then((c) => c.keys()).then((k) => k.length >= 10));
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => window._gw_pointer !== undefined);
+  await page.waitForTimeout(1500);
+  assert.ok((await litShare(page)) > 0.5, "the title shows offline");
+  assert.deepEqual(errors, []);
+  await context.close();
+});

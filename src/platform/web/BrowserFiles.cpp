@@ -15,7 +15,6 @@ std::optional<std::string> BrowserFiles::Write(const std::filesystem::path& targ
 
 std::optional<std::string> BrowserFiles::Read(const std::filesystem::path& file, std::string& data,
                                               std::uintmax_t maxBytes) const {
-  if (file.filename() == kImportName && !disk_.Exists(file)) AskForImport(file);
   return disk_.Read(file, data, maxBytes);
 }
 
@@ -26,12 +25,13 @@ std::optional<std::string> BrowserFiles::Rename(const std::filesystem::path& fro
 }
 
 FileStore::Look BrowserFiles::LookAt(const std::filesystem::path& path) const {
-  if (path.filename() == kImportName && !disk_.Exists(path)) AskForImport(path);
   return disk_.LookAt(path);
 }
 
 bool BrowserFiles::Exists(const std::filesystem::path& path) const {
-  return disk_.Exists(path);
+  const bool exists = disk_.Exists(path);
+  if (!exists && path.filename() == kImportName) AskForImport(path);
+  return exists;
 }
 
 std::optional<std::string> BrowserFiles::MakeFolders(const std::filesystem::path& folder) {

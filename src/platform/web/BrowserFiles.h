@@ -12,7 +12,7 @@ namespace engine::web {
 // changed, so that the front end can write it to the browser's storage
 // after the frame (SyncIfChanged). The player's export, once written, is
 // offered as a download; an import looked for and missing is asked of the
-// player as an upload.
+// player as an upload (the game meanwhile tells them to tap Import again).
 class BrowserFiles final : public FileStore {
  public:
   BrowserFiles() = default;
