@@ -18,6 +18,10 @@ add_link_options(-fexceptions)
 # What the C++ library of Debian's emscripten (3.1.6) lacks of C++20 and
 # the game uses: <coroutine>, std::bit_cast, the floating-point <charconv>.
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/src/platform/web/libcxx)
+# No threads in the page (no -pthread, so the page needs no cross-origin
+# isolation): work that the desktop may hand to a thread of its own, such as
+# writing the save, must be done at once where this is defined.
+add_compile_definitions(GROVEWARDEN_NO_THREADS=1)
 # Inside the page's file system the content sits at the root.
 set(GROVEWARDEN_CONTENT_PATH /content)
 

@@ -92,6 +92,23 @@
     return made;
   }
 
+  const LARGE_PICTURE = 256 * 256;
+  const scaledPictures = new Map();
+  function scaled(key, source, width, height) {
+    key += "|" + width + "x" + height;
+    let made = scaledPictures.get(key);
+    if (made) return made;
+    made = document.createElement("canvas");
+    made.width = width;
+    made.height = height;
+    const c = made.getContext("2d");
+    c.imageSmoothingQuality = "high";
+    c.drawImage(source, 0, 0, width, height);
+    if (scaledPictures.size > 64) scaledPictures.clear();
+    scaledPictures.set(key, made);
+    return made;
+  }
+
   function placed(x, y, w, h, rotation, flip, draw) {
     if (!rotation && !flip) {
       draw(x, y, w, h);
@@ -241,7 +258,19 @@
         w += 2 * rx;
         h += 2 * ry;
       }
-      const source = variant(path, image, style, r, g, b);
+      let source = variant(path, image, style, r, g, b);
+      // A large picture is scaled once for the size it shows at, not at
+      // every frame: a canvas drawn without a GPU spends most of a frame
+      // scaling the backgrounds.
+      const pw = Math.round(w);
+      const ph = Math.round(h);
+      if (!rotation && pw * ph >= LARGE_PICTURE && (pw !== source.width || ph !== source.height)) {
+        source = scaled(path + "|" + style + "|" + byte(r) + "," + byte(g) + "," + byte(b), source, pw, ph);
+        x = Math.round(x);
+        y = Math.round(y);
+        w = pw;
+        h = ph;
+      }
       placed(x, y, w, h, rotation, flip, (px, py, pw, ph) => ctx.drawImage(source, px, py, pw, ph));
       return 1;
     },
