@@ -109,6 +109,57 @@ test("a save survives a reload and the time away is paid when the clock has move
   await context.close();
 });
 
+// The canvas's pixels between two heights in CSS pixels, as a data URL.
+function band(page, top, bottom) {
+  return page.evaluate(([from, to]) => {
+    const screen = document.getElementById("screen");
+    const ratio = screen.width / screen.clientWidth;
+    const c = document.createElement("canvas");
+    c.width = screen.width;
+    c.height = Math.round((to - from) * ratio);
+    c.getContext("2d").drawImage(screen, 0, -Math.round(from * ratio));
+    return c.toDataURL("image/png");
+  }, [top, bottom]);
+}
+
+test("a touch drag and the wheel scroll the panel under them", async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const prepared = await runScript(page, site.url, "bench_battle.script", "scene=2&seed=1");
+  assert.equal(prepared.status, 0, prepared.output);
+  await page.goto(site.url + "index.html?scene=2");
+  await page.waitForFunction(() => window._gw_pointer !== undefined && document.getElementById("screen").width !== 300);
+  await page.waitForTimeout(500);
+  await page.touchscreen.tap(146, 739); // the Equipment tab
+  await page.waitForTimeout(300);
+  const panel = [470, 700];
+  const before = await band(page, ...panel);
+  await page.waitForTimeout(300);
+  const still = await meanDifference(page, before, await band(page, ...panel));
+  assert.ok(still.mean < 1, `the panel stands still untouched (${still.mean.toFixed(2)})`);
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, y) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x: 195, y }] });
+  await touch("touchStart", 660);
+  for (let y = 640; y >= 500; y -= 20) await touch("touchMove", y);
+  await touch("touchEnd");
+  await page.waitForTimeout(300);
+  const dragged = await band(page, ...panel);
+  const moved = await meanDifference(page, before, dragged);
+  assert.ok(moved.mean > 5, `the drag scrolled the panel (${moved.mean.toFixed(2)})`);
+  // Turning the wheel away from the user shows what lies above: back to the top.
+  await page.mouse.move(195, 600);
+  for (let notch = 0; notch < 4; ++notch) {
+    await page.mouse.wheel(0, -300);
+    await page.waitForTimeout(100);
+  }
+  await page.waitForTimeout(200);
+  const back = await meanDifference(page, before, await band(page, ...panel));
+  assert.ok(back.mean < 1, `the wheel scrolled it back to the top (${back.mean.toFixed(2)})`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test("a hidden page saves and quits, and comes back to the game", async () => {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
