@@ -3,6 +3,7 @@
 # prints the folder of the finished site as its last line.
 #   tools/web.sh [OUT]          builds the site in OUT (default build/web)
 #   tools/web.sh serve [PORT]   builds it, then serves it on 127.0.0.1:PORT (8000)
+# GROVEWARDEN_JOBS sets the number of build jobs (default: every core).
 # Box2D comes from Debian's source package, built once for the browser and
 # kept in build/web-deps; nothing else is fetched but Debian's packages.
 set -euo pipefail
@@ -19,6 +20,8 @@ else
 fi
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
+# Build jobs: every core unless GROVEWARDEN_JOBS says otherwise.
+jobs=${GROVEWARDEN_JOBS:-$(nproc)}
 
 "$root/tools/install-deps.sh" --web >&2
 
@@ -47,13 +50,13 @@ if [[ ! -f "$box2d_lib" ]]; then
   fi
   emcmake cmake -S "$box2d_src" -B "$deps/box2d-build" -DCMAKE_BUILD_TYPE=Release \
     -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF >&2
-  cmake --build "$deps/box2d-build" -j"$(nproc)" >&2
+  cmake --build "$deps/box2d-build" -j"$jobs" >&2
 fi
 
 build="$root/build/web-build"
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGROVEWARDEN_WERROR=ON \
   -DGROVEWARDEN_WEB_BOX2D="$box2d_src" -DGROVEWARDEN_WEB_BOX2D_LIB="$box2d_lib" >&2
-cmake --build "$build" -j"$(nproc)" >&2
+cmake --build "$build" -j"$jobs" >&2
 
 # The site: the page and its files, the program (the content is inside
 # grovewarden.data) and the fonts.
