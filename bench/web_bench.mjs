@@ -56,7 +56,7 @@ try {
       const g = probe.getContext("2d");
       const look = () => {
         const screen = document.getElementById("screen");
-        if (screen.width > 300 && window._gw_pointer) {
+        if (screen.width > 300 && window.Grove?.ready) {
           g.drawImage(screen, 0, 0, probe.width, probe.height);
           const data = g.getImageData(0, 0, probe.width, probe.height).data;
           let lit = 0;
@@ -83,7 +83,7 @@ try {
   const prepared = await runScript(page, site.url, "bench_battle.script", "scene=2&seed=1");
   if (prepared.status !== 0) throw new Error(prepared.output);
   await page.goto(site.url + "index.html?scene=2");
-  await page.waitForFunction(() => window._gw_pointer !== undefined);
+  await page.waitForFunction(() => Grove.ready);
   await page.waitForTimeout(1000);
   const cdp = await context.newCDPSession(page);
   await cdp.send("Emulation.setCPUThrottlingRate", { rate });

@@ -64,7 +64,7 @@ function(gw_web_site)
     -sINITIAL_MEMORY=67108864
     -sEXIT_RUNTIME=0
     -sENVIRONMENT=web
-    -sEXPORTED_RUNTIME_METHODS=[FS,callMain]
+    -sEXPORTED_RUNTIME_METHODS=[FS,callMain,UTF8ToString]
     -lidbfs.js
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content")
   set_property(TARGET grovewarden APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/content)

@@ -211,6 +211,8 @@
   }
 
   const Grove = {
+    // Whether the program runs: its gw_* functions may be called.
+    ready: false,
     beginPicture() {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
@@ -335,6 +337,10 @@
       };
       input.click();
     },
+    // The game's state as the runner's `state` reports it (null while none runs).
+    state() {
+      return Grove.ready ? JSON.parse(UTF8ToString(_gw_state())) : null;
+    },
     runnerDone(status) {
       whenSynced(() => {
         runnerDone.textContent = String(status);
@@ -352,7 +358,7 @@
       canvas.width = width;
       canvas.height = height;
     }
-    if (window._gw_resize) _gw_resize(width, height, canvas.clientWidth, canvas.clientHeight);
+    if (Grove.ready) _gw_resize(width, height, canvas.clientWidth, canvas.clientHeight);
   }
   window.addEventListener("resize", resize);
 
@@ -370,7 +376,7 @@
         canvas.setPointerCapture(event.pointerId);
       }
       if (type === "pointerdown" && event.button !== 0) return;
-      if (!window._gw_pointer) return;
+      if (!Grove.ready) return;
       const [x, y] = at(event);
       _gw_pointer(kinds[type], event.pointerId, x, y);
     });
@@ -379,7 +385,7 @@
     "wheel",
     (event) => {
       event.preventDefault();
-      if (!window._gw_wheel) return;
+      if (!Grove.ready) return;
       const [x, y] = at(event);
       // One notch (about 100 CSS pixels, or 3 lines) scrolls 60 logical units, as on the desktop.
       const units = event.deltaMode === 1 ? event.deltaY * 20 : event.deltaMode === 2 ? event.deltaY * 600 : event.deltaY * 0.6;
@@ -391,12 +397,12 @@
     document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
 
   document.addEventListener("visibilitychange", () => {
-    if (window._gw_visibility) _gw_visibility(document.visibilityState === "visible" ? 1 : 0);
+    if (Grove.ready) _gw_visibility(document.visibilityState === "visible" ? 1 : 0);
   });
 
   // A picture that arrived shows in the next frame.
   function watchPictures() {
-    if (picturesArrived && window._gw_invalidate) {
+    if (picturesArrived && Grove.ready) {
       picturesArrived = false;
       _gw_invalidate(0);
     }
@@ -452,6 +458,7 @@
       },
     ],
     onRuntimeInitialized() {
+      Grove.ready = true;
       resize();
     },
     postRun: [

@@ -43,7 +43,7 @@ test("the title draws on a phone's screen and a tap leads on to the intro", asyn
   const page = await context.newPage();
   const errors = watchErrors(page);
   await page.goto(site.url + "index.html");
-  await page.waitForFunction(() => window._gw_pointer !== undefined && document.getElementById("screen").width !== 300);
+  await page.waitForFunction(() => Grove.ready && document.getElementById("screen").width !== 300);
   // The canvas fills the screen at the device's pixel ratio.
   const size = await page.evaluate(() => [document.getElementById("screen").width, document.getElementById("screen").height]);
   assert.deepEqual(size, [390 * 3, 844 * 3]);
@@ -129,7 +129,7 @@ test("a touch drag and the wheel scroll the panel under them", async () => {
   const prepared = await runScript(page, site.url, "bench_battle.script", "scene=2&seed=1");
   assert.equal(prepared.status, 0, prepared.output);
   await page.goto(site.url + "index.html?scene=2");
-  await page.waitForFunction(() => window._gw_pointer !== undefined && document.getElementById("screen").width !== 300);
+  await page.waitForFunction(() => Grove.ready && document.getElementById("screen").width !== 300);
   await page.waitForTimeout(500);
   await page.touchscreen.tap(146, 739); // the Equipment tab
   await page.waitForTimeout(300);
@@ -160,24 +160,42 @@ test("a touch drag and the wheel scroll the panel under them", async () => {
   await context.close();
 });
 
-test("a hidden page saves and quits, and comes back to the game", async () => {
-  const context = await browser.newContext(phone);
+test("a hidden page saves and quits, and showing it again pays the time away", async () => {
+  const context = await browser.newContext({ ...phone, timezoneId: "UTC" });
   const page = await context.newPage();
   const errors = watchErrors(page);
+  const prepared = await runScript(page, site.url, "save_before_reload.script", "scene=2&clock=2026-01-01T12:00:00");
+  assert.equal(prepared.status, 0, prepared.output);
+  // The page's wall clock, a few seconds after that save, moved by the test.
+  await page.addInitScript((start) => {
+    const real = Date.now.bind(Date);
+    let offset = start - real();
+    Date.now = () => real() + offset;
+    window.moveClock = (seconds) => {
+      offset += seconds * 1000;
+    };
+  }, Date.parse("2026-01-01T12:00:10Z"));
   await page.goto(site.url + "index.html?scene=2");
-  await page.waitForFunction(() => window._gw_pointer !== undefined);
-  await page.waitForTimeout(500);
+  await page.waitForFunction(() => Grove.ready);
+  await page.waitForFunction(() => Grove.state()?.scene === 2 && Grove.state().gameTime > 0.5);
+  assert.equal((await page.evaluate(() => Grove.state())).offline.shown, false);
   const setVisibility = (state) => page.evaluate((value) => {
     Object.defineProperty(document, "visibilityState", { value, configurable: true });
     document.dispatchEvent(new Event("visibilitychange"));
   }, state);
   await setVisibility("hidden");
-  // The quit saved the game and wrote the moment it left.
+  // The quit saved the game, and no game runs while the page is hidden.
   await page.waitForFunction(() => !Grove.syncing());
   const files = await page.evaluate(() => FS.readdir("/data"));
   assert.ok(files.includes("save.sav"), `the data folder holds ${files.join(", ")}`);
+  assert.equal(await page.evaluate(() => Grove.state()), null);
+  await page.evaluate(() => moveClock(2 * 3600));
   await setVisibility("visible");
-  await page.waitForTimeout(800);
+  await page.waitForFunction(() => Grove.state()?.offline?.shown === true);
+  const state = await page.evaluate(() => Grove.state());
+  assert.equal(state.scene, 2);
+  assert.equal(state.offline.offlineTimeText, "2h 00m");
+  assert.equal(state.rituals[0].currentRitualLevel, "10");
   assert.ok((await litShare(page)) > 0.3, "the game shows again");
   assert.deepEqual(errors, []);
   await context.close();
@@ -187,12 +205,12 @@ test("a second tab is told the game is open elsewhere and does not start", async
   const context = await browser.newContext(phone);
   const first = await context.newPage();
   await first.goto(site.url + "index.html");
-  await first.waitForFunction(() => window._gw_pointer !== undefined);
+  await first.waitForFunction(() => Grove.ready);
   const second = await context.newPage();
   await second.goto(site.url + "index.html");
   await second.waitForSelector("#notice:not([hidden])");
   assert.match(await second.textContent("#notice"), /open in another tab/);
-  assert.equal(await second.evaluate(() => typeof window._gw_pointer), "undefined");
+  assert.equal(await second.evaluate(() => Grove.ready), false);
   await context.close();
 });
 
@@ -289,7 +307,7 @@ test("the site installs as an app and plays offline", async () => {
   await page.waitForFunction(() => caches.open("grovewarden-v1").then((c) => c.keys()).then((k) => k.length >= 10));
   await context.setOffline(true);
   await page.reload();
-  await page.waitForFunction(() => window._gw_pointer !== undefined);
+  await page.waitForFunction(() => Grove.ready);
   await page.waitForTimeout(1500);
   assert.ok((await litShare(page)) > 0.5, "the title shows offline");
   assert.deepEqual(errors, []);

@@ -43,6 +43,11 @@ engine::Engine* WebApp::interactive() {
   return &session_->engine();
 }
 
+std::string WebApp::StateText() {
+  if (!session_->running()) return "null";
+  return session_->modules().State(session_->engine()).dump();
+}
+
 void WebApp::Play() {
   session_->Launch();
   emscripten_set_main_loop_arg(

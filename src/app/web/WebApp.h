@@ -33,6 +33,9 @@ class WebApp {
   void PageShown();
 
   engine::web::CanvasFrontEnd& canvas() { return canvas_; }
+  // The runner's `state` of the game running now, as JSON text; "null"
+  // while none runs. For tests and the curious, from the page's console.
+  std::string StateText();
   // The engine the pointer's taps go to; null while no game runs or a
   // script drives the game.
   engine::Engine* interactive();

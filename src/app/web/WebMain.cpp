@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <iostream>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
@@ -61,6 +62,14 @@ EMSCRIPTEN_KEEPALIVE void gw_visibility(int visible) {
   } else {
     theApp->PageHidden();
   }
+}
+
+// The runner's `state` of the game running now, as JSON text; valid until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const char* gw_state() {
+  static std::string text;
+  text = theApp != nullptr ? theApp->StateText() : "null";
+  return text.c_str();
 }
 
 // A picture arrived, or a font: what showed without it is drawn again.
