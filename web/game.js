@@ -337,6 +337,10 @@
       };
       input.click();
     },
+    // Whether the page's sound runs (from the first tap on).
+    soundStarted() {
+      return audio !== null && audio.state === "running";
+    },
     // The game's state as the runner's `state` reports it (null while none runs).
     state() {
       return Grove.ready ? JSON.parse(UTF8ToString(_gw_state())) : null;

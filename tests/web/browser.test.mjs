@@ -38,7 +38,7 @@ function litShare(page) {
   });
 }
 
-test("the title draws on a phone's screen and a tap leads on to the intro", async () => {
+test("the title draws on a phone's screen, and a tap starts the sound and leads on to the intro", async () => {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   const errors = watchErrors(page);
@@ -50,8 +50,10 @@ test("the title draws on a phone's screen and a tap leads on to the intro", asyn
   await page.waitForTimeout(2500); // the title's fade, after which it takes taps
   assert.ok((await litShare(page)) > 0.5, "the title shows");
   const title = await canvasPicture(page);
+  assert.equal(await page.evaluate(() => Grove.soundStarted()), false, "no sound before the first tap");
   await page.touchscreen.tap(195, 600);
   await page.waitForTimeout(1500);
+  assert.equal(await page.evaluate(() => Grove.soundStarted()), true, "the sound starts at the first tap");
   const intro = await canvasPicture(page);
   const change = await meanDifference(page, title, intro);
   assert.ok(change.mean > 10, `the tap changed the screen (mean difference ${change.mean.toFixed(1)})`);
