@@ -122,7 +122,12 @@
     ctx.restore();
   }
 
-  // ---- text measures, per font
+  // ---- texts: their canvases, and their measures per font
+  const TEXT_MARGIN = 2;
+  const texts = new Map(); // size, weight, colour and text -> {canvas, used}
+  let pictureCount = 0;
+  // Texts not drawn for this many pictures are let go.
+  const KEEP_TEXTS = 180;
   const measures = new Map();
   function font(px, bold) {
     return (bold ? "bold " : "") + px + "px " + FONT;
@@ -214,6 +219,8 @@
     // Whether the program runs: its gw_* functions may be called.
     ready: false,
     beginPicture() {
+      if (++pictureCount % 60 === 0)
+        for (const [key, entry] of texts) if (pictureCount - entry.used > KEEP_TEXTS) texts.delete(key);
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = "#000";
@@ -277,11 +284,26 @@
       return 1;
     },
     text(text, x, y, px, bold, r, g, b, a) {
+      // Each text is drawn once into a canvas of its own and copied from
+      // there while it shows, as the window keeps its text textures.
+      const key = px + (bold ? "b|" : "|") + byte(r) + "," + byte(g) + "," + byte(b) + "|" + text;
+      let entry = texts.get(key);
+      if (!entry) {
+        const m = lineMetrics(px, bold);
+        ctx.font = font(px, bold);
+        const made = document.createElement("canvas");
+        made.width = Math.ceil(ctx.measureText(text).width) + 2 * TEXT_MARGIN;
+        made.height = Math.ceil(m.height) + 2 * TEXT_MARGIN;
+        const c = made.getContext("2d");
+        c.font = font(px, bold);
+        c.fillStyle = rgb(r, g, b);
+        c.fillText(text, TEXT_MARGIN, TEXT_MARGIN + m.ascent);
+        entry = { canvas: made, used: 0 };
+        texts.set(key, entry);
+      }
+      entry.used = pictureCount;
       ctx.globalAlpha = Math.min(Math.max(a, 0), 1);
-      ctx.fillStyle = rgb(r, g, b);
-      ctx.font = font(px, bold);
-      ctx.textBaseline = "alphabetic";
-      ctx.fillText(text, x, y + lineMetrics(px, bold).ascent);
+      ctx.drawImage(entry.canvas, Math.round(x) - TEXT_MARGIN, Math.round(y) - TEXT_MARGIN);
     },
     measureText(text, px, bold) {
       ctx.font = font(px, bold);
