@@ -38,9 +38,16 @@ box2d_lib="$deps/box2d-build/bin/libbox2d.a"
 if [[ ! -f "$box2d_lib" ]]; then
   mkdir -p "$deps/apt/lists/partial" "$deps/apt/archives/partial"
   if [[ ! -d "$box2d_src" ]]; then
-    # Debian's source package, through apt's options: the machine's own
-    # package lists stay as they are.
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+    # Debian's source package, from the archive and release the machine
+    # installs from, through apt's options: the machine's own package lists
+    # stay as they are.
+    read -r mirror suite < <(apt-cache policy |
+      awk '/\/main / && /Packages/ && !/security/ && !/updates/ {print $2, $3; exit}')
+    if [[ -z "${mirror:-}" ]]; then
+      echo "web.sh: no Debian archive among apt's sources to take Box2D's source from" >&2
+      exit 1
+    fi
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror ${suite%/main} main" \
       >"$deps/apt/sources.list"
     apt_options=(-o "Dir::Etc::SourceList=$deps/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
       -o "Dir::State::Lists=$deps/apt/lists" -o "Dir::Cache::Archives=$deps/apt/archives")
