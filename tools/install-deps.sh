@@ -2,7 +2,10 @@
 # Installs the Debian packages the game needs to build, run and be tested.
 # Only what is missing is installed; safe to run again.
 #   tools/install-deps.sh          packages to build and play
-#   tools/install-deps.sh --test   also the test and benchmark tools
+#   tools/install-deps.sh --test   also the test and benchmark tools, and
+#                                  the browser build's (as --web)
+#   tools/install-deps.sh --web    what the browser build (tools/web.sh) and
+#                                  its tests need
 set -euo pipefail
 
 packages=(
@@ -12,7 +15,18 @@ packages=(
   fonts-dejavu-core
   python3-matplotlib  # tools/plot_progress.py, the chart of a simulated run
 )
+web_packages=(
+  emscripten  # the compiler of the browser build
+  chromium    # the browser the browser tests drive, headless
+)
+# The browser tests' runner (playwright-core, from tests/web/package.json);
+# a Node.js of one's own that brings its npm is kept.
+if ! command -v npm >/dev/null; then web_packages+=(nodejs npm); fi
+if [[ "${1:-}" == "--web" ]]; then
+  packages+=("${web_packages[@]}")
+fi
 if [[ "${1:-}" == "--test" ]]; then
+  packages+=("${web_packages[@]}")
   # valgrind: the instruction counts of bench/README.md's simulated day
   # clang-format-14: tools/format.sh's pinned formatter, which the tests check
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind

@@ -11,5 +11,11 @@ build="$root/build/test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGROVEWARDEN_TESTS=ON \
   -DGROVEWARDEN_WERROR=ON -DGROVEWARDEN_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
-cd "$build"
-ctest --output-on-failure -j"$(nproc)"
+(cd "$build" && ctest --output-on-failure -j"$(nproc)")
+
+# The browser build, and its tests in headless Chromium beside the desktop
+# program just built (tests/web/README.md).
+site=$("$root/tools/web.sh" | tail -n 1)
+cd "$root/tests/web"
+npm ci --no-audit --no-fund --loglevel=error
+GROVEWARDEN_WEB_SITE="$site" GROVEWARDEN_DESKTOP="$build/grovewarden" node --test
