@@ -35,8 +35,16 @@ LiveGame SaveManager::Live() {
 }
 
 SaveStore& SaveManager::Store() {
-  if (!store_) store_.emplace(engine().dataDir(), engine().files());
-  return *store_;
+  return Queue().store();
+}
+
+SaveQueue& SaveManager::Queue() {
+  if (!queue_) queue_.emplace(std::make_shared<SaveStore>(engine().dataDir(), engine().files()));
+  return *queue_;
+}
+
+void SaveManager::WaitForWrites() {
+  engine().writer().Drain();
 }
 
 bool SaveManager::SaveText() {
@@ -66,15 +74,31 @@ void SaveManager::ReportFailure(const std::string& message) {
 bool SaveManager::Save() {
   if (keepOffDisk_) return false;
   if (!SaveText()) return false;
-  const SaveStore::WriteResult written = Store().Write(text_, file_.savedAt);
-  if (written.save) {
-    ReportFailure("cannot save the game: " + *written.save);
-    return false;
-  }
-  if (written.backup) engine().log().Error("cannot keep a backup of the save: " + *written.backup);
-  lastFailure_.clear();
-  lastSaveGameTime_ = engine().time().time();
+  const double gameTime = engine().time().time();
+  Queue().Write(
+      engine().writer(), text_, file_.savedAt,
+      [this, gameTime](const SaveQueue::Outcome& outcome) { Written(outcome, gameTime); });
   return true;
+}
+
+bool SaveManager::SaveAndWait() {
+  if (!Save()) return false;
+  WaitForWrites();
+  return lastWrite().number > 0 && !lastWrite().problem;
+}
+
+void SaveManager::Written(const SaveQueue::Outcome& outcome, double gameTime) {
+  if (outcome.problem) {
+    ReportFailure("cannot save the game: " + *outcome.problem);
+    return;
+  }
+  if (outcome.backup) engine().log().Error("cannot keep a backup of the save: " + *outcome.backup);
+  lastFailure_.clear();
+  lastSaveGameTime_ = gameTime;
+}
+
+SaveQueue::Outcome SaveManager::lastWrite() const {
+  return queue_ ? queue_->last() : SaveQueue::Outcome{};
 }
 
 void SaveManager::NewGame(LiveGame& live) {
@@ -89,6 +113,7 @@ void SaveManager::NewGame(LiveGame& live) {
 }
 
 bool SaveManager::Load() {
+  WaitForWrites();
   LiveGame live = Live();
   engine::Log& log = engine().log();
   LoadedSave loaded =
@@ -101,8 +126,10 @@ bool SaveManager::Load() {
     try {
       LoadSteps::LoadGameData(loaded.save->data, live);
       if (loaded.kind == LoadedSave::Kind::Loaded) {
-        if (auto problem = Store().KeepLaunchBackup(loaded.text))
-          log.Error("cannot keep a backup of the save: " + *problem);
+        Queue().KeepLaunchBackup(
+            engine().writer(), loaded.text, [&log](const SaveQueue::Outcome& outcome) {
+              if (outcome.backup) log.Error("cannot keep a backup of the save: " + *outcome.backup);
+            });
       }
       if (live.offline != nullptr) live.offline->StartOfflineManager();
       applied = true;
@@ -150,7 +177,7 @@ void SaveManager::OnApplicationQuit() {
 
 void SaveManager::ExportSave() {
   const std::filesystem::path target = engine().dataDir() / kExportFileName;
-  if (!Save() && !saveExists()) {
+  if (!SaveAndWait() && !saveExists()) {
     ShowNotice("The game could not be saved, so there is nothing to export.");
     return;
   }
@@ -170,7 +197,7 @@ void SaveManager::ImportSave() {
     return;
   }
   // The progress of this moment goes into the backup the import keeps.
-  Save();
+  SaveAndWait();
   if (auto problem =
           SaveTransfer::Import(engine().dataDir(), source, Live().Catalogue(), engine().files())) {
     engine().log().Error("cannot import the save: " + *problem);
@@ -184,7 +211,8 @@ void SaveManager::ImportSave() {
 }
 
 bool SaveManager::saveExists() const {
-  return store_ ? store_->Exists() : SaveStore(engine().dataDir(), engine().files()).Exists();
+  return queue_ ? queue_->store().Exists()
+                : SaveStore(engine().dataDir(), engine().files()).Exists();
 }
 
 int SaveManager::backupCount() const {
@@ -218,6 +246,8 @@ void SaveManager::Awake() {
 }
 
 void SaveManager::OnDestroy() {
+  // The completions of its writes name this manager: they run before it goes.
+  WaitForWrites();
   SharedInstance<SaveManager>::Release(instance, *this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
@@ -81,8 +82,9 @@ std::string Line(const std::string& encodedKey, const std::string& encodedValue)
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log, FileStore& files)
-    : file_(std::move(file)), log_(log), files_(files) {
+PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log, FileStore& files,
+                                 BackgroundWriter* writer)
+    : file_(std::move(file)), log_(log), files_(files), writer_(writer) {
   Load();
 }
 
@@ -232,24 +234,37 @@ std::string PreferenceStore::Failure() const {
   return "cannot save preferences to " + QuotedPath(file_) + ": ";
 }
 
-void PreferenceStore::Save() {
-  // The file we could not read stays where it is until someone looks at it.
-  if (!persistent_) return;
-
-  const std::string text = Text();
-  std::optional<std::string> problem = files_.Write(file_, text);
-  if (problem && file_.has_parent_path()) {
+std::optional<std::string> PreferenceStore::WriteFile(FileStore& files, const fs::path& file,
+                                                      const std::string& text) {
+  std::optional<std::string> problem = files.Write(file, text);
+  if (problem && file.has_parent_path()) {
     // The folder is made on the first change, and again should it go away.
     // Seeing to it only when a write fails spares a look at the folder on
     // each write; a folder that is there changes nothing, so the second
     // write fails as the first did.
-    if (auto failed = files_.MakeFolders(file_.parent_path())) {
-      log_.Error(Failure() + *failed);
-      return;
-    }
-    problem = files_.Write(file_, text);
+    if (auto failed = files.MakeFolders(file.parent_path())) return failed;
+    problem = files.Write(file, text);
   }
-  if (problem) log_.Error(Failure() + *problem);
+  return problem;
+}
+
+void PreferenceStore::Save() {
+  // The file we could not read stays where it is until someone looks at it.
+  if (!persistent_) return;
+
+  if (writer_ == nullptr) {
+    if (auto problem = WriteFile(files_, file_, Text())) log_.Error(Failure() + *problem);
+    return;
+  }
+  auto problem = std::make_shared<std::optional<std::string>>();
+  writer_->Submit(
+      file_.string(),
+      [&files = files_, file = file_, text = Text(), problem] {
+        *problem = WriteFile(files, file, text);
+      },
+      [this, problem] {
+        if (*problem) log_.Error(Failure() + **problem);
+      });
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/BackgroundWriter.h"
 #include "platform/DiskFiles.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
@@ -32,8 +33,11 @@ class PreferenceStore {
   // not a regular file, or that cannot be moved aside, is reported and left
   // alone: the store starts empty and keeps its changes in memory only, so
   // the file is not lost. `log` and `files`, where the file is read and
-  // written, must outlive the store.
-  PreferenceStore(std::filesystem::path file, Log& log, FileStore& files = DiskFiles::Flushed());
+  // written, must outlive the store. With a `writer`, which must be drained
+  // before the store goes, the writes go through it and a failure is
+  // reported when its completion is delivered.
+  PreferenceStore(std::filesystem::path file, Log& log, FileStore& files = DiskFiles::Flushed(),
+                  BackgroundWriter* writer = nullptr);
 
   bool HasKey(const std::string& key) const;
   // `fallback` when the key is absent or holds an integer.
@@ -61,6 +65,11 @@ class PreferenceStore {
   void LeaveAlone(const std::string& problem);
   void Set(const std::string& key, Value value, std::string encodedValue);
   void Save();
+  // Puts `text` in place of the file, making its folder when that is what
+  // the write lacked; what went wrong, or nothing. Touches no member but
+  // the constant ones, so it may run on the writer's thread.
+  static std::optional<std::string> WriteFile(FileStore& files, const std::filesystem::path& file,
+                                              const std::string& text);
   // The file's text: the entries as the JSON library's dump with an indent
   // of two writes them, and a line break.
   std::string Text() const;
@@ -69,6 +78,7 @@ class PreferenceStore {
   std::filesystem::path file_;
   Log& log_;
   FileStore& files_;
+  BackgroundWriter* writer_;
   std::map<std::string, Value> entries_;
   // Each entry's member of the file ("key": value) as the JSON library
   // encodes it, under the same keys as entries_: every change of an entry

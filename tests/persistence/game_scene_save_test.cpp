@@ -236,7 +236,7 @@ TEST_F(GameSceneSave, AStateThatWouldNotLoadBackIsNotWrittenAndTheLastGoodSaveSt
   Launch();
   Frames(1, 0.02f);
   game::SaveManager& saves = *game::SaveManager::instance;
-  ASSERT_TRUE(saves.Save());
+  ASSERT_TRUE(saves.SaveAndWait());
   const std::string good = ReadFile(SaveFile());
   game::GameManager::instance->playerInfo.souls = -5;
   EXPECT_FALSE(saves.Save());
@@ -248,7 +248,7 @@ TEST_F(GameSceneSave, AStateThatWouldNotLoadBackIsNotWrittenAndTheLastGoodSaveSt
   EXPECT_TRUE(ReadFile(SaveFile()) == good);
 
   game::GameManager::instance->playerInfo.souls = 5;
-  EXPECT_TRUE(saves.Save()) << "the game saves again once its state is sound";
+  EXPECT_TRUE(saves.SaveAndWait()) << "the game saves again once its state is sound";
   EXPECT_FALSE(ReadFile(SaveFile()) == good);
 }
 
