@@ -38,8 +38,7 @@ void SaveQueue::Write(engine::BackgroundWriter& writer, std::string& text,
       [outcome, then = std::move(then)] { then(*outcome); });
 }
 
-void SaveQueue::KeepLaunchBackup(engine::BackgroundWriter& writer, std::string text,
-                                 Written then) {
+void SaveQueue::KeepLaunchBackup(engine::BackgroundWriter& writer, std::string text, Written then) {
   auto outcome = std::make_shared<Outcome>();
   writer.Submit(
       "",

@@ -23,8 +23,8 @@ class SaveQueue {
  public:
   // What became of the last write that ran.
   struct Outcome {
-    std::uint64_t number = 0;  // counts the writes that ran; 0 before the first
-    std::string savedAt;       // the SaveMoment of the save written
+    std::uint64_t number = 0;            // counts the writes that ran; 0 before the first
+    std::string savedAt;                 // the SaveMoment of the save written
     std::optional<std::string> problem;  // why the save was not written
     std::optional<std::string> backup;   // why its backup was not kept; the save stands
   };

@@ -1,5 +1,3 @@
-#include "persistence/SaveQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <future>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/SaveQueue.h"
 #include "platform/MemoryFiles.h"
 #include "support/TestEngine.h"
 
@@ -97,8 +96,8 @@ TEST(SaveQueue, SavesWaitingForTheDiskGiveWayToNewerOnesButNotTheFirstOfAMinute)
   files.open.set_value();
   writer.Drain();
 
-  EXPECT_EQ(files.saves, (std::vector<std::string>{Save(moments[0]), Save(moments[3]),
-                                                   Save(moments[5])}));
+  EXPECT_EQ(files.saves,
+            (std::vector<std::string>{Save(moments[0]), Save(moments[3]), Save(moments[5])}));
   EXPECT_EQ(told, (std::vector<std::string>{moments[0], moments[3], moments[5]}));
   std::string minute;
   ASSERT_FALSE(files.Read(store->backupFolder() / "minute-1.sav", minute, 1 << 20));
@@ -115,8 +114,8 @@ TEST(SaveQueue, SavesWaitingForTheDiskGiveWayToNewerOnesButNotTheFirstOfAMinute)
   writer.Drain();
   ASSERT_TRUE(queue.last().problem);
   EXPECT_EQ(*queue.last().problem, "cannot write " + store->file().string() + ": disk full");
-  EXPECT_EQ(told.back(), "2026-01-01T12:01:03.000 failed: cannot write " +
-                             store->file().string() + ": disk full");
+  EXPECT_EQ(told.back(), "2026-01-01T12:01:03.000 failed: cannot write " + store->file().string() +
+                             ": disk full");
   std::string kept;
   ASSERT_FALSE(files.Read(store->file(), kept, 1 << 20));
   EXPECT_EQ(kept, Save(moments[5])) << "a failed write leaves the last one";

@@ -1,5 +1,3 @@
-#include "platform/BackgroundWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +6,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/BackgroundWriter.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ TEST(BackgroundWriter, CompletionsComeWithTheNextDeliveryAndAnEndRunsWhatWaits) 
   bool told = false;
   {
     BackgroundWriter writer(BackgroundWriter::Mode::Thread);
-    writer.Submit("a", [&] { ++written; }, [&] { told = true; });
+    writer.Submit(
+        "a", [&] { ++written; }, [&] { told = true; });
     while (written == 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
     while (writer.waiting() != 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
     EXPECT_FALSE(told) << "nothing runs on the caller's thread until it asks";
@@ -95,7 +96,8 @@ TEST(BackgroundWriter, CompletionsComeWithTheNextDeliveryAndAnEndRunsWhatWaits) 
 TEST(BackgroundWriter, InlineEveryJobAndItsCompletionRunAtOnce) {
   BackgroundWriter writer(BackgroundWriter::Mode::Inline);
   std::vector<std::string> order;
-  writer.Submit("save", [&] { order.push_back("write 1"); }, [&] { order.push_back("told 1"); });
+  writer.Submit(
+      "save", [&] { order.push_back("write 1"); }, [&] { order.push_back("told 1"); });
   writer.Submit("save", [&] { order.push_back("write 2"); });
   EXPECT_EQ(order, (std::vector<std::string>{"write 1", "told 1", "write 2"}));
   EXPECT_EQ(writer.waiting(), 0u);
