@@ -22,7 +22,7 @@ class Inventory : public engine::ComponentOf<Inventory> {
 
   // The most items the inventory takes in from the shop and the runner.
   // Every item is a record of the save, read at each start: 10,000 items
-  // made a save of 2.5 MB that took 27 ms to load; 500 keep it near 1 ms.
+  // made a save of 2.5 MB that took 27 ms to load; 500 take about 1.4 ms.
   // A save that holds more (from before there was a bound) still loads whole.
   static constexpr std::size_t kMaxItems = 500;
   // What an offer says when a purchase would not fit.
