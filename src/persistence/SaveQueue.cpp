@@ -1,5 +1,6 @@
 #include "persistence/SaveQueue.h"
 
+#include <exception>
 #include <utility>
 
 namespace game {
@@ -26,7 +27,13 @@ void SaveQueue::Write(engine::BackgroundWriter& writer, std::string& text,
   writer.Submit(
       beginsMinute ? "" : kSaveKey,
       [store = store_, shared = shared_, outcome, text = std::move(handed), savedAt]() mutable {
-        const SaveStore::WriteResult written = store->Write(text, savedAt);
+        SaveStore::WriteResult written;
+        try {
+          written = store->Write(text, savedAt);
+        } catch (const std::exception& e) {
+          // Off the main loop nothing would catch it, and the game would end.
+          written.save = e.what();
+        }
         std::lock_guard lock(shared->mutex);
         outcome->number = shared->last.number + 1;
         outcome->savedAt = savedAt;
@@ -43,7 +50,11 @@ void SaveQueue::KeepLaunchBackup(engine::BackgroundWriter& writer, std::string t
   writer.Submit(
       "",
       [store = store_, outcome, text = std::move(text)] {
-        outcome->backup = store->KeepLaunchBackup(text);
+        try {
+          outcome->backup = store->KeepLaunchBackup(text);
+        } catch (const std::exception& e) {
+          outcome->backup = e.what();
+        }
       },
       [outcome, then = std::move(then)] { then(*outcome); });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -260,7 +261,12 @@ void PreferenceStore::Save() {
   writer_->Submit(
       file_.string(),
       [&files = files_, file = file_, text = Text(), problem] {
-        *problem = WriteFile(files, file, text);
+        try {
+          *problem = WriteFile(files, file, text);
+        } catch (const std::exception& e) {
+          // Off the main loop nothing would catch it, and the game would end.
+          *problem = e.what();
+        }
       },
       [this, problem] {
         if (*problem) log_.Error(Failure() + **problem);
