@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 const fs::path kDataDir = "/nonexistent/grovewarden-fuzz/data";
 
 struct Content {
-  game::InventoryDatabase items = game::InventoryDatabase::Load(app::GameModules::DefaultContentFolder());
+  game::InventoryDatabase items =
+      game::InventoryDatabase::Load(app::GameModules::DefaultContentFolder());
   game::SaveCatalogue catalogue;
   Content() {
     const fs::path folder = app::GameModules::DefaultContentFolder();
