@@ -3,6 +3,8 @@
 # Only what is missing is installed; safe to run again.
 #   tools/install-deps.sh          packages to build and play
 #   tools/install-deps.sh --test   also the test and benchmark tools
+#   tools/install-deps.sh --fuzz   also clang and its libFuzzer, for the save
+#                                  loader's fuzzer (GROVEWARDEN_FUZZ)
 set -euo pipefail
 
 packages=(
@@ -17,6 +19,9 @@ if [[ "${1:-}" == "--test" ]]; then
   # clang-format-14: tools/format.sh's pinned formatter, which the tests check
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind
     clang-format-14)
+fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()
