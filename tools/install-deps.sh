@@ -6,6 +6,8 @@
 #                                  the browser build's (as --web)
 #   tools/install-deps.sh --web    what the browser build (tools/web.sh) and
 #                                  its tests need
+#   tools/install-deps.sh --fuzz   also clang and its libFuzzer, for the save
+#                                  loader's fuzzer (GROVEWARDEN_FUZZ)
 set -euo pipefail
 
 packages=(
@@ -31,6 +33,9 @@ if [[ "${1:-}" == "--test" ]]; then
   # clang-format-14: tools/format.sh's pinned formatter, which the tests check
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind
     clang-format-14)
+fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

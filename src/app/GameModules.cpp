@@ -49,6 +49,10 @@ void GameModules::TearDown() {
 }
 
 nlohmann::json GameModules::State(engine::Engine& engine) const {
+  // The state tells what is on the disk and what the player was told of it:
+  // the writes on their way land, and their outcomes are delivered, before
+  // any module reports.
+  engine.writer().Drain();
   nlohmann::json state = EngineState(engine);
   for (const auto& module : modules_) module->ReportState(engine, state);
   return state;

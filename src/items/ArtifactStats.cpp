@@ -24,8 +24,10 @@ constexpr Feed kFeeds[] = {
 };
 
 // In single precision, so that removal later meets exactly the value added.
+// The level is counted on in a float: a level of the most an int holds
+// would overflow one, and below 2^24 (all a game reaches) both are exact.
 float Contribution(const Artifact& artifact, float Artifact::*field) {
-  return artifact.*field * static_cast<float>(artifact.level + 1);
+  return artifact.*field * (static_cast<float>(artifact.level) + 1.0f);
 }
 
 }  // namespace

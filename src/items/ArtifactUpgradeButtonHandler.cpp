@@ -1,5 +1,7 @@
 #include "items/ArtifactUpgradeButtonHandler.h"
 
+#include <limits>
+
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "items/ArtifactManager.h"
@@ -12,6 +14,8 @@ void ArtifactUpgradeButtonHandler::AttemptUpgradeProgress(ArtifactDisplay& artif
   const std::shared_ptr<Artifact> a = artifactDisplay.artifact;
   GameManager* manager = GameManager::instance;
   if (a == nullptr || manager == nullptr || manager->playerInfo.seeds < a->upgradeCost) return;
+  // A level one higher would not fit the count; a save may bring one this high.
+  if (a->level == std::numeric_limits<int>::max()) return;
   manager->playerInfo.seeds -= a->upgradeCost;
   GameEvents::artifactChanged.Raise(nullptr, a.get());
   a->level += 1;

@@ -197,6 +197,11 @@ bool AddItem(const RunnerCommand::Words& words, engine::Engine&, std::string& er
     error = "this scene has no inventory";
     return false;
   }
+  if (!inventory->HasRoom()) {
+    error = "the inventory is full: it holds " + std::to_string(inventory->items.size()) +
+            " items, and takes no more than " + std::to_string(Inventory::kMaxItems);
+    return false;
+  }
   inventory->Add(definition->Clone());
   return true;
 }

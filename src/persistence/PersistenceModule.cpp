@@ -61,6 +61,8 @@ bool CorruptSave(const RunnerCommand::Words& words, engine::Engine& engine, std:
     error = "this scene has no save manager";
     return false;
   }
+  // A save still on its way would land over the damage.
+  engine.writer().Drain();
   const std::filesystem::path file = SaveManager::GetPath(engine.dataDir());
   std::string text;
   if (auto problem = engine.files().Read(file, text, SaveFormat::kMaxBytes)) {
@@ -111,7 +113,9 @@ void PersistenceModule::Build(SceneBuild& build) {
   build.parts.Publish(manager);
 }
 
-void PersistenceModule::ReportState(engine::Engine&, nlohmann::json& state) const {
+void PersistenceModule::ReportState(engine::Engine& engine, nlohmann::json& state) const {
+  // The state tells what is on the disk, so the saves on their way land first.
+  engine.writer().Drain();
   const SaveManager* manager = SaveManager::instance;
   if (manager == nullptr) {
     state["save"] = nullptr;

@@ -36,8 +36,16 @@ LiveGame SaveManager::Live() {
 }
 
 SaveStore& SaveManager::Store() {
-  if (!store_) store_.emplace(engine().dataDir(), engine().files());
-  return *store_;
+  return Queue().store();
+}
+
+SaveQueue& SaveManager::Queue() {
+  if (!queue_) queue_.emplace(std::make_shared<SaveStore>(engine().dataDir(), engine().files()));
+  return *queue_;
+}
+
+void SaveManager::WaitForWrites() {
+  engine().writer().Drain();
 }
 
 bool SaveManager::SaveText() {
@@ -85,17 +93,31 @@ void SaveManager::TellPreferences() {
 
 bool SaveManager::Save() {
   if (keepOffDisk_) return false;
-  const bool saved = SaveText() && Written(Store().Write(text_, file_.savedAt));
-  TellPreferences();
-  return saved;
-}
-
-bool SaveManager::Written(const SaveStore::WriteResult& written) {
-  if (written.save) {
-    Failed("cannot save the game: " + *written.save, engine::PlainReason(*written.save));
+  if (!SaveText()) {
+    TellPreferences();
     return false;
   }
-  if (written.backup) engine().log().Error("cannot keep a backup of the save: " + *written.backup);
+  const double gameTime = engine().time().time();
+  Queue().Write(engine().writer(), text_, file_.savedAt,
+                [this, gameTime](const SaveQueue::Outcome& outcome) {
+                  Written(outcome, gameTime);
+                  TellPreferences();
+                });
+  return true;
+}
+
+bool SaveManager::SaveAndWait() {
+  if (!Save()) return false;
+  WaitForWrites();
+  return lastWrite().number > 0 && !lastWrite().problem;
+}
+
+void SaveManager::Written(const SaveQueue::Outcome& outcome, double gameTime) {
+  if (outcome.problem) {
+    Failed("cannot save the game: " + *outcome.problem, engine::PlainReason(*outcome.problem));
+    return;
+  }
+  if (outcome.backup) engine().log().Error("cannot keep a backup of the save: " + *outcome.backup);
   if (lastError_) {
     engine().log().Info("the game is saved again to " + engine::QuotedPath(Store().file()));
     ShowNotice("Your progress is saved again.");
@@ -104,8 +126,11 @@ bool SaveManager::Written(const SaveStore::WriteResult& written) {
     preferencesFailing_ = false;
   }
   lastError_.reset();
-  lastSaveGameTime_ = engine().time().time();
-  return true;
+  lastSaveGameTime_ = gameTime;
+}
+
+SaveQueue::Outcome SaveManager::lastWrite() const {
+  return queue_ ? queue_->last() : SaveQueue::Outcome{};
 }
 
 void SaveManager::NewGame(LiveGame& live) {
@@ -120,6 +145,7 @@ void SaveManager::NewGame(LiveGame& live) {
 }
 
 bool SaveManager::Load() {
+  WaitForWrites();
   LiveGame live = Live();
   engine::Log& log = engine().log();
   LoadedSave loaded = SaveRecovery::Load(Store(), live.Catalogue(), log,
@@ -133,8 +159,10 @@ bool SaveManager::Load() {
     try {
       LoadSteps::LoadGameData(loaded.save->data, live);
       if (loaded.kind == LoadedSave::Kind::Loaded) {
-        if (auto problem = Store().KeepLaunchBackup(loaded.text))
-          log.Error("cannot keep a backup of the save: " + *problem);
+        Queue().KeepLaunchBackup(
+            engine().writer(), loaded.text, [&log](const SaveQueue::Outcome& outcome) {
+              if (outcome.backup) log.Error("cannot keep a backup of the save: " + *outcome.backup);
+            });
       }
       if (live.offline != nullptr) live.offline->StartOfflineManager();
       applied = true;
@@ -188,7 +216,7 @@ void SaveManager::OnApplicationQuit() {
 
 void SaveManager::ExportSave() {
   const std::filesystem::path target = engine().dataDir() / kExportFileName;
-  if (!Save() && !saveExists()) {
+  if (!SaveAndWait() && !saveExists()) {
     ShowNotice("The game could not be saved, so there is nothing to export.");
     return;
   }
@@ -208,7 +236,7 @@ void SaveManager::ImportSave() {
     return;
   }
   // The progress of this moment goes into the backup the import keeps.
-  Save();
+  SaveAndWait();
   if (auto problem =
           SaveTransfer::Import(engine().dataDir(), source, Live().Catalogue(), engine().files())) {
     engine().log().Error("cannot import the save: " + *problem);
@@ -222,7 +250,8 @@ void SaveManager::ImportSave() {
 }
 
 bool SaveManager::saveExists() const {
-  return store_ ? store_->Exists() : SaveStore(engine().dataDir(), engine().files()).Exists();
+  return queue_ ? queue_->store().Exists()
+                : SaveStore(engine().dataDir(), engine().files()).Exists();
 }
 
 int SaveManager::backupCount() const {
@@ -256,6 +285,8 @@ void SaveManager::Awake() {
 }
 
 void SaveManager::OnDestroy() {
+  // The completions of its writes name this manager: they run before it goes.
+  WaitForWrites();
   SharedInstance<SaveManager>::Release(instance, *this);
 }
 

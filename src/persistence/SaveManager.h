@@ -8,6 +8,7 @@
 
 #include "persistence/LiveGame.h"
 #include "persistence/SaveFormat.h"
+#include "persistence/SaveQueue.h"
 #include "persistence/SaveStore.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -44,16 +45,17 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
   // The save file of the data folder `dataDir`.
   static std::filesystem::path GetPath(const std::filesystem::path& dataDir);
 
-  // Writes the whole live game as the save, and "offlineProgress". A
-  // failure is logged and the game goes on; a state that would not load
-  // back is not written, so the last good save stays. The first failure is
-  // told the player with its reason, and the first save that works after
-  // it; so is a preference file that cannot be written. True when written.
+  // Takes the whole live game as the save, and "offlineProgress", and hands
+  // the save to the engine's writer, so that the frame does not wait for
+  // the disk. A failure, then or when it is written, is logged and the game
+  // goes on; a state that would not load back is not written, so the last
+  // good save stays. The first failure is told the player with its reason,
+  // and the first save that works after it; so is a preference file that
+  // cannot be written. True when handed on (in a data folder held in
+  // memory, when written).
   bool Save();
-  // What became of a write of the save (SaveStore::Write), logged and told
-  // as Save says. On the main thread, wherever the write ran. True when
-  // the save was written.
-  bool Written(const SaveStore::WriteResult& written);
+  // Saves and waits until the save is written; true when it is.
+  bool SaveAndWait();
   // Start-up, step 1: loads the save, or the newest backup that loads, and
   // starts the offline earnings; with none, sets up a new game. Tells the
   // player when a save could not be loaded. Returns whether a save loaded.
@@ -73,10 +75,16 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
   int backupCount() const;
   // The names of the saves kept aside in the data folder, sorted.
   std::vector<std::string> keptAside() const;
-  // Game time of the last save of this launch; nothing before the first.
+  // Game time of the last save of this launch that was written; nothing
+  // before the first.
   std::optional<double> lastSaveGameTime() const { return lastSaveGameTime_; }
   // Why the last save failed, as logged; nothing once a save is written.
   const std::optional<std::string>& lastError() const { return lastError_; }
+  // What became of the last write of a save: its number (0 before the
+  // first), the moment it held, and the problem when it failed. Safe to
+  // read from any thread; on the main loop, the failures also reach the
+  // log when the write's completion comes (at a frame's start, or a drain).
+  SaveQueue::Outcome lastWrite() const;
   // What the notice pop-up said last; empty when it never opened.
   const std::string& notice() const { return notice_; }
   void ShowNotice(const std::string& text);
@@ -97,6 +105,12 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
  private:
   LiveGame Live();
   SaveStore& Store();
+  SaveQueue& Queue();
+  // Waits for every save handed to the writer, before the files are read
+  // or written here.
+  void WaitForWrites();
+  // A save's write has run: its outcome reaches the log and the state.
+  void Written(const SaveQueue::Outcome& outcome, double gameTime);
   void NewGame(LiveGame& live);
   // Takes the save into file_ and writes its text into text_; false, and
   // reported, when it is refused.
@@ -108,7 +122,7 @@ class SaveManager : public engine::ComponentOf<SaveManager> {
   // written.
   void TellPreferences();
 
-  std::optional<SaveStore> store_;
+  std::optional<SaveQueue> queue_;
   std::optional<double> lastSaveGameTime_;
   std::string notice_;
   std::optional<std::string> lastError_;  // since the last save that was written

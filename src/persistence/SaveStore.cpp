@@ -32,11 +32,11 @@ std::string SavedAtOf(const std::string& text) {
   return end == std::string::npos ? std::string() : text.substr(start, end - start);
 }
 
-std::string MinuteOf(const std::string& savedAt) {
+}  // namespace
+
+std::string SaveStore::MinuteOf(const std::string& savedAt) {
   return savedAt.substr(0, kMinuteLength);
 }
-
-}  // namespace
 
 SaveStore::SaveStore(fs::path dataDir, engine::FileStore& files)
     : file_(dataDir / kFileName), backups_(dataDir / kBackupFolder), files_(files) {}

@@ -46,6 +46,9 @@ class SaveStore {
   // SaveMoment text) differs from that of the newest minute backup, the
   // text also becomes the newest minute backup.
   WriteResult Write(const std::string& text, const std::string& savedAt);
+  // The minute of a SaveMoment text, "YYYY-MM-DDTHH:MM": saves of one
+  // minute share a minute backup.
+  static std::string MinuteOf(const std::string& savedAt);
   // Keeps `text` as the newest launch backup, or import backup.
   std::optional<std::string> KeepLaunchBackup(const std::string& text);
   std::optional<std::string> KeepImportBackup(const std::string& text);

@@ -29,6 +29,9 @@ Engine::Engine(EngineSetup setup)
                  ? std::move(setup.files)
                  : std::make_shared<DiskFiles>(setup.durableWrites ? Durability::Flushed
                                                                    : Durability::Unflushed)),
+      writer_(std::make_unique<BackgroundWriter>(setup.files != nullptr
+                                                     ? BackgroundWriter::Mode::Inline
+                                                     : BackgroundWriter::Mode::Thread)),
       clock_(std::move(setup.clock)),
       audio_(std::move(setup.audio)),
       ads_(std::move(setup.ads)),
@@ -37,7 +40,8 @@ Engine::Engine(EngineSetup setup)
       physicsWorld_(std::make_unique<PhysicsWorld>()) {
   assert(clock_ && audio_ && "an engine needs a clock and an audio backend");
   if (!ads_) ads_ = std::make_unique<UnavailableAdService>();
-  preferences_ = std::make_unique<PreferenceStore>(dataDir_ / "preferences.json", log_, *files_);
+  preferences_ = std::make_unique<PreferenceStore>(dataDir_ / "preferences.json", log_, *files_,
+                                                   writer_.get());
   persistent_ = std::make_unique<Scene>(*this, -1, "kept across scenes");
   persistent_->live_ = true;
 }
@@ -49,6 +53,9 @@ Engine::~Engine() {
   }
   active_.reset();
   persistent_.reset();
+  // What the components wrote as they went reaches the disk before the
+  // files and the preferences they wrote through go.
+  writer_->Drain();
 }
 
 // ---- scenes
@@ -426,6 +433,7 @@ void Engine::Frame(float realSeconds) {
   // the frame before, so its starts are due in this one.
   AdvanceSceneLoads();
   ++time_.frameCount_;
+  writer_->Deliver();
   time_.unscaledDeltaTime_ = realSeconds;
   time_.deltaTime_ = realSeconds * time_.timeScale_;
   time_.unscaledTime_ += realSeconds;
@@ -552,6 +560,7 @@ void Engine::Quit() {
     Component* c = registry_[i];
     if (c != nullptr && c->awoken_ && c->owner_->activeInHierarchy()) c->OnApplicationQuit();
   }
+  writer_->Drain();
   quitRequested_ = true;
 }
 

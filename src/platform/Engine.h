@@ -11,6 +11,7 @@
 
 #include "platform/AdService.h"
 #include "platform/AudioBackend.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/ComponentList.h"
 #include "platform/FileStore.h"
 #include "platform/GameObject.h"
@@ -40,7 +41,9 @@ struct EngineSetup {
   // files are still replaced atomically, but nothing waits for the disk.
   bool durableWrites = true;
   // Where the data folder's files live, when not on the disk (then
-  // durableWrites has no say). Shared: it may outlive the engine.
+  // durableWrites has no say). Shared: it may outlive the engine. Files on
+  // the disk are written on the engine's writer thread; files held here are
+  // written at once, on the main loop.
   std::shared_ptr<FileStore> files = nullptr;
 };
 
@@ -79,6 +82,10 @@ class Engine {
   // The frame rate and the effects the game asks of the front end.
   Presentation& presentation() { return presentation_; }
   const Presentation& presentation() const { return presentation_; }
+  // Where writes of those files go so that no frame waits for them; the
+  // preferences write through it. Its completions are delivered at the
+  // start of every frame, and it is drained at quit and when the engine ends.
+  BackgroundWriter& writer() { return *writer_; }
 
   // ---- scenes
   void RegisterScene(int number, SceneDefinition definition);
@@ -150,7 +157,8 @@ class Engine {
   void Frame(float realSeconds);
   // A touch on `object`, delivered in the next frame's tap phase.
   void Tap(GameObject& object);
-  // Runs OnApplicationQuit on the active objects and ends the loop.
+  // Runs OnApplicationQuit on the active objects, waits for the writes they
+  // made, and ends the loop.
   void Quit();
   bool quitRequested() const { return quitRequested_; }
   RoutineScheduler& routines() { return routines_; }
@@ -228,6 +236,9 @@ class Engine {
 
   std::filesystem::path dataDir_;
   std::shared_ptr<FileStore> files_;
+  // Declared after the files it writes and before the preferences that
+  // write through it; drained before either goes.
+  std::unique_ptr<BackgroundWriter> writer_;
   Log log_;
   std::unique_ptr<WallClock> clock_;
   std::unique_ptr<AudioBackend> audio_;

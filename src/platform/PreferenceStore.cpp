@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
@@ -81,8 +83,9 @@ std::string Line(const std::string& encodedKey, const std::string& encodedValue)
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log, FileStore& files)
-    : file_(std::move(file)), log_(log), files_(files) {
+PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log, FileStore& files,
+                                 BackgroundWriter* writer)
+    : file_(std::move(file)), log_(log), files_(files), writer_(writer) {
   Load();
 }
 
@@ -238,21 +241,40 @@ std::string PreferenceStore::Failure() const {
   return "cannot save preferences to " + QuotedPath(file_) + ": ";
 }
 
-void PreferenceStore::Save() {
-  // The file we could not read stays where it is until someone looks at it.
-  if (!persistent_) return;
-
-  const std::string text = Text();
-  std::optional<std::string> problem = files_.Write(file_, text);
-  if (problem && file_.has_parent_path()) {
+std::optional<std::string> PreferenceStore::WriteFile(FileStore& files, const fs::path& file,
+                                                      const std::string& text) {
+  std::optional<std::string> problem = files.Write(file, text);
+  if (problem && file.has_parent_path()) {
     // The folder is made on the first change, and again should it go away.
     // Seeing to it only when a write fails spares a look at the folder on
     // each write; a folder that is there changes nothing, so the second
     // write fails as the first did.
-    if (auto failed = files_.MakeFolders(file_.parent_path())) return Written(failed);
-    problem = files_.Write(file_, text);
+    if (auto failed = files.MakeFolders(file.parent_path())) return failed;
+    problem = files.Write(file, text);
   }
-  Written(problem);
+  return problem;
+}
+
+void PreferenceStore::Save() {
+  // The file we could not read stays where it is until someone looks at it.
+  if (!persistent_) return;
+
+  if (writer_ == nullptr) {
+    Written(WriteFile(files_, file_, Text()));
+    return;
+  }
+  auto problem = std::make_shared<std::optional<std::string>>();
+  writer_->Submit(
+      file_.string(),
+      [&files = files_, file = file_, text = Text(), problem] {
+        try {
+          *problem = WriteFile(files, file, text);
+        } catch (const std::exception& e) {
+          // Off the main loop nothing would catch it, and the game would end.
+          *problem = e.what();
+        }
+      },
+      [this, problem] { Written(*problem); });
 }
 
 void PreferenceStore::Written(const std::optional<std::string>& problem) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/BackgroundWriter.h"
 #include "platform/DiskFiles.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
@@ -33,8 +34,11 @@ class PreferenceStore {
   // not a regular file, or that cannot be moved aside, is reported and left
   // alone: the store starts empty and keeps its changes in memory only, so
   // the file is not lost. `log` and `files`, where the file is read and
-  // written, must outlive the store.
-  PreferenceStore(std::filesystem::path file, Log& log, FileStore& files = DiskFiles::Flushed());
+  // written, must outlive the store. With a `writer`, which must be drained
+  // before the store goes, the writes go through it and a failure is
+  // reported when its completion is delivered.
+  PreferenceStore(std::filesystem::path file, Log& log, FileStore& files = DiskFiles::Flushed(),
+                  BackgroundWriter* writer = nullptr);
 
   bool HasKey(const std::string& key) const;
   // `fallback` when the key is absent or holds an integer.
@@ -68,6 +72,11 @@ class PreferenceStore {
   void Save();
   // Keeps and reports what became of a write.
   void Written(const std::optional<std::string>& problem);
+  // Puts `text` in place of the file, making its folder when that is what
+  // the write lacked; what went wrong, or nothing. Touches no member but
+  // the constant ones, so it may run on the writer's thread.
+  static std::optional<std::string> WriteFile(FileStore& files, const std::filesystem::path& file,
+                                              const std::string& text);
   // The file's text: the entries as the JSON library's dump with an indent
   // of two writes them, and a line break.
   std::string Text() const;
@@ -76,6 +85,7 @@ class PreferenceStore {
   std::filesystem::path file_;
   Log& log_;
   FileStore& files_;
+  BackgroundWriter* writer_;
   std::map<std::string, Value> entries_;
   // Each entry's member of the file ("key": value) as the JSON library
   // encodes it, under the same keys as entries_: every change of an entry

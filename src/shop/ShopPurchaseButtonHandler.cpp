@@ -27,6 +27,16 @@ void TakeOff(ShopDisplay& offer) {
     offer.engine().Destroy(offer.gameObject());
 }
 
+// Whether the inventory takes one more item; when it does not, the offer
+// says so in place of its description, and nothing is paid.
+bool HasRoom(ShopDisplay& shopDisplay) {
+  const Inventory* inventory = Inventory::Instance();
+  if (inventory == nullptr || inventory->HasRoom()) return true;
+  if (shopDisplay.slotOrDescription != nullptr)
+    shopDisplay.slotOrDescription->text = Inventory::kFullMessage;
+  return false;
+}
+
 }  // namespace
 
 void ShopPurchaseButtonHandler::AttemptPurchaseEquipment(ShopDisplay& shopDisplay) {
@@ -36,6 +46,14 @@ void ShopPurchaseButtonHandler::AttemptPurchaseEquipment(ShopDisplay& shopDispla
   PlayerInfo& balances = game->playerInfo;
   const engine::LargeNumber price = shopDisplay.purchaseCost;
   auto copy = std::static_pointer_cast<Equipment>(definition->Clone());
+  EquipmentManager* gear = EquipmentManager::Instance();
+  const int slot = static_cast<int>(copy->equipSlot);
+  const Equipment* worn = gear != nullptr && slot >= 0 && slot < kEquipmentSlotCount
+                              ? gear->currentEquipment[slot].get()
+                              : nullptr;
+  // An empty slot (only ever left by Unequip) takes the item as starting gear would.
+  const bool wear = gear != nullptr && (worn == nullptr || worn->tier == ItemTier::DEFAULT);
+  if (!wear && !HasRoom(shopDisplay)) return;
   if (copy->tier == ItemTier::TIER_TWO) {
     if (balances.seeds < price) return;
     // Only ingot purchases sound: a quirk the shop keeps.
@@ -55,13 +73,7 @@ void ShopPurchaseButtonHandler::AttemptPurchaseEquipment(ShopDisplay& shopDispla
     const auto found = std::find(shop->equipment.begin(), shop->equipment.end(), definition);
     if (found != shop->equipment.end()) shop->equipment.erase(found);
   }
-  EquipmentManager* gear = EquipmentManager::Instance();
-  const int slot = static_cast<int>(copy->equipSlot);
-  const Equipment* worn = gear != nullptr && slot >= 0 && slot < kEquipmentSlotCount
-                              ? gear->currentEquipment[slot].get()
-                              : nullptr;
-  // An empty slot (only ever left by Unequip) takes the item as starting gear would.
-  if (gear != nullptr && (worn == nullptr || worn->tier == ItemTier::DEFAULT)) {
+  if (wear) {
     gear->Equip(copy);
   } else if (Inventory* inventory = Inventory::Instance()) {
     inventory->items.push_back(copy);
@@ -75,6 +87,7 @@ void ShopPurchaseButtonHandler::AttemptPurchaseArtifact(ShopDisplay& shopDisplay
   engine::LargeNumber& seeds = game->playerInfo.seeds;
   const engine::LargeNumber price = shopDisplay.purchaseCost;
   auto copy = std::static_pointer_cast<Artifact>(definition->Clone());
+  if (!HasRoom(shopDisplay)) return;
   if (copy->tier == ItemTier::TIER_THREE) {
     // Only tier-one relics sound: a quirk the shop keeps.
     if (seeds < price) return;

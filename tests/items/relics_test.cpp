@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +136,20 @@ TEST_F(RelicTest, AnUpgradeIsPaidInSeedsAndMovesTheStatFromTheOldLevelToTheNew) 
   handler->AttemptUpgradeProgress(*rows[1]);  // an empty row
   EXPECT_EQ(relic->level, 1) << "110 seeds are missing";
   EXPECT_EQ(seen.size(), 2u);
+}
+
+// A save may hold a relic at the highest level an int holds (the fuzzer's
+// find): it counts as that level, and it can go no higher, whatever is paid.
+TEST_F(RelicTest, ARelicAtTheHighestLevelCountsInFullAndLevelsNoFurther) {
+  auto relic = Relic("lamp", 0.1f);
+  relic->level = std::numeric_limits<int>::max();
+  manager->Equip(relic, nullptr);
+  EXPECT_EQ(stats->soulIncrease.percentModifiers, std::vector<float>{0.1f * 2147483648.0f});
+  Seeds() = relic->upgradeCost;
+  handler->AttemptUpgradeProgress(*rows[0]);
+  EXPECT_EQ(relic->level, std::numeric_limits<int>::max());
+  EXPECT_EQ(Seeds(), relic->upgradeCost) << "nothing is paid";
+  EXPECT_EQ(stats->soulIncrease.percentModifiers, std::vector<float>{0.1f * 2147483648.0f});
 }
 
 TEST_F(RelicTest, TheNextPriceIsTheTierTimesThePriceAndTen) {

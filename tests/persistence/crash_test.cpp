@@ -22,12 +22,14 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kKills = 60;
+constexpr int kKills = 100;
 
+// A day apart: a frame that never waits for the disk takes microseconds, so
+// a run of 150 ms plays well over an hour of its clock.
 engine::DateTime Start(int run) {
   return engine::DateTime::FromTicks(
       engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local)->Ticks() +
-          run * engine::TimeSpan::kTicksPerHour,
+          run * engine::TimeSpan::kTicksPerDay,
       engine::DateTime::Kind::Local);
 }
 

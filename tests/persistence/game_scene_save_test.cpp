@@ -1,4 +1,6 @@
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "SaveFixture.h"
 #include "achievements/AchievementManager.h"
@@ -260,7 +262,7 @@ TEST_F(GameSceneSave, AStateThatWouldNotLoadBackIsNotWrittenAndTheLastGoodSaveSt
   Launch();
   Frames(1, 0.02f);
   game::SaveManager& saves = *game::SaveManager::instance;
-  ASSERT_TRUE(saves.Save());
+  ASSERT_TRUE(saves.SaveAndWait());
   const std::string good = ReadFile(SaveFile());
   game::GameManager::instance->playerInfo.souls = -5;
   EXPECT_FALSE(saves.Save());
@@ -272,8 +274,49 @@ TEST_F(GameSceneSave, AStateThatWouldNotLoadBackIsNotWrittenAndTheLastGoodSaveSt
   EXPECT_TRUE(ReadFile(SaveFile()) == good);
 
   game::GameManager::instance->playerInfo.souls = 5;
-  EXPECT_TRUE(saves.Save()) << "the game saves again once its state is sound";
+  EXPECT_TRUE(saves.SaveAndWait()) << "the game saves again once its state is sound";
   EXPECT_FALSE(ReadFile(SaveFile()) == good);
+}
+
+// The write runs on the writer's thread while the frames go on; what became
+// of it can be read at once from any thread, and a failure reaches the log
+// on the main loop with the next frame, once, until a save is written again.
+TEST_F(GameSceneSave, AWriteThatFailsOffTheMainLoopIsToldOnItAndTheNextSaveWritesAgain) {
+  Launch();
+  Frames(1, 0.02f);
+  game::SaveManager& saves = *game::SaveManager::instance;
+  // The temporary file the write goes through cannot be made.
+  const fs::path blocker = folder.path() / "save.sav.tmp";
+  fs::create_directories(blocker / "inside");
+  const auto waitForWrite = [&](std::uint64_t number) {
+    for (int i = 0; i < 20000 && saves.lastWrite().number < number; ++i)
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    ASSERT_EQ(saves.lastWrite().number, number);
+  };
+  Frames(151, 0.02f);
+  waitForWrite(1);
+  ASSERT_TRUE(saves.lastWrite().problem);
+  EXPECT_NE(saves.lastWrite().problem->find("cannot write"), std::string::npos)
+      << *saves.lastWrite().problem;
+  EXPECT_FALSE(Logged("cannot save the game")) << "told on the main loop, not the writer's";
+  EXPECT_FALSE(saves.lastSaveGameTime());
+  Frames(1, 0.02f);
+  EXPECT_TRUE(Logged("cannot save the game: " + *saves.lastWrite().problem));
+  const int errors = engine().log().ErrorCount();
+  Frames(151, 0.02f);
+  waitForWrite(2);
+  Frames(1, 0.02f);
+  EXPECT_EQ(engine().log().ErrorCount(), errors) << "the same failure is told once";
+  EXPECT_FALSE(fs::exists(SaveFile()));
+
+  fs::remove_all(blocker);
+  Frames(151, 0.02f);
+  waitForWrite(3);
+  EXPECT_FALSE(saves.lastWrite().problem);
+  Frames(1, 0.02f);
+  EXPECT_TRUE(saves.lastSaveGameTime());
+  EXPECT_TRUE(fs::exists(SaveFile()));
+  EXPECT_EQ(game::SaveFormat::Read(ReadFile(SaveFile())).savedAt, saves.lastWrite().savedAt);
 }
 
 TEST_F(GameSceneSave, TheSettingsWindowExportsTheSaveAndImportsAnotherInItsPlace) {

@@ -1,11 +1,13 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <memory>
 
 #include "SaveFixture.h"
 #include "core/GameManager.h"
 #include "persistence/SaveFormat.h"
 #include "persistence/SaveManager.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/FileMessages.h"
 #include "support/Deadline.h"
 #include "support/WithoutPermissionOverride.h"
@@ -33,6 +35,27 @@ class SaveFailures : public GameSceneSave {
     Tap("saveNoticeClose");
     ASSERT_FALSE(NoticeOpen(State()));
   }
+};
+
+// The engine's writer thread without the permission override, for the
+// lifetime of this object; the override is given back on that same thread.
+class WriterWithoutPermissionOverride {
+ public:
+  explicit WriterWithoutPermissionOverride(engine::BackgroundWriter& writer) : writer_(writer) {
+    writer_.Submit(
+        "", [this] { lowered_ = std::make_unique<testing_support::WithoutPermissionOverride>(); });
+    writer_.Drain();
+  }
+  ~WriterWithoutPermissionOverride() {
+    writer_.Submit("", [this] { lowered_.reset(); });
+    writer_.Drain();
+  }
+  WriterWithoutPermissionOverride(const WriterWithoutPermissionOverride&) = delete;
+  WriterWithoutPermissionOverride& operator=(const WriterWithoutPermissionOverride&) = delete;
+
+ private:
+  engine::BackgroundWriter& writer_;
+  std::unique_ptr<testing_support::WithoutPermissionOverride> lowered_;
 };
 
 // A save that cannot be written tells the player once, with the reason and
@@ -65,7 +88,10 @@ TEST_F(SaveFailures, ASaveThatFailsIsToldOnceRetriedAndToldAgainWhenItWorks) {
     ASSERT_TRUE(State()["save"]["lastError"].is_null());
     const std::string good = ReadFile(SaveFile());
     {
+      // Capabilities belong to a thread: the save's writer thread gives them
+      // up too, for as long as this one does.
       const testing_support::WithoutPermissionOverride unprivileged;
+      const WriterWithoutPermissionOverride writerUnprivileged(engine().writer());
       if (!c.breakFolder(folder.path())) {
         c.mendFolder(folder.path());
         std::cout << "skipped: " << c.name << " does not stop this user's writes\n";

@@ -179,3 +179,38 @@ TEST_F(ShopPurchase, RelicsAlreadyOwnedAtStartUpAreNeverOffered) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full inventory takes nothing more from the shop: the offer says so and
+// nothing is paid. Gear that is worn at once still sells, as it needs no room.
+TEST_F(ShopPurchase, AFullInventoryTakesNoMoreAndTheOfferSaysSoWithNothingPaid) {
+  Build();
+  const game::Item& filler = *database.FindItem("bootsA");
+  while (inventory->items.size() < game::Inventory::kMaxItems)
+    inventory->items.push_back(filler.Clone());
+  Ingots() = 30000;
+  TapPurchase(Offer("hoodA"));
+  EXPECT_EQ(Ingots(), LargeNumber(15000)) << "worn over the starting helmet";
+  EXPECT_EQ(gear->currentEquipment[kHelmet]->UID, "hoodA");
+
+  ShopDisplay& second = Offer("hoodA");
+  TapPurchase(second);
+  EXPECT_EQ(Ingots(), LargeNumber(15000));
+  EXPECT_EQ(inventory->items.size(), game::Inventory::kMaxItems);
+  EXPECT_EQ(OfferOf("hoodA"), &second) << "the offer stays";
+  EXPECT_EQ(second.slotOrDescription->text, "Inventory full");
+
+  Seeds() = 100000;
+  ShopDisplay& lamp = *OfferOf("lamp");
+  TapPurchase(lamp);
+  EXPECT_EQ(Seeds(), LargeNumber(100000));
+  EXPECT_EQ(relics->artifactsOwned, 0);
+  EXPECT_EQ(lamp.slotOrDescription->text, "Inventory full");
+
+  inventory->items.pop_back();
+  TapPurchase(lamp);
+  EXPECT_EQ(Seeds(), LargeNumber(99900)) << "with room again, it sells";
+}
+
+}  // namespace
