@@ -51,7 +51,9 @@ GameObject& Window(GameObject& canvas, const char* name, float x, float y, float
   frame = &ui::Place(window, std::string(name) + "Frame", x, y, width, height);
   ui::AddImage(*frame, shell::kWindowFrame, Color::White());
   Label(*frame, "windowTitle", 0, 18, width, 40, title, 28, palette::kParchment).bold = true;
-  Button(*frame, "closeButton", width - 220, height - 88, 180, 60, "Close").AddListener([&popup] {
+  // Clear of the border drawn on the frame.
+  const float closeY = height - 64 - height * shell::kWindowFrameBorderY;
+  Button(*frame, "closeButton", width - 220, closeY, 180, 60, "Close").AddListener([&popup] {
     popup.ClosePopupWindow();
   });
   return window;
