@@ -16,6 +16,7 @@
 #include "core/Notations.h"
 #include "items/Equipment.h"
 #include "items/EquipmentManager.h"
+#include "offline/OfflineManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -322,6 +323,32 @@ TEST_F(PanelLayout, EveryTextKeepsToItsBoxInEveryNotationAndWindowSize) {
       test.Frames(1, 0.02f);
       Check(style + ", achievements", seen, report);
       achievements->achievementsWindow->SetActive(false);
+
+      // Each worn item's windows, from its row.
+      for (int slot = 0; slot < game::kEquipmentSlotCount; ++slot) {
+        GameObject* row =
+            test.engine().FindIncludingInactive("equipmentRow" + std::to_string(slot));
+        if (row == nullptr || !row->activeInHierarchy()) continue;
+        Tap("equipmentTab");
+        for (const char* button : {"detailsButton", "compareButton"}) {
+          row->FindPath(button)->GetComponent<engine::Button>()->Click();
+          test.Frames(2, 0.02f);
+          Check(style + ", " + row->name() + " " + button, seen, report);
+          for (auto* popup : test.engine().FindObjectsOfType<game::PopupWindow>())
+            popup->ClosePopupWindow();
+          test.Frames(1, 0.02f);
+        }
+      }
+
+      // The earnings of a long absence.
+      auto* offline = test.engine().FindObjectsOfType<game::OfflineManager>(true).front();
+      offline->offlineWaveMarch = 2000000000;
+      offline->DisplayWindow(amount, engine::TimeSpan::FromSeconds(3600.0 * 99999));
+      test.Frames(1, 0.02f);
+      Check(style + ", offline earnings", seen, report);
+      for (auto* popup : test.engine().FindObjectsOfType<game::PopupWindow>())
+        popup->ClosePopupWindow();
+      test.Frames(1, 0.02f);
 
       // Every other pop-up as it opens.
       for (game::PopupWindow* popup : test.engine().FindObjectsOfType<game::PopupWindow>(true)) {
