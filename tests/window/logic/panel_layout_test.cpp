@@ -235,6 +235,11 @@ class PanelLayout : public ::testing::Test {
     modules.Launch(test.engine());
     test.engine().LoadScene(2);
     test.Frames(3, 0.1f);
+    // Something in the inventory, for the comparison window to list and choose.
+    const game::RunnerCommands commands = modules.Commands();
+    ASSERT_TRUE(commands.at("addItem").run({"addItem", "RootsplitterAxe"}, test.engine(), error))
+        << error;
+    test.Frames(1, 0.1f);
   }
   void TearDown() override { test.Reset(); }
 
@@ -333,6 +338,10 @@ TEST_F(PanelLayout, EveryTextKeepsToItsBoxInEveryNotationAndWindowSize) {
         for (const char* button : {"detailsButton", "compareButton"}) {
           row->FindPath(button)->GetComponent<engine::Button>()->Click();
           test.Frames(2, 0.02f);
+          // The first item listed, chosen, and the Equip button with it.
+          if (GameObject* slot = test.engine().Find("itemSlot0"))
+            if (auto* choose = slot->GetComponent<engine::Button>()) choose->Click();
+          test.Frames(1, 0.02f);
           Check(style + ", " + row->name() + " " + button, seen, report);
           for (auto* popup : test.engine().FindObjectsOfType<game::PopupWindow>())
             popup->ClosePopupWindow();
