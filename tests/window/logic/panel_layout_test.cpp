@@ -14,8 +14,11 @@
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/Notations.h"
+#include "items/Artifact.h"
+#include "items/ArtifactManager.h"
 #include "items/Equipment.h"
 #include "items/EquipmentManager.h"
+#include "items/InventoryDatabase.h"
 #include "offline/OfflineManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -239,6 +242,13 @@ class PanelLayout : public ::testing::Test {
     const game::RunnerCommands commands = modules.Commands();
     ASSERT_TRUE(commands.at("addItem").run({"addItem", "RootsplitterAxe"}, test.engine(), error))
         << error;
+    // Relics worn in every row, for their names, levels and prices.
+    auto* relics = game::ArtifactManager::Instance();
+    for (const auto& item : game::GameManager::instance->inventoryDatabase->allGameItems) {
+      if (relics->currentArtifacts.size() >= relics->artifactDisplays.size()) break;
+      if (auto relic = std::dynamic_pointer_cast<game::Artifact>(item->Clone()))
+        relics->Equip(relic, nullptr);
+    }
     test.Frames(1, 0.1f);
   }
   void TearDown() override { test.Reset(); }
@@ -270,6 +280,10 @@ class PanelLayout : public ::testing::Test {
       item->currentTempUpgradeCost = item->currentPermaUpgradeCost = kHuge;
       item->healthModifier = item->physicalDamageModifier = item->magicDamageModifier = kHuge;
       item->physicalResistModifier = item->magicResistModifier = kHuge;
+    }
+    for (const auto& relic : game::ArtifactManager::Instance()->currentArtifacts) {
+      relic->level = 999999999;
+      relic->upgradeCost = kHuge;
     }
     auto* battle = game::BattleManager::instance;
     battle->stageNumber = 46340;
