@@ -21,7 +21,10 @@ using engine::TextAlignment;
 
 constexpr const char* kButtonIcon = "sprites/rewards/achievements.png";
 constexpr float kFrameWidth = 500;
-constexpr float kListWidth = 472;
+// Inside the border drawn on the frame.
+constexpr float kListLeft = 28;
+constexpr float kListWidth = kFrameWidth - 2 * kListLeft;
+constexpr float kFrameHeight = 790;
 constexpr float kRowHeight = 96;
 constexpr float kRowPitch = 100;
 
@@ -37,17 +40,17 @@ GameObject& AddRowTemplate(GameObject& frame) {
   GameObject& picture = ui::Place(row, "image", 10, 16, 64, 64);
   display.image = &ui::AddImage(picture, "", Color::White());
   display.image->raycastTarget = false;
-  display.description = &ui::AddLine(row, "description", 86, 6, 250, 84, "", 18,
+  display.description = &ui::AddLine(row, "description", 84, 6, 226, 84, "", 18,
                                      palette::kParchment, TextAlignment::Left, true);
-  ui::AddImage(ui::Place(row, "rewardIcon", 346, 12, 28, 28), shell::kSeedsIcon, Color::White())
+  ui::AddImage(ui::Place(row, "rewardIcon", 316, 12, 28, 28), shell::kSeedsIcon, Color::White())
       .raycastTarget = false;
   display.reward =
-      &ui::AddLine(row, "reward", 378, 8, 84, 36, "", 24, palette::kGold, TextAlignment::Left);
+      &ui::AddLine(row, "reward", 348, 8, 86, 36, "", 24, palette::kGold, TextAlignment::Left);
   display.reward->bold = true;
 
-  GameObject& collect = ui::Place(row, "collectButton", 346, 48, 116, 40);
+  GameObject& collect = ui::Place(row, "collectButton", 316, 48, 118, 40);
   ui::AddImage(collect, shell::kButton, Color::White());
-  ui::AddText(ui::Fill(collect, "collectLabel"), "Collect", 22, palette::kGold).wrap = false;
+  ui::AddLabel(ui::LabelArea(collect, "collectLabel"), "Collect", 22, palette::kGold);
   collect.AddComponent<engine::Button>();
   collect.SetActive(false);
   display.collectButton = &collect;
@@ -63,7 +66,7 @@ GameObject& AddRowTemplate(GameObject& frame) {
 AchievementCategoryTabs& AddCategoryControls(GameObject& frame, const AchievementContent& content,
                                              AchievementManager& manager,
                                              engine::AudioSource& effects) {
-  GameObject& strip = ui::Place(frame, "achievementCategories", 14, 70, kListWidth, 48);
+  GameObject& strip = ui::Place(frame, "achievementCategories", kListLeft, 70, kListWidth, 48);
   auto& tabs = strip.AddComponent<AchievementCategoryTabs>();
   tabs.selected = shell::kTabSelected;
   tabs.notSelected = shell::kTabNormal;
@@ -76,9 +79,8 @@ AchievementCategoryTabs& AddCategoryControls(GameObject& frame, const Achievemen
     GameObject& control =
         ui::Place(strip, "achievementCategory" + category.contentID, x, 0, width, 48);
     ui::AddImage(control, shell::kTabNormal, Color::White());
-    ui::AddText(ui::Fill(control, "achievementCategoryLabel" + category.contentID), category.label,
-                19, Color::White())
-        .wrap = false;
+    ui::AddLabel(ui::LabelArea(control, "achievementCategoryLabel" + category.contentID),
+                 category.label, 19, Color::White());
     control.AddComponent<engine::Button>().AddListener(
         [&manager, &effects, id = category.contentID] {
           Settings::PlayEffect(effects, shell::kClickClip);
@@ -92,7 +94,7 @@ AchievementCategoryTabs& AddCategoryControls(GameObject& frame, const Achievemen
 
 // The scrolling list; its content holds the rows.
 void AddList(GameObject& frame, AchievementManager& manager) {
-  GameObject& view = ui::Place(frame, "achievementsView", 14, 126, kListWidth, 556);
+  GameObject& view = ui::Place(frame, "achievementsView", kListLeft, 126, kListWidth, 546);
   manager.scrollView = &view.AddComponent<engine::ScrollView>();
   GameObject& rows = ui::Fill(view, "achievementRows");
   auto* rect = rows.GetComponent<engine::RectTransform>();
@@ -131,15 +133,15 @@ AchievementManager& BuildAchievements(engine::Scene& scene, const AchievementCon
                  manager);
 
   GameObject& canvas = ui::Canvas(scene, "achievements");
-  const ui::PopupParts window =
-      ui::AddPopup(canvas, "achievementsWindow", 20, 104, kFrameWidth, 770, "Achievements");
+  const ui::PopupParts window = ui::AddPopup(canvas, "achievementsWindow", 20, 104, kFrameWidth,
+                                             kFrameHeight, "Achievements");
   manager.achievementsWindow = &window.window;
   window.frame.AddComponent<AchievementPanelDisplay>();
   manager.categoryTabs = &AddCategoryControls(window.frame, content, manager, window.effects);
   AddList(window.frame, manager);
   manager.achievementDisplayTemplate = &AddRowTemplate(window.frame);
   PopupWindow& popup = window.popup;
-  ui::AddLabelledButton(window.frame, "achievementsClose", 170, 696, 160, 56, "Close",
+  ui::AddLabelledButton(window.frame, "achievementsClose", 170, 680, 160, 56, "Close",
                         window.effects, [&popup] { popup.ClosePopupWindow(); });
   return manager;
 }

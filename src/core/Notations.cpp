@@ -96,6 +96,13 @@ std::string FormatWithExponent(const LargeNumber& x, int64_t step,
 }
 
 std::string FormatIn(const LargeNumber& x, NotationStyle style, std::string_view mantissa_format) {
+  // A loss as large as a gain is written as short: a comparison window's
+  // -1.50e shows where its digits would run out of any box.
+  if (x < LargeNumber(-1000)) {
+    std::string loss(1, '-');
+    loss += FormatIn(LargeNumber(0) - x, style, mantissa_format);
+    return loss;
+  }
   switch (style) {
     case NotationStyle::Scientific:
       return FormatWithExponent(x, 1, mantissa_format);

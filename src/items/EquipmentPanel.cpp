@@ -176,7 +176,7 @@ void BuildAmountButtons(GameObject& strip) {
                                    kGap + (kWidth + kGap) * static_cast<float>(i), 2, kWidth, 48);
     ui::AddImage(button, i == 0 ? shell::kTabSelected : shell::kTabNormal, Color::White());
     engine::Text& text =
-        ui::AddLabel(ui::Fill(button, "amountLabel" + label), label, 22,
+        ui::AddLabel(ui::LabelArea(button, "amountLabel" + label), label, 22,
                      i == 0 ? EquipmentMultiUpgradeHandler::kSelectedText : Color::White());
     auto& handler = button.AddComponent<EquipmentMultiUpgradeHandler>();
     handler.equipmentButtonPanel = &strip;

@@ -17,7 +17,7 @@ void Write(engine::Text* field, std::string text) {
 
 std::string Line(const char* label, const Equipment& eq, const engine::LargeNumber& modifier) {
   return std::string("<color=#228B22>") + label + "</color> " +
-         (modifier * (eq.tempLevel + eq.permaLevel + 1)).ToString();
+         Notations::Notation(modifier * (eq.tempLevel + eq.permaLevel + 1));
 }
 
 }  // namespace

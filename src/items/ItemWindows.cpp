@@ -26,10 +26,8 @@ constexpr float kSlotSize = 72;
 engine::Text& Label(GameObject& parent, const char* name, float x, float y, float width,
                     float height, const std::string& text, float size, Color color,
                     TextAlignment alignment = TextAlignment::Center) {
-  engine::Text& field =
-      ui::AddText(ui::Place(parent, name, x, y, width, height), text, size, color, alignment);
-  field.wrap = false;
-  return field;
+  // Names and stats of any length shrink into their boxes.
+  return ui::AddLabel(ui::Place(parent, name, x, y, width, height), text, size, color, alignment);
 }
 
 engine::Button& Button(GameObject& parent, const char* name, float x, float y, float width,
@@ -39,6 +37,12 @@ engine::Button& Button(GameObject& parent, const char* name, float x, float y, f
   Label(button, (std::string(name) + "Label").c_str(), 0, 0, width, height, label, 24,
         palette::kParchment);
   return button.AddComponent<engine::Button>();
+}
+
+// Where a window's buttons stand along its foot, clear of the border drawn
+// on the frame.
+float ButtonRowY(float height) {
+  return height - 64 - height * shell::kWindowFrameBorderY;
 }
 
 // A hidden window over the whole screen whose dimmed backdrop takes the
@@ -51,9 +55,8 @@ GameObject& Window(GameObject& canvas, const char* name, float x, float y, float
   frame = &ui::Place(window, std::string(name) + "Frame", x, y, width, height);
   ui::AddImage(*frame, shell::kWindowFrame, Color::White());
   Label(*frame, "windowTitle", 0, 18, width, 40, title, 28, palette::kParchment).bold = true;
-  Button(*frame, "closeButton", width - 220, height - 88, 180, 60, "Close").AddListener([&popup] {
-    popup.ClosePopupWindow();
-  });
+  Button(*frame, "closeButton", width - 220, ButtonRowY(height), 180, 60, "Close")
+      .AddListener([&popup] { popup.ClosePopupWindow(); });
   return window;
 }
 
@@ -95,7 +98,7 @@ EquipmentItemPopupWindow& Comparison(GameObject& canvas, const GameObject& itemS
   compare.description = &Label(*frame, "description", left, 400, kListWidth, 90, "", 20, stat,
                                TextAlignment::TopLeft);
   compare.description->wrap = true;
-  compare.equipButton = &Button(*frame, "equipButton", 40, 632, 180, 60, "Equip");
+  compare.equipButton = &Button(*frame, "equipButton", 40, ButtonRowY(720), 180, 60, "Equip");
   compare.equipButton->gameObject().SetActive(false);
   window.SetActive(false);
   return compare;

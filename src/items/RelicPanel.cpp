@@ -57,7 +57,7 @@ void AddRow(engine::GameObject& panel, int index, const std::vector<Milestone>& 
   ui::AddImage(ui::Place(button, "costIcon", 8, 28, 20, 20), shell::kSeedsIcon,
                engine::Color::White())
       .raycastTarget = false;
-  display.upgradeCost = &ui::AddLabel(ui::Place(button, "upgradeCost", 30, 25, 50, 26), "", 17,
+  display.upgradeCost = &ui::AddLabel(ui::Place(button, "upgradeCost", 30, 25, 46, 26), "", 17,
                                       palette::kGold, TextAlignment::Left);
   display.upgradeButton = &button.AddComponent<engine::Button>();
   display.upgradeButton->AddListener(

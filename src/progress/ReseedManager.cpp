@@ -5,6 +5,7 @@
 #include "battle/BattleManager.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "core/Notations.h"
 #include "items/ArtifactStats.h"
 
 namespace game {
@@ -46,7 +47,14 @@ void ReseedManager::PromptReseedWindow() {
   Write(artifactIngotsText, GetArtifactIngotText());
   Write(finalText, "Total Ingots:");
   finalIngots = (artifactIngots + stageIngots + killsIngots).Ceiling();
-  Write(finalIngotsText, finalIngots.ToString());
+  Write(finalIngotsText, Notations::Notation(finalIngots));
+}
+
+void ReseedManager::WriteIngots() {
+  Write(stageIngotsText, "Wave Ingots: " + Notations::Notation(stageIngots));
+  Write(killsIngotsText, "Kills Ingots: " + Notations::Notation(killsIngots));
+  Write(artifactIngotsText, "Relic Modifier: " + Notations::Notation(artifactIngots));
+  Write(finalIngotsText, Notations::Notation(finalIngots));
 }
 
 void ReseedManager::InitializeReseed() {
@@ -68,7 +76,7 @@ std::string ReseedManager::GetStageNumberIngotsText() {
   // battle reaches, where a 32-bit product would overflow from stage 65536.
   const std::int64_t stage = Stage();
   stageIngots = engine::LargeNumber(static_cast<long long>(stage * (stage / 2)));
-  return "Wave Ingots: " + stageIngots.ToString();
+  return "Wave Ingots: " + Notations::Notation(stageIngots);
 }
 
 std::string ReseedManager::GetKillsText() const {
@@ -77,7 +85,7 @@ std::string ReseedManager::GetKillsText() const {
 
 std::string ReseedManager::GetKillsIngotsText() {
   killsIngots = Kills();
-  return "Kills Ingots: " + std::to_string(Kills());
+  return "Kills Ingots: " + Notations::Notation(killsIngots);
 }
 
 std::string ReseedManager::GetArtifactText() const {
@@ -86,15 +94,18 @@ std::string ReseedManager::GetArtifactText() const {
 
 std::string ReseedManager::GetArtifactIngotText() {
   artifactIngots = ((stageIngots + killsIngots) * IngotIncrease()).Ceiling();
-  return "Relic Modifier: " + artifactIngots.ToString();
+  return "Relic Modifier: " + Notations::Notation(artifactIngots);
 }
 
 void ReseedManager::Awake() {
   permission_ = GameEvents::canReseedEvent.Subscribe([this] { CanReseed(); });
+  // The window keeps the amounts it was filled with; only their writing follows the choice.
+  notation_ = GameEvents::notationChanged.Subscribe([this] { WriteIngots(); });
 }
 
 void ReseedManager::OnDestroy() {
   permission_.Reset();
+  notation_.Reset();
 }
 
 void ReseedManager::RemapReferences(const engine::ReferenceMap& map) {

@@ -64,7 +64,11 @@ class ReseedManager : public engine::ComponentOf<ReseedManager> {
   void RemapReferences(const engine::ReferenceMap& map) override;
 
  private:
+  // The amounts the window was filled with, written in the chosen notation.
+  void WriteIngots();
+
   Subscription permission_;
+  Subscription notation_;
 };
 
 }  // namespace game

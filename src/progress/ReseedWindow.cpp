@@ -26,15 +26,23 @@ struct AmountRow {
   engine::Text* ingots;
 };
 
-// A label, the figure it counts and what that pays, across the frame.
+// A one-line text that shrinks into its box: the figures grow with the run.
+engine::Text& Figure(GameObject& frame, const char* name, float x, float y, float width,
+                     float height, float size, Color color, TextAlignment alignment) {
+  return ui::AddLabel(ui::Place(frame, name, x, y, width, height), "", size, color, alignment);
+}
+
+// A label, the figure it counts and what that pays, across the frame, each
+// in a column of its own.
 AmountRow AddAmountRow(GameObject& frame, const char* label, const char* countName,
                        const char* ingotsName, float y) {
-  ui::AddLine(frame, std::string(countName) + "Label", 30, y, 140, 40, label, 22, kLabel,
-              TextAlignment::Left);
-  engine::Text& count = ui::AddLine(frame, countName, 176, y, 80, 40, "", 24, palette::kParchment,
-                                    TextAlignment::Left);
+  Figure(frame, (std::string(countName) + "Label").c_str(), 34, y, 116, 40, 22, kLabel,
+         TextAlignment::Left)
+      .text = label;
+  engine::Text& count =
+      Figure(frame, countName, 156, y, 76, 40, 24, palette::kParchment, TextAlignment::Left);
   engine::Text& ingots =
-      ui::AddLine(frame, ingotsName, 240, y, 190, 40, "", 20, palette::kGold, TextAlignment::Right);
+      Figure(frame, ingotsName, 238, y, 188, 40, 20, palette::kGold, TextAlignment::Right);
   return {&count, &ingots};
 }
 
@@ -67,7 +75,7 @@ ReseedManager& BuildReseed(engine::Scene& scene, GameObject* controls) {
   GameObject& picture = ui::Place(frame, "reseedImage", kFrameWidth / 2 - 32, 66, 64, 64);
   manager.reseedImage = &ui::AddImage(picture, kPicture, Color::White());
   manager.reseedImage->raycastTarget = false;
-  ui::AddLine(frame, "reseedExplanation", 30, 138, kFrameWidth - 60, 84, kExplanation, 19,
+  ui::AddLine(frame, "reseedExplanation", 34, 134, kFrameWidth - 68, 100, kExplanation, 19,
               palette::kParchment, TextAlignment::Center, true);
 
   const AmountRow stage = AddAmountRow(frame, "Wave", "stageNumberText", "stageIngotsText", 240);
@@ -81,23 +89,23 @@ ReseedManager& BuildReseed(engine::Scene& scene, GameObject* controls) {
   manager.artifactIncreaseText = relic.count;
   manager.artifactIngotsText = relic.ingots;
 
-  ui::AddImage(ui::Place(frame, "reseedRule", 30, 396, kFrameWidth - 60, 2), "", kLabel)
+  ui::AddImage(ui::Place(frame, "reseedRule", 34, 392, kFrameWidth - 68, 2), "", kLabel)
       .raycastTarget = false;
-  manager.finalText = &ui::AddLine(frame, "finalText", 30, 414, 200, 48, "", 26,
-                                   palette::kParchment, TextAlignment::Left);
+  manager.finalText =
+      &Figure(frame, "finalText", 34, 404, 192, 48, 26, palette::kParchment, TextAlignment::Left);
   manager.finalText->bold = true;
-  ui::AddImage(ui::Place(frame, "finalIngotsIcon", 236, 420, 36, 36), shell::kIngotsIcon,
+  ui::AddImage(ui::Place(frame, "finalIngotsIcon", 232, 410, 36, 36), shell::kIngotsIcon,
                Color::White())
       .raycastTarget = false;
-  manager.finalIngotsText = &ui::AddLine(frame, "finalIngotsText", 276, 414, 154, 48, "", 30,
-                                         palette::kGold, TextAlignment::Right);
+  manager.finalIngotsText = &Figure(frame, "finalIngotsText", 272, 404, 154, 48, 30, palette::kGold,
+                                    TextAlignment::Right);
   manager.finalIngotsText->bold = true;
 
   PopupWindow& popup = window.popup;
   manager.cancelButton =
-      &ui::AddLabelledButton(frame, "reseedCancel", 40, 494, 170, 56, "Not yet", window.effects,
+      &ui::AddLabelledButton(frame, "reseedCancel", 40, 470, 170, 56, "Not yet", window.effects,
                              [&popup] { popup.ClosePopupWindow(); });
-  manager.reseedButton = &ui::AddLabelledButton(frame, "reseedConfirm", 250, 494, 170, 56, "Reseed",
+  manager.reseedButton = &ui::AddLabelledButton(frame, "reseedConfirm", 250, 470, 170, 56, "Reseed",
                                                 window.effects, [&manager, &popup] {
                                                   manager.InitializeReseed();
                                                   popup.ClosePopupWindow();

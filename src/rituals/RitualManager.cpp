@@ -213,6 +213,7 @@ void RitualManager::Awake() {
   }
   reseed_ = GameEvents::performReseedEvent.Subscribe([this] { ResetData(); });
   artifactUpgraded_ = GameEvents::artifactUpgraded.Subscribe([this] { ApplyArtifactStats(); });
+  notation_ = GameEvents::notationChanged.Subscribe([this] { UpdateRitualUI(); });
 }
 
 void RitualManager::OnApplicationQuit() {
@@ -222,6 +223,7 @@ void RitualManager::OnApplicationQuit() {
 void RitualManager::OnDestroy() {
   reseed_.Reset();
   artifactUpgraded_.Reset();
+  notation_.Reset();
   SharedInstance<RitualManager>::Release(instance, *this);
 }
 

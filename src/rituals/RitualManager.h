@@ -73,6 +73,7 @@ class RitualManager : public engine::ComponentOf<RitualManager> {
 
   Subscription reseed_;
   Subscription artifactUpgraded_;
+  Subscription notation_;
 };
 
 }  // namespace game

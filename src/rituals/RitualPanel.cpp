@@ -44,10 +44,8 @@ Color Faded(Color color, float alpha) {
 engine::Text& Field(GameObject& parent, const char* name, float x, float y, float width,
                     float height, float size, Color color,
                     TextAlignment alignment = TextAlignment::Left) {
-  engine::Text& text =
-      ui::AddText(ui::Place(parent, name, x, y, width, height), "", size, color, alignment);
-  text.wrap = false;
-  return text;
+  // Levels, prices and pay grow longer than any box: every field shrinks into its own.
+  return ui::AddLabel(ui::Place(parent, name, x, y, width, height), "", size, color, alignment);
 }
 
 void Picture(GameObject& parent, const char* name, const std::string& sprite, float x, float y,
@@ -65,7 +63,7 @@ GameObject& PriceButton(GameObject& row, const char* name, const char* caption,
         palette::kParchment, TextAlignment::Center)
       .text = caption;
   Picture(button, (std::string(name) + "CostIcon").c_str(), shell::kSoulsIcon, 6, 38, 20);
-  price = &Field(button, priceName, 28, 34, kButtonWidth - 32, 28, 17, palette::kGold);
+  price = &Field(button, priceName, 28, 34, kButtonWidth - 36, 28, 17, palette::kGold);
   return button;
 }
 
@@ -111,9 +109,9 @@ void AddRow(GameObject& rows, int index, const RitualContent& content) {
   display.ritualLevel =
       &Field(row, "ritualLevel", 318, 4, 88, 26, 17, palette::kGold, TextAlignment::Right);
   Picture(row, "incomeIcon", shell::kSoulsIcon, 90, 35, 18);
-  display.incomeAmount = &Field(row, "incomeAmount", 112, 32, 86, 24, 17, palette::kParchment);
-  display.incomeIncrease = &Field(row, "incomeIncrease", 198, 32, 66, 24, 16, palette::kEmber);
-  Field(row, "incomeIncreaseLabel", 264, 34, 52, 22, 13, Faded(palette::kSoul, 0.85f)).text =
+  display.incomeAmount = &Field(row, "incomeAmount", 112, 32, 76, 24, 17, palette::kParchment);
+  display.incomeIncrease = &Field(row, "incomeIncrease", 192, 32, 62, 24, 16, palette::kEmber);
+  Field(row, "incomeIncreaseLabel", 256, 34, 60, 22, 13, Faded(palette::kSoul, 0.85f)).text =
       "per level";
 
   RitualProgressBar& bar = AddBar(row, display);
@@ -194,9 +192,8 @@ void BuildRitualAmountButtons(GameObject& strip, const std::vector<int>& amounts
                                    gap + (kWidth + gap) * static_cast<float>(i), 2, kWidth, 48);
     ui::AddImage(button, chosen ? shell::kTabSelected : shell::kTabNormal, Color::White());
     engine::Text& text =
-        ui::AddText(ui::Fill(button, "ritualAmountLabel" + label), label, 22,
-                    chosen ? RitualMultiUpgradeHandler::kSelectedText : Color::White());
-    text.wrap = false;
+        ui::AddLabel(ui::LabelArea(button, "ritualAmountLabel" + label), label, 22,
+                     chosen ? RitualMultiUpgradeHandler::kSelectedText : Color::White());
     auto& handler = button.AddComponent<RitualMultiUpgradeHandler>();
     handler.ritualsButtonPanel = &strip;
     handler.numberOfUpgrades = amounts[i];

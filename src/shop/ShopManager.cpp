@@ -178,6 +178,13 @@ void ShopManager::UpdateCost() {
   }
 }
 
+void ShopManager::RewriteAmounts() {
+  for (ShopDisplay* offer : Offers()) {
+    Write(offer->purchaseCostText, Notations::Notation(offer->purchaseCost));
+    if (offer->equipment != nullptr) WriteStats(*offer, *offer->equipment);
+  }
+}
+
 int ShopManager::GetCost() const {
   const ArtifactManager* relics = ArtifactManager::Instance();
   const int owned = relics != nullptr ? relics->ArtifactsOwned() : 0;
@@ -254,6 +261,7 @@ void ShopManager::Awake() {
     }
   }
   ReadClock();
+  notation_ = GameEvents::notationChanged.Subscribe([this] { RewriteAmounts(); });
 }
 
 void ShopManager::Update() {
@@ -261,6 +269,7 @@ void ShopManager::Update() {
 }
 
 void ShopManager::OnDestroy() {
+  notation_.Reset();
   SharedInstance<ShopManager>::Release(instance, *this);
 }
 
@@ -310,12 +319,16 @@ void ShopManager::ShowEquipment(ShopDisplay& offer, const Equipment& eq) {
   Show(offer.itemImage, eq.icon);
   Write(offer.itemName, eq.name);
   Write(offer.slotOrDescription, eq.GetSlotName());
+  WriteStats(offer, eq);
+  BindPurchase(offer, &ShopPurchaseButtonHandler::AttemptPurchaseEquipment);
+}
+
+void ShopManager::WriteStats(ShopDisplay& offer, const Equipment& eq) {
   Write(offer.hpText, "HP: " + GetColorString(eq.healthModifier));
   Write(offer.phyDmgText, "Phy Dmg: " + GetColorString(eq.physicalDamageModifier));
   Write(offer.phyResText, "Phy Res: " + GetColorString(eq.physicalResistModifier));
   Write(offer.magDmgText, "Mag Dmg: " + GetColorString(eq.magicDamageModifier));
   Write(offer.magResText, "Mag Res: " + GetColorString(eq.magicResistModifier));
-  BindPurchase(offer, &ShopPurchaseButtonHandler::AttemptPurchaseEquipment);
 }
 
 void ShopManager::SetPrice(ShopDisplay& offer, int price, CurrencyType currency) {

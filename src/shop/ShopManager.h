@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameEvent.h"
 #include "items/Artifact.h"
 #include "items/Equipment.h"
 #include "items/Item.h"
@@ -96,6 +97,9 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   void AddArtifactsToShop();
   // Gives every relic offer on show the current relic price.
   void UpdateCost();
+  // Writes the prices and stats of every offer on show again, in the
+  // notation chosen now.
+  void RewriteAmounts();
   // The seeds a relic costs by the relics owned: 100, 500, 1000, 2000,
   // 4000, 8000, 12000, 24000, then 48000.
   int GetCost() const;
@@ -128,6 +132,8 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
 
  private:
   ShopDisplay* AddOffer(const engine::GameObject& offerTemplate);
+  // The five stat lines of an equipment offer.
+  void WriteStats(ShopDisplay& offer, const Equipment& eq);
   void ShowEquipment(ShopDisplay& offer, const Equipment& eq);
   void SetPrice(ShopDisplay& offer, int price, CurrencyType currency);
   void Discard(ShopDisplay& offer);
@@ -140,6 +146,7 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   // most of the shop's frame.
   std::optional<std::int64_t> shownSeconds_;
   std::string shownText_;
+  Subscription notation_;
 };
 
 }  // namespace game

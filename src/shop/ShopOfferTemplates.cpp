@@ -26,10 +26,8 @@ constexpr float kButtonWidth = 96;
 engine::Text& Field(GameObject& parent, const char* name, float x, float y, float width,
                     float height, float size, Color color,
                     TextAlignment alignment = TextAlignment::Left) {
-  engine::Text& text =
-      ui::AddText(ui::Place(parent, name, x, y, width, height), "", size, color, alignment);
-  text.wrap = false;
-  return text;
+  // Names, stats and prices of any length shrink into their own boxes.
+  return ui::AddLabel(ui::Place(parent, name, x, y, width, height), "", size, color, alignment);
 }
 
 // The offer's frame: a sized root that the manager stacks, its background,
@@ -64,7 +62,7 @@ void PurchaseButton(GameObject& offer, ShopDisplay& display, const std::string& 
   GameObject& icon = ui::Place(button, "typeImage", 8, height - 32, 22, 22);
   display.typeImage = &ui::AddImage(icon, "", Color::White());
   display.typeImage->raycastTarget = false;
-  display.purchaseCostText = &Field(button, "purchaseCostText", 32, height - 36, kButtonWidth - 36,
+  display.purchaseCostText = &Field(button, "purchaseCostText", 32, height - 36, kButtonWidth - 42,
                                     30, 17, palette::kGold);
   button.AddComponent<ShopPurchaseButtonHandler>();
   button.AddComponent<engine::Button>();

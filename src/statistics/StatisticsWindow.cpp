@@ -36,6 +36,7 @@ constexpr float kRunX = kLeft + kLabelWidth + kGap;
 constexpr float kAllTimeX = kRunX + kFigureWidth + kGap;
 constexpr float kCloseY = kFirstLine + kStatisticsKeys.size() * kLineHeight + 20;
 constexpr float kFrameHeight = kCloseY + 56 + 40;
+constexpr float kCloseWidth = 130;
 
 // The words of the lines, in the order of kStatisticsKeys.
 constexpr std::array<const char*, kStatisticsKeys.size()> kLabels = {
@@ -91,10 +92,13 @@ StatisticsDisplay& BuildStatisticsWindow(engine::Scene& scene, StatisticsManager
                         &Figure(line, key + "AllTime", kAllTimeX)};
   }
 
-  GameObject& close =
-      ui::Place(frame, "statisticsClose", (kFrameWidth - 160) / 2, kCloseY, 160, 56);
+  // At the right, under the figures: the settings' Close lies below this
+  // window at the middle of the screen, and two Close buttons in one place
+  // would let a second tap close the settings too.
+  GameObject& close = ui::Place(frame, "statisticsClose", kFrameWidth - kLeft - kCloseWidth,
+                                kCloseY, kCloseWidth, 56);
   ui::AddImage(close, shell::kButton, Color::White());
-  ui::AddLabel(ui::Fill(close, "statisticsCloseLabel"), "Close", 26, palette::kParchment);
+  ui::AddLabel(ui::LabelArea(close, "statisticsCloseLabel"), "Close", 26, palette::kParchment);
   close.AddComponent<engine::Button>().AddListener([&popup, &effects] {
     Settings::PlayEffect(effects, shell::kClickClip);
     popup.ClosePopupWindow();
@@ -111,7 +115,8 @@ void AddStatisticsButton(const SettingsWindowParts& settings, StatisticsDisplay&
   GameObject& button =
       ui::Place(settings.moreExtras, "statisticsButton", (rowWidth - kWidth) / 2, 0, kWidth, 56);
   ui::AddImage(button, shell::kButton, Color::White());
-  ui::AddLabel(ui::Fill(button, "statisticsButtonLabel"), "Statistics", 24, palette::kParchment);
+  ui::AddLabel(ui::LabelArea(button, "statisticsButtonLabel"), "Statistics", 24,
+               palette::kParchment);
   button.AddComponent<engine::Button>().AddListener([&display, &effects] {
     Settings::PlayEffect(effects, shell::kClickClip);
     // Written before it shows, so that the first frame it is seen in is right.

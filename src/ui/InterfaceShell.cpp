@@ -181,7 +181,7 @@ GameObject& Tab(GameObject& bar, const char* name, const char* label, int index)
   // The highlight marks the rituals tab before the first frame.
   ui::AddImage(tab, shell::kTabNormal, Color::White());
   tab.AddComponent<engine::Button>();
-  ui::AddLabel(ui::Fill(tab, std::string(name) + "Label"), label, 22,
+  ui::AddLabel(ui::LabelArea(tab, std::string(name) + "Label"), label, 22,
                SelectionHighlight::kPlainText);
   return tab;
 }
@@ -233,7 +233,7 @@ void BuildTabBar(GameObject& canvas, const PanelsManager& panels, engine::AudioS
   // outside the bar so that the bar's four quarters hold the four tabs.
   GameObject& waves = ui::Place(canvas, "wavesTab", 0, kBarTop, kScreenWidth / 4, kBarHeight);
   Decoration(waves, shell::kTabNormal);
-  ui::AddLabel(ui::Fill(waves, "wavesTabLabel"), "Waves", 22, SelectionHighlight::kPlainText);
+  ui::AddLabel(ui::LabelArea(waves, "wavesTabLabel"), "Waves", 22, SelectionHighlight::kPlainText);
   waves.SetActive(false);
   highlight.wavesTab = &waves;
 }

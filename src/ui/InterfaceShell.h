@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "ui/SettingsWindow.h"
 
@@ -21,6 +22,17 @@ inline constexpr const char* kIngotsIcon = "sprites/ui/shell/icon_ingots.png";
 inline constexpr const char* kMusicClip = "audio/music_night.wav";
 inline constexpr const char* kClickClip = "audio/ui_click.wav";
 inline constexpr const char* kToggleClip = "audio/ui_toggle.wav";
+
+// The window frame's picture is stretched over the frame, and the border
+// line drawn on it lies this share of the picture in from each edge: what a
+// window holds keeps inside it.
+inline constexpr float kWindowFrameBorderX = 10.0f / 200;
+inline constexpr float kWindowFrameBorderY = 10.0f / 180;
+inline engine::Rect WindowFrameInside(const engine::Rect& frame) {
+  const float x = frame.width * kWindowFrameBorderX;
+  const float y = frame.height * kWindowFrameBorderY;
+  return {frame.x + x, frame.y + y, frame.width - 2 * x, frame.height - 2 * y};
+}
 }  // namespace shell
 
 // The parts of the screen that a feature above the shell shows and hides

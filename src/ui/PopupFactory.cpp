@@ -26,7 +26,7 @@ engine::GameObject& AddLabelledButton(engine::GameObject& parent, std::string na
                                       engine::AudioSource& effects, std::function<void()> onTap) {
   engine::GameObject& button = Place(parent, name, x, y, width, height);
   AddImage(button, shell::kButton, engine::Color::White());
-  AddText(Fill(button, name + "Label"), label, 24, palette::kParchment).wrap = false;
+  AddLabel(LabelArea(button, name + "Label"), label, 24, palette::kParchment);
   button.AddComponent<engine::Button>().AddListener([&effects, onTap = std::move(onTap)] {
     Settings::PlayEffect(effects, shell::kClickClip);
     onTap();

@@ -78,7 +78,7 @@ void NotationRow(GameObject& frame, Settings& settings, engine::AudioSource& eff
   for (const Choice& choice : choices) {
     GameObject& button = ui::Place(frame, choice.name, x, y + 42, kWidth, 50);
     engine::Image& background = ui::AddImage(button, shell::kTabNormal, Color::White());
-    engine::Text& label = ui::AddLabel(ui::Fill(button, std::string(choice.name) + "Label"),
+    engine::Text& label = ui::AddLabel(ui::LabelArea(button, std::string(choice.name) + "Label"),
                                        choice.label, 19, SelectionHighlight::kPlainText);
     settings.notationButtons.push_back({choice.style, &background, &label});
     button.AddComponent<engine::Button>().AddListener([&settings, &effects, style = choice.style] {
@@ -124,9 +124,9 @@ SettingsWindowParts BuildSettingsWindow(GameObject& canvas, Settings& settings,
   GameObject& extras = ui::Place(frame, "settingsExtras", kLeft, 502, kInnerWidth, 56);
   GameObject& moreExtras = ui::Place(frame, "settingsMoreExtras", kLeft, 570, kInnerWidth, 56);
 
-  GameObject& close = ui::Place(frame, "closeButton", (kFrameWidth - 160) / 2, 648, 160, 56);
+  GameObject& close = ui::Place(frame, "closeButton", (kFrameWidth - 160) / 2, 636, 160, 56);
   ui::AddImage(close, shell::kButton, Color::White());
-  ui::AddLabel(ui::Fill(close, "closeButtonLabel"), "Close", 26, palette::kParchment);
+  ui::AddLabel(ui::LabelArea(close, "closeButtonLabel"), "Close", 26, palette::kParchment);
 
   settings.musicSwitch->gameObject().GetComponent<engine::Button>()->AddListener(
       [&settings, &effects] {

@@ -22,6 +22,12 @@ engine::GameObject& Fill(engine::GameObject& parent, std::string name) {
   return child;
 }
 
+engine::GameObject& LabelArea(engine::GameObject& parent, std::string name) {
+  engine::GameObject& child = Fill(parent, std::move(name));
+  child.GetComponent<engine::RectTransform>()->sizeDelta = {-2 * kLabelInset, 0};
+  return child;
+}
+
 engine::GameObject& Place(engine::GameObject& parent, std::string name, float x, float y,
                           float width, float height) {
   engine::GameObject& child = parent.CreateChild(std::move(name));

@@ -20,6 +20,12 @@ engine::GameObject& Fill(engine::GameObject& parent, std::string name);
 // A child at (x, y) of size (width, height) within its parent.
 engine::GameObject& Place(engine::GameObject& parent, std::string name, float x, float y,
                           float width, float height);
+// Room a button's label leaves on its left and right, so that its letters
+// stay clear of the edge drawn on the button's picture.
+inline constexpr float kLabelInset = 8;
+// A child for the label of a button (or tab): its parent's height, and its
+// width less kLabelInset on each side.
+engine::GameObject& LabelArea(engine::GameObject& parent, std::string name);
 // A picture or plain rectangle on `object`.
 engine::Image& AddImage(engine::GameObject& object, const std::string& sprite, engine::Color color);
 // A text field on `object`.

@@ -295,6 +295,10 @@ TEST_F(ItemWindowsTest, TheDetailsButtonShowsTheWornItemsContributionsAndPrice) 
   EXPECT_EQ(equipped->equipmentImage->sprite, "blade.png");
   EXPECT_EQ(equipped->phyDmgText->text, "<color=#228B22>Phy Dmg:</color> 35");
   EXPECT_EQ(equipped->hpText->text, "<color=#228B22>HP:</color> 0");
+  blade->magicResistModifier = 2.5e20;
+  Tap(*EquipmentRow(1).FindChild("detailsButton"));
+  EXPECT_EQ(equipped->magResText->text, "<color=#228B22>Mag Res:</color> 1.25g")
+      << "written as every amount is";
   EXPECT_EQ(equipped->upgradeCost->text,
             "<color=white>Cost:</color>\n" + game::Notations::Notation(100));
 

@@ -134,7 +134,9 @@ TEST_F(SaveFailures, APreferenceFileThatCannotBeWrittenIsToldOnceAndWhenItIsWrit
   Launch();
   Saves(1);
   const fs::path inTheWay = folder.path() / "preferences.json.tmp";
-  fs::create_directory(inTheWay);
+  // A write of the preferences on its way would have its temporary file there.
+  engine().writer().Drain();
+  ASSERT_TRUE(fs::create_directory(inTheWay));
   Saves(1);
   json state = State();
   EXPECT_EQ(state["save"]["notice"],

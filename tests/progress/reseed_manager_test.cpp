@@ -6,6 +6,8 @@
 #include "battle/BattleManager.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "core/Notations.h"
+#include "core/RunScope.h"
 #include "items/ArtifactStats.h"
 #include "platform/Text.h"
 #include "progress/ReseedManager.h"
@@ -62,7 +64,8 @@ struct RewardCase {
   const char* stageIngots;
   const char* percent;
   const char* artifactIngots;
-  const char* finalIngots;
+  const char* finalIngots;  // as the window writes it
+  const char* paid;
 };
 
 // What the test's name and its listing print of a case: the same in every build.
@@ -98,26 +101,25 @@ TEST_P(ReseedReward, TheWindowShowsAndTheReseedPaysStageTimesItsTruncatedHalfPlu
   reseed->InitializeReseed();
   EXPECT_EQ(reseeds, 1);
   EXPECT_EQ(ingotsWhenHeard, "5") << "the ingots come after every listener has reset";
-  EXPECT_EQ(Ingots(),
-            (engine::LargeNumber(5) + *engine::LargeNumber::Parse(c.finalIngots)).ToString());
+  EXPECT_EQ(Ingots(), (engine::LargeNumber(5) + *engine::LargeNumber::Parse(c.paid)).ToString());
   EXPECT_EQ(manager->playerInfo.souls.ToString(), "0");
   EXPECT_FALSE(reseed->canReseed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReseedReward,
-    ::testing::Values(RewardCase{25, 300, 0, "300", "0%", "0", "600"},
-                      RewardCase{7, 0, 0.25f, "21", "25%", "6", "27"},
-                      RewardCase{1, 0, 0, "0", "0%", "0", "0"},
-                      // Beyond a 32-bit product: 100000 x 50000.
-                      RewardCase{100000, 1, 0.5f, "5000000000", "50%", "2500000001", "7500000002"}),
+    ::testing::Values(RewardCase{25, 300, 0, "300", "0%", "0", "600", "600"},
+                      RewardCase{7, 0, 0.25f, "21", "25%", "6", "27", "27"},
+                      RewardCase{1, 0, 0, "0", "0%", "0", "0", "0"},
+                      // Beyond a 32-bit product: 100000 x 50000, written as every amount is.
+                      RewardCase{100000, 1, 0.5f, "5.00c", "50%", "2.50c", "7.50c", "7500000002"}),
     [](const ::testing::TestParamInfo<RewardCase>& info) { return CaseName(info.param); });
 
 TEST_F(Reseed, TheWindowKeepsTheAmountsOfTheMomentItWasFilled) {
   At(50, 40);
   GameEvents::canReseedEvent.Raise();
   reseed->PromptReseedWindow();
-  ASSERT_EQ(TextOf(reseed->finalIngotsText), "1290");
+  ASSERT_EQ(TextOf(reseed->finalIngotsText), "1.29a");
 
   // The fight goes on behind the window.
   for (int i = 0; i < 25; ++i) GameEvents::soulCollected.Raise();
@@ -152,7 +154,23 @@ TEST_F(Reseed, TheWindowOpensOnlyWhileTheBattleAllowsAReseedAndOnceAgainAfterANe
   GameEvents::canReseedEvent.Raise();
   reseed->PromptReseedWindow();
   EXPECT_TRUE(WindowShown()) << "the battle allowed it anew";
-  EXPECT_EQ(TextOf(reseed->finalIngotsText), "1257");
+  EXPECT_EQ(TextOf(reseed->finalIngotsText), "1.26a");
+}
+
+TEST_F(Reseed, TheAmountsOfAnOpenWindowFollowTheNotationChosen) {
+  game::RunScope run;  // the notation chosen lasts for this test only
+  At(1026, 1500);
+  GameEvents::canReseedEvent.Raise();
+  reseed->PromptReseedWindow();
+  ASSERT_EQ(TextOf(reseed->stageIngotsText), "Wave Ingots: 526.34a");
+
+  game::Notations::SetStyle(game::NotationStyle::Scientific);
+  GameEvents::notationChanged.Raise();
+  EXPECT_EQ(TextOf(reseed->stageIngotsText), "Wave Ingots: 5.26e5");
+  EXPECT_EQ(TextOf(reseed->killsIngotsText), "Kills Ingots: 1.50e3");
+  EXPECT_EQ(TextOf(reseed->artifactIngotsText), "Relic Modifier: 0");
+  EXPECT_EQ(TextOf(reseed->finalIngotsText), "5.28e5");
+  EXPECT_EQ(TextOf(reseed->stageNumberText), "1026") << "a wave is its number";
 }
 
 }  // namespace

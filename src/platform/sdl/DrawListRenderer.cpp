@@ -217,9 +217,13 @@ DrawListRenderer::TextPlace DrawListRenderer::PlaceText(const DrawCommand& comma
   float height = static_cast<float>(text.height) / scale;
   // The layout fitted the text in logical units; drawn at a small size its
   // glyphs may come out a pixel or two wider, which must not leave the box.
+  // A wrapped text was broken into lines that fit the box's width, which
+  // holds for it too; its height may pass the box.
   float shrink = 1;
   if (command.bestFit && width > 0 && height > 0)
     shrink = std::min({1.0f, command.rect.width / width, command.rect.height / height});
+  else if (command.wrap && width > 0)
+    shrink = std::min(1.0f, command.rect.width / width);
   width *= shrink;
   height *= shrink;
   const Rect output =

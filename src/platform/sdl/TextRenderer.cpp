@@ -19,9 +19,9 @@ SDL_Color ToSdl(Color color) {
 
 }  // namespace
 
-const TextTexture& TextRenderer::Get(const DrawCommand& text, float scale, double now) {
+TextRenderer::Key TextRenderer::KeyOf(const DrawCommand& text, float scale) {
   const bool fits = text.bestFit;
-  Key key{text.content,
+  return {text.content,
           text.fontSize,
           Byte(text.color.r),
           Byte(text.color.g),
@@ -34,7 +34,45 @@ const TextTexture& TextRenderer::Get(const DrawCommand& text, float scale, doubl
           text.bold,
           text.alignment,
           scale};
+}
+
+const TextTexture& TextRenderer::Get(const DrawCommand& text, float scale, double now) {
+  const Key key = KeyOf(text, scale);
   return cache_.Get(key, now, [&] { return Build(key); });
+}
+
+MeasuredText TextRenderer::Measure(const DrawCommand& text, float scale) const {
+  const Key key = KeyOf(text, scale);
+  const Layout layout = LayOut(key);
+  MeasuredText measured;
+  measured.fontSize = layout.fontSize;
+  TTF_Font* font = fonts_.Get(static_cast<int>(std::lround(layout.fontSize * scale)), key.bold);
+  if (font == nullptr || layout.lines.empty() || scale <= 0) return measured;
+  int widest = 0;
+  for (const TextLine& line : layout.lines) {
+    std::string whole;
+    int width = 0;
+    for (const LinePiece& piece : line.pieces) {
+      int pieceWidth = 0;
+      TTF_SizeUTF8(font, piece.text.c_str(), &pieceWidth, nullptr);
+      width += pieceWidth;
+      whole += piece.text;
+    }
+    widest = std::max(widest, width);
+    measured.lines.push_back(std::move(whole));
+  }
+  const float lines = static_cast<float>(layout.lines.size());
+  measured.size = {static_cast<float>(widest) / scale,
+                   static_cast<float>(TTF_FontLineSkip(font)) * lines / scale};
+  // As DrawListRenderer::DrawText squeezes a best-fitting or wrapped text into its box.
+  float shrink = 1;
+  if (text.bestFit && measured.size.x > 0 && measured.size.y > 0)
+    shrink =
+        std::min({1.0f, text.rect.width / measured.size.x, text.rect.height / measured.size.y});
+  else if (text.wrap && measured.size.x > 0)
+    shrink = std::min(1.0f, text.rect.width / measured.size.x);
+  measured.size = {measured.size.x * shrink, measured.size.y * shrink};
+  return measured;
 }
 
 std::vector<TextLine> TextRenderer::LinesAt(const Key& key, float fontSize,

@@ -15,6 +15,16 @@
 
 namespace engine::sdl {
 
+// How a text command comes out, in logical units: the font size it takes
+// (smaller than asked for when it fits itself), its lines, and the block
+// they make as drawn at a scale (the widest line and the lines' height, the
+// best-fit squeeze of the drawing included).
+struct MeasuredText {
+  float fontSize = 0;
+  std::vector<std::string> lines;
+  Vector2 size;
+};
+
 // A text drawn once into a texture, `width` x `height` output pixels.
 struct TextTexture {
   TextureHandle texture;  // null for a text that shows nothing
@@ -29,6 +39,7 @@ class TextRenderer {
   // Textures unused for this long are let go.
   static constexpr double kKeepSeconds = 3;
 
+  // `renderer` may be null for a renderer that only measures.
   TextRenderer(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
 
   // Line breaks and best fit are worked out with the font at this many
@@ -45,6 +56,8 @@ class TextRenderer {
   // scale. Made once for each text, size, colour, box, weight, alignment
   // and scale, and reused while used.
   const TextTexture& Get(const DrawCommand& text, float scale, double now);
+  // What Get would draw for `text` at `scale`, measured without drawing.
+  MeasuredText Measure(const DrawCommand& text, float scale) const;
   // Lets go of the textures not used for kKeepSeconds.
   void Evict(double now) { cache_.Evict(now); }
   // Textures lost with the renderer's device must be made again.
@@ -75,6 +88,7 @@ class TextRenderer {
     float fontSize = 0;
     std::vector<TextLine> lines;
   };
+  static Key KeyOf(const DrawCommand& text, float scale);
   Layout LayOut(const Key& key) const;
   std::vector<TextLine> LinesAt(const Key& key, float fontSize, float& lineHeight) const;
   TextTexture Build(const Key& key) const;
