@@ -73,7 +73,7 @@ void BuildOfflineWindow(engine::Scene& scene, OfflineManager& manager) {
   manager.soulsGainText = &Figure(frame, "soulsGainText", "Souls gained", 190);
 
   engine::Button& watch = Button(frame, "offlineWatch", 40, 262, 380, 64);
-  Line(watch.gameObject(), "offlineWatchLabel", 16, 4, 348, 28, "Watch an ad for", 20,
+  Line(watch.gameObject(), "offlineWatchLabel", 16, 4, 348, 28, "Take a reward break for", 20,
        palette::kParchment);
   manager.soulsGainDoubleText =
       &Line(watch.gameObject(), "soulsGainDoubleText", 16, 30, 348, 30, "", 24, palette::kGold);

@@ -1,11 +1,13 @@
 #include "shop/ShopManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <typeinfo>
 #include <utility>
 
+#include "core/Durations.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/Notations.h"
@@ -283,13 +285,14 @@ void ShopManager::ReadClock() {
     refreshAvailable = false;
   }
   if (refreshButtonText == nullptr) return;
-  // The text shows whole seconds only (ticks dropped toward zero), so those
-  // are what it is made from; someone else's text is written over.
-  const std::int64_t seconds = timeLeft.Ticks() / engine::TimeSpan::kTicksPerSecond;
+  // The text rounds to whole seconds at most, a half down, so it can only
+  // change where a half second ends; someone else's text is written over.
+  const double left = timeLeft.TotalSeconds();
+  const auto halves = static_cast<std::int64_t>(std::ceil(left * 2));
   std::string& text = refreshButtonText->text;
-  if (shownSeconds_ == seconds && text == shownText_) return;
-  shownSeconds_ = seconds;
-  shownText_ = timeLeft.FormatMinutesSeconds();
+  if (shownHalfSeconds_ == halves && text == shownText_) return;
+  shownHalfSeconds_ = halves;
+  shownText_ = Durations::Text(left);
   text = shownText_;
 }
 

@@ -135,10 +135,10 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   void LayOutOffers();
 
   engine::Random random_;
-  // The countdown as last written and the whole seconds it was made from:
-  // it reads the same for a second at a time, and making it every frame was
+  // The countdown as last written and the half seconds it was made in: it
+  // reads the same for a second at a time, and making it every frame was
   // most of the shop's frame.
-  std::optional<std::int64_t> shownSeconds_;
+  std::optional<std::int64_t> shownHalfSeconds_;
   std::string shownText_;
 };
 

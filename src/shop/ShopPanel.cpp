@@ -62,7 +62,8 @@ GameObject& RefreshButton(GameObject& strip, const ShopContent& content) {
   GameObject& button = ui::Place(strip, "shopRefreshButton", 14, 2, 250, 48);
   ui::AddImage(button, shell::kButton, Color::White());
   button.AddComponent<engine::Button>();
-  Label(button, "refreshButtonText", 140, 0, 96, 48, "00:00", 22, palette::kGold,
+  // Wide enough for the longest countdown of the half hour, "29m 59s".
+  Label(button, "refreshButtonText", 136, 0, 108, 48, "0s", 22, palette::kGold,
         TextAlignment::Left);
   Label(button, "shopRefreshLabel", 14, 0, 120, 48, content.refreshLabel, 22, palette::kParchment,
         TextAlignment::Left);
