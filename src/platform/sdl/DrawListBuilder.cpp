@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -9,6 +10,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
+#include "platform/sdl/ColorMarkup.h"
 #include "platform/sdl/UiElements.h"
 #include "platform/sdl/WorldObjects.h"
 #include "platform/sdl/WorldView.h"
@@ -27,6 +29,25 @@ bool Shows(const DrawCommand& command) {
   if (command.color.a <= 0) return false;
   if (command.kind == DrawKind::Text) return !command.content.empty();
   return command.rect.width > 0 && command.rect.height > 0;
+}
+
+// The outline as copies of the text in its colour, shifted to the eight
+// points around it, under the text; colour tags are left out of the copies,
+// which would otherwise draw in the tags' colours.
+void AddOutline(const DrawCommand& command, const Text& text, DrawList& out) {
+  std::string plain;
+  for (const TextRun& run : ParseColorMarkup(command.content, command.color)) plain += run.text;
+  DrawCommand copy = command;
+  copy.content = std::move(plain);
+  copy.color = Faded(text.outline, command.color.a);
+  const float w = text.outlineWidth;
+  const float steps[8][2] = {{-w, -w}, {0, -w}, {w, -w}, {-w, 0}, {w, 0}, {-w, w}, {0, w}, {w, w}};
+  for (const auto& step : steps) {
+    DrawCommand shifted = copy;
+    shifted.rect.x += step[0];
+    shifted.rect.y += step[1];
+    out.push_back(std::move(shifted));
+  }
 }
 
 void AddWorld(const Engine& engine, DrawList& out) {
@@ -90,7 +111,9 @@ void AddWorld(const Engine& engine, DrawList& out) {
       command.fontSize = text->fontSize;
       command.alignment = TextAlignment::Center;
       command.bold = text->bold;
-      if (Shows(command)) out.push_back(std::move(command));
+      if (!Shows(command)) continue;
+      if (text->outline.a > 0 && text->outlineWidth > 0) AddOutline(command, *text, out);
+      out.push_back(std::move(command));
     }
   }
 }
