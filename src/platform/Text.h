@@ -41,8 +41,8 @@ class Text : public ComponentOf<Text> {
   float minFontSize = 10;
   // A text standing in the world (one without a RectTransform) can carry an
   // outline of this colour, outlineWidth screen units wide all round, so
-  // that it reads on any ground; an alpha of 0 draws none. Its opacity
-  // follows the text's own.
+  // that it reads on any ground; an alpha of 0 draws none. It fades with
+  // the text, faster.
   Color outline = Color{0, 0, 0, 0};
   float outlineWidth = 2;
 };

@@ -39,7 +39,10 @@ void AddOutline(const DrawCommand& command, const Text& text, DrawList& out) {
   for (const TextRun& run : ParseColorMarkup(command.content, command.color)) plain += run.text;
   DrawCommand copy = command;
   copy.content = std::move(plain);
-  copy.color = Faded(text.outline, command.color.a);
+  // The eight copies overlap: each fades faster than the text, so that a
+  // fading number does not leave a dark smudge behind it.
+  const float a = std::clamp(command.color.a, 0.0f, 1.0f);
+  copy.color = Faded(text.outline, a * a * a);
   const float w = text.outlineWidth;
   const float steps[8][2] = {{-w, -w}, {0, -w}, {w, -w}, {-w, 0}, {w, 0}, {-w, w}, {0, w}, {w, w}};
   for (const auto& step : steps) {

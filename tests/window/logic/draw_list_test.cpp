@@ -244,7 +244,7 @@ TEST_F(DrawListOf, AnOutlinedWorldTextDrawsItsOutlineAllRoundUnderIt) {
   float left = shown.rect.x, right = shown.rect.x, top = shown.rect.y, bottom = shown.rect.y;
   for (std::size_t i = 0; i + 1 < list.size(); ++i) {
     EXPECT_EQ(list[i].content, "12a") << "the outline in its own colour alone";
-    EXPECT_EQ(list[i].color, (Color{0, 0, 0, 0.5f})) << "as opaque as the text";
+    EXPECT_EQ(list[i].color, (Color{0, 0, 0, 0.125f})) << "fading faster than the text";
     left = std::min(left, list[i].rect.x);
     right = std::max(right, list[i].rect.x);
     top = std::min(top, list[i].rect.y);
