@@ -17,7 +17,7 @@ class AdManager : public engine::ComponentOf<AdManager> {
  public:
   static constexpr std::string_view kTypeName = "AdManager";
   static constexpr const char* kNoAdsMessage =
-      "There are no ads available\nat this time.\nBut you will still receive your reward";
+      "No reward break can be taken\njust now.\nWhat you have earned stays yours.";
   enum class RewardType { OFFLINE = 0, GAMESPEED = 1 };
 
   // The stored manager, empty until the first Instance call finds it.

@@ -122,6 +122,9 @@ AdParts BuildAds(engine::Scene& scene, GameObject* controls) {
                  "Rituals keep their own pace.",
                  "gameSpeedWatch", "gameSpeedClose"},
                 speed.mySurfacingId, [&speed] { speed.IncreaseGameSpeedTwo(); });
+  speed.boostLeftText =
+      &ui::AddLine(*speed.gameSpeedWindow->FindInTree("gameSpeedWindowFrame"), "gameSpeedLeft", 30,
+                   266, kOfferWidth - 60, 30, "", 18, palette::kGold, TextAlignment::Center, false);
 
   // The gift's component stays awake to show and hide its button.
   GameObject& giftHolder = ui::Place(layer, "seedGift", 0, 0, 0, 0);

@@ -1,12 +1,30 @@
 #include "ads/GameSpeedButtonHandler.h"
 
+#include <string>
+#include <utility>
+
+#include "core/Durations.h"
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 
 namespace game {
 
 void GameSpeedButtonHandler::ShowIncreaseGameSpeedWindow() {
+  WriteBoostLeft();
   if (gameSpeedWindow != nullptr) gameSpeedWindow->SetActive(true);
+}
+
+void GameSpeedButtonHandler::Update() {
+  if (gameSpeedWindow != nullptr && gameSpeedWindow->activeSelf()) WriteBoostLeft();
+}
+
+void GameSpeedButtonHandler::WriteBoostLeft() {
+  if (boostLeftText == nullptr) return;
+  const GameManager* game = GameManager::instance;
+  std::string text;
+  if (game != nullptr && game->gameSpeedActive && game->gameSpeedDuration > 0)
+    text = "The boost running has " + Durations::Text(game->gameSpeedDuration) + " left";
+  if (boostLeftText->text != text) boostLeftText->text = std::move(text);
 }
 
 void GameSpeedButtonHandler::IncreaseGameSpeedTwo() {

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceMap.h"
+#include "platform/Text.h"
 
 namespace game {
 
@@ -19,13 +20,17 @@ class GameSpeedButtonHandler : public engine::ComponentOf<GameSpeedButtonHandler
 
   std::string mySurfacingId = "gameSpeedReward";
   engine::GameObject* gameSpeedWindow = nullptr;
+  // In the window: how long the boost running has left (a break starts it
+  // over), empty while none runs. May be null.
+  engine::Text* boostLeftText = nullptr;
 
   GameSpeedButtonHandler() = default;
   // A copy listens for itself once it starts.
   GameSpeedButtonHandler(const GameSpeedButtonHandler& other)
       : ComponentOf(other),
         mySurfacingId(other.mySurfacingId),
-        gameSpeedWindow(other.gameSpeedWindow) {}
+        gameSpeedWindow(other.gameSpeedWindow),
+        boostLeftText(other.boostLeftText) {}
 
   // Opens the offer window.
   void ShowIncreaseGameSpeedWindow();
@@ -39,11 +44,17 @@ class GameSpeedButtonHandler : public engine::ComponentOf<GameSpeedButtonHandler
   void OnAdFinished(const std::string& placement, engine::AdResult result) override;
 
   void Start() override;
+  // Keeps the time left up to date while the window is open.
+  void Update() override;
   void OnDestroy() override;
-  void RemapReferences(const engine::ReferenceMap& map) override { map.Remap(gameSpeedWindow); }
+  void RemapReferences(const engine::ReferenceMap& map) override {
+    map.Remap(gameSpeedWindow);
+    map.Remap(boostLeftText);
+  }
 
  private:
   void Boost(float speed);
+  void WriteBoostLeft();
 
   bool listening_ = false;
 };

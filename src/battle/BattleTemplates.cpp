@@ -185,6 +185,10 @@ std::unique_ptr<GameAssets> BattleTemplates::MakeGameAssets(const BattleContent&
   auto& text = assets->damageFloatingText->AddComponent<engine::Text>();
   text.fontSize = content.damageTextSize;
   text.bold = true;
+  // A dark rim all round, so that the numbers read over the sky, the
+  // ground, the health bars and the glow of the portal alike.
+  text.outline = palette::kNight;
+  text.outlineWidth = 2;
   assets->damageFloatingText->AddComponent<FloatingText>();
   assets->soul = SpriteTemplate("soul", content.soul, 8);
   assets->soul->set_tag(std::string(Soul::kTag));

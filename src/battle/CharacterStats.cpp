@@ -18,7 +18,7 @@ void CharacterStats::TakeDamage(const engine::LargeNumber& damage, DamageType da
       damageType == DamageType::PHYSICAL ? phyRes.GetValue() : magRes.GetValue();
   engine::LargeNumber dealt = damage - resistance;
   if (dealt < 0) dealt = 0;
-  FloatingText::Create(engine(), gameObject().WorldPosition(), dealt, side);
+  FloatingText::ShowDamage(engine(), gameObject(), dealt, side);
   // Health stops at nothing: a fallen hero the battle holds at its stage
   // goes on being hit until the stage loads again.
   currentHealth = currentHealth - dealt;

@@ -126,6 +126,8 @@ void EquipmentItemPopupWindow::ShowArtifactDescription(
   if (equipButton != nullptr)
     equipButton->AddListener(
         [this, newArtifact, oldArtifact] { EquipItem(newArtifact, oldArtifact); });
+  // The list shows only pictures: the name says which relic the picture is.
+  Write(equipmentName, newArtifact->name);
   Write(description, newArtifact->description);
 }
 

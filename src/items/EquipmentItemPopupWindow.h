@@ -68,7 +68,7 @@ class EquipmentItemPopupWindow : public engine::ComponentOf<EquipmentItemPopupWi
                                                 const Stat* stat);
   // White for 0, green with a plus sign above 0, red below.
   static std::string GetColorString(const engine::LargeNumber& stat);
-  // Shows `newArtifact`'s description and binds the Equip button to put it
+  // Shows `newArtifact`'s name and description and binds the Equip button to put it
   // on in exchange for `oldArtifact`; a null relic only unbinds the button.
   void ShowArtifactDescription(const std::shared_ptr<Artifact>& newArtifact,
                                const std::shared_ptr<Artifact>& oldArtifact);

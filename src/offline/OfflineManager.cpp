@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "ads/AdManager.h"
 #include "battle/BattleManager.h"
+#include "core/Durations.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/Notations.h"
@@ -41,6 +41,12 @@ float StatValue(Stat ArtifactStats::*stat) {
 
 std::string Yellow(const LargeNumber& souls) {
   return "<color=yellow>" + Notations::Notation(souls) + "</color>";
+}
+
+// What the reward break adds, as its button promises it and as the message
+// after it says it was given: the same words for the same souls.
+std::string ExtraSouls(const LargeNumber& souls) {
+  return "<color=yellow>+" + Notations::Notation(souls) + "</color> more souls";
 }
 
 }  // namespace
@@ -122,13 +128,12 @@ int OfflineManager::CalculateOfflineWaveMarch(TimeSpan timeAway) {
 }
 
 void OfflineManager::DisplayWindow(const LargeNumber& souls, TimeSpan timeAway) {
-  const long long hours = timeAway.Ticks() / TimeSpan::kTicksPerHour;
-  char time[48];
-  std::snprintf(time, sizeof time, "%lldh %02dm", hours, std::abs(timeAway.Minutes()));
-  Write(offlineTimeText, time);
+  Write(offlineTimeText, Durations::Text(timeAway.TotalSeconds()));
   Write(offlineMarchText, std::to_string(offlineWaveMarch));
   Write(soulsGainText, Yellow(souls));
-  Write(soulsGainDoubleText, Yellow(souls * 2));
+  // The break pays the souls once more: the button says what it adds, not
+  // the doubled total, which the message after it could not match.
+  Write(soulsGainDoubleText, ExtraSouls(souls));
   Open(offlineWindow, true);
   // The base reward is paid now, whatever the player does with the window.
   if (GameManager* manager = GameManager::instance) {
@@ -158,10 +163,10 @@ void OfflineManager::OnAdFinished(const std::string& placement, engine::AdResult
   if (placement != mySurfacingId) return;
   switch (result) {
     case engine::AdResult::Failed:
-      ShowMessage("Something went wrong!");
+      ShowMessage(kBreakFailedMessage);
       break;
     case engine::AdResult::Skipped:
-      ShowMessage("Ad skipped.");
+      ShowMessage(kBreakSkippedMessage);
       break;
     case engine::AdResult::Finished:
       if (GameManager* manager = GameManager::instance) {
@@ -169,7 +174,7 @@ void OfflineManager::OnAdFinished(const std::string& placement, engine::AdResult
         GameEvents::soulsEarned.Raise(soulsCollected);
         GameEvents::offlineEarningsGranted.Raise(0, soulsCollected);
       }
-      ShowMessage("You gained an extra\n" + Yellow(soulsCollected) + " souls.");
+      ShowMessage("You gained\n" + ExtraSouls(soulsCollected) + ".");
       break;
   }
   // The ad may have paused the game.

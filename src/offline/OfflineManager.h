@@ -27,6 +27,12 @@ class OfflineManager : public engine::ComponentOf<OfflineManager>, public engine
   static constexpr const char* kOfflineProgressKey = "offlineProgress";
   // From this level on a ritual earns while the game is closed.
   static constexpr int kOfflineRitualLevel = 10;
+  // What the player is told when the reward break for the extra souls ends
+  // without them.
+  static constexpr const char* kBreakSkippedMessage =
+      "The reward break was closed early:\nno extra souls this time.";
+  static constexpr const char* kBreakFailedMessage =
+      "The reward break did not finish:\nno extra souls this time.";
   // The manager that woke last and lives; null when there is none.
   static OfflineManager* instance;
 

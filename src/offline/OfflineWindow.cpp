@@ -57,7 +57,14 @@ GameObject& WindowOf(GameObject& frame) {
 engine::Text& Figure(GameObject& frame, const char* name, const char* label, float y) {
   Line(frame, std::string(name) + "Label", 40, y, 220, 44, label, 24, palette::kSoul,
        TextAlignment::Left);
-  return Line(frame, name, 240, y, 180, 44, "", 26, palette::kParchment, TextAlignment::Right);
+  engine::Text& figure =
+      Line(frame, name, 240, y, 180, 44, "", 26, palette::kParchment, TextAlignment::Right);
+  // A long absence or a large amount shrinks to the box rather than run
+  // into its label.
+  figure.wrap = false;
+  figure.bestFit = true;
+  figure.minFontSize = 12;
+  return figure;
 }
 
 }  // namespace
@@ -73,7 +80,7 @@ void BuildOfflineWindow(engine::Scene& scene, OfflineManager& manager) {
   manager.soulsGainText = &Figure(frame, "soulsGainText", "Souls gained", 190);
 
   engine::Button& watch = Button(frame, "offlineWatch", 40, 262, 380, 64);
-  Line(watch.gameObject(), "offlineWatchLabel", 16, 4, 348, 28, "Watch an ad for", 20,
+  Line(watch.gameObject(), "offlineWatchLabel", 16, 4, 348, 28, "Take a reward break for", 20,
        palette::kParchment);
   manager.soulsGainDoubleText =
       &Line(watch.gameObject(), "soulsGainDoubleText", 16, 30, 348, 30, "", 24, palette::kGold);

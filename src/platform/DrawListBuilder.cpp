@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "platform/ColorMarkup.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
@@ -28,6 +30,28 @@ bool Shows(const DrawCommand& command) {
   if (command.color.a <= 0) return false;
   if (command.kind == DrawKind::Text) return !command.content.empty();
   return command.rect.width > 0 && command.rect.height > 0;
+}
+
+// The outline as copies of the text in its colour, shifted to the eight
+// points around it, under the text; colour tags are left out of the copies,
+// which would otherwise draw in the tags' colours.
+void AddOutline(const DrawCommand& command, const Text& text, DrawList& out) {
+  std::string plain;
+  for (const TextRun& run : ParseColorMarkup(command.content, command.color)) plain += run.text;
+  DrawCommand copy = command;
+  copy.content = std::move(plain);
+  // The eight copies overlap: each fades faster than the text, so that a
+  // fading number does not leave a dark smudge behind it.
+  const float a = std::clamp(command.color.a, 0.0f, 1.0f);
+  copy.color = Faded(text.outline, a * a * a);
+  const float w = text.outlineWidth;
+  const float steps[8][2] = {{-w, -w}, {0, -w}, {w, -w}, {-w, 0}, {w, 0}, {-w, w}, {0, w}, {w, w}};
+  for (const auto& step : steps) {
+    DrawCommand shifted = copy;
+    shifted.rect.x += step[0];
+    shifted.rect.y += step[1];
+    out.push_back(std::move(shifted));
+  }
 }
 
 void AddWorld(const Engine& engine, DrawList& out) {
@@ -95,7 +119,9 @@ void AddWorld(const Engine& engine, DrawList& out) {
       command.fontSize = text->fontSize;
       command.alignment = TextAlignment::Center;
       command.bold = text->bold;
-      if (Shows(command)) out.push_back(std::move(command));
+      if (!Shows(command)) continue;
+      if (text->outline.a > 0 && text->outlineWidth > 0) AddOutline(command, *text, out);
+      out.push_back(std::move(command));
     }
   }
 }

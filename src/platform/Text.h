@@ -39,6 +39,12 @@ class Text : public ComponentOf<Text> {
   // as fits but not below minFontSize; one that fits keeps fontSize.
   bool bestFit = false;
   float minFontSize = 10;
+  // A text standing in the world (one without a RectTransform) can carry an
+  // outline of this colour, outlineWidth screen units wide all round, so
+  // that it reads on any ground; an alpha of 0 draws none. It fades with
+  // the text, faster.
+  Color outline = Color{0, 0, 0, 0};
+  float outlineWidth = 2;
 };
 
 }  // namespace engine

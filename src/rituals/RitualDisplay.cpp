@@ -40,6 +40,7 @@ void RitualDisplay::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(ritualLevel);
   map.Remap(ritualCost);
   map.Remap(incomeIncrease);
+  map.Remap(incomeIncreaseLabel);
   map.Remap(ritualTime);
   map.Remap(incomeAmount);
   map.Remap(unlockCost);

@@ -33,6 +33,8 @@ class RitualDisplay : public engine::ComponentOf<RitualDisplay> {
   engine::Text* ritualLevel = nullptr;
   engine::Text* ritualCost = nullptr;
   engine::Text* incomeIncrease = nullptr;
+  // What the increase is for: one level, or the levels one purchase buys.
+  engine::Text* incomeIncreaseLabel = nullptr;
   engine::Text* ritualTime = nullptr;  // the run time, or what is left of a run under way
   engine::Text* incomeAmount = nullptr;
   engine::Text* unlockCost = nullptr;

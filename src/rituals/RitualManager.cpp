@@ -9,6 +9,7 @@
 
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "core/Notations.h"
 #include "core/SharedInstance.h"
 #include "items/ArtifactStats.h"
 #include "platform/TimeSpan.h"
@@ -139,6 +140,10 @@ void RitualManager::UpdateRitualUI(RitualDisplay& ritualDisplay) {
   RitualDisplay& row = ritualDisplay;
   WriteAmount(row.ritualCost, row.costText, "", row.currentRitualCost);
   WriteAmount(row.incomeIncrease, row.increaseText, "+", row.currentRitualIncomeIncrease);
+  // The increase is that of the whole purchase, so the label names its levels.
+  Write(row.incomeIncreaseLabel, numberOfUpgrades == 1
+                                     ? std::string("per level")
+                                     : "for " + Notations::Notation(numberOfUpgrades) + " levels");
   WriteAmount(row.incomeAmount, row.incomeText, "", row.currentIncomeAmount);
   WriteAmount(row.ritualLevel, row.levelText, "Lv.", row.currentRitualLevel);
 }

@@ -109,10 +109,12 @@ void AddRow(GameObject& rows, int index, const RitualContent& content) {
   display.ritualLevel =
       &Field(row, "ritualLevel", 318, 4, 88, 26, 17, palette::kGold, TextAlignment::Right);
   Picture(row, "incomeIcon", shell::kSoulsIcon, 90, 35, 18);
-  display.incomeAmount = &Field(row, "incomeAmount", 112, 32, 76, 24, 17, palette::kParchment);
-  display.incomeIncrease = &Field(row, "incomeIncrease", 192, 32, 62, 24, 16, palette::kEmber);
-  Field(row, "incomeIncreaseLabel", 256, 34, 60, 22, 13, Faded(palette::kSoul, 0.85f)).text =
-      "per level";
+  display.incomeAmount = &Field(row, "incomeAmount", 112, 32, 86, 24, 17, palette::kParchment);
+  display.incomeIncrease = &Field(row, "incomeIncrease", 198, 32, 66, 24, 16, palette::kEmber);
+  // Wide enough for "for 100 levels"; the buttons start further right.
+  display.incomeIncreaseLabel =
+      &Field(row, "incomeIncreaseLabel", 264, 34, 140, 22, 13, Faded(palette::kSoul, 0.85f));
+  display.incomeIncreaseLabel->text = "per level";
 
   RitualProgressBar& bar = AddBar(row, display);
   GameObject& begin = ui::Place(row, "beginButton", 322, 56, 86, 36);

@@ -38,6 +38,7 @@ json RowState(const RitualDisplay& row) {
           {"ritualTimeText", TextOf(row.ritualTime)},
           {"ritualCostText", TextOf(row.ritualCost)},
           {"incomeIncreaseText", TextOf(row.incomeIncrease)},
+          {"incomeIncreaseLabelText", TextOf(row.incomeIncreaseLabel)},
           {"incomeAmountText", TextOf(row.incomeAmount)},
           {"ritualLevelText", TextOf(row.ritualLevel)},
           {"unlockCostText", TextOf(row.unlockCost)}};

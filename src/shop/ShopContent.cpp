@@ -14,15 +14,25 @@ ShopContent::OfferTemplate Offer(const ContentNode& node) {
   return {node["purchaseLabel"].Name()};
 }
 
-std::string PromptFormat(const ContentNode& node) {
+std::string Format(const ContentNode& node, const char* what) {
   const std::string text = node.Name();
   const std::size_t first = text.find("{0}");
   if (first == std::string::npos || text.find("{0}", first + 1) != std::string::npos)
-    node.Fail("must hold {0} once, where the price in seeds goes");
+    node.Fail(std::string("must hold {0} once, where ") + what + " goes");
   return text;
 }
 
+std::string PromptFormat(const ContentNode& node) {
+  return Format(node, "the price in seeds");
+}
+
 }  // namespace
+
+std::string ShopContent::FillIn(const std::string& format, const std::string& value) {
+  std::string text = format;
+  if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
 
 ShopContent ShopContent::Load(const std::filesystem::path& contentDir,
                               const InventoryDatabase& database) {
@@ -59,6 +69,13 @@ ShopContent ShopContent::Load(const std::filesystem::path& contentDir,
   content.refreshPrompt = {prompt["title"].Name(), PromptFormat(prompt["seedAmount"]),
                            prompt["detail"].String(), prompt["accept"].Name(),
                            prompt["decline"].Name()};
+  const ContentNode messages = root["messages"];
+  content.messages = {Format(messages["notEnough"], "the currency's name"),
+                      Format(messages["bought"], "the item's name"),
+                      Format(messages["notForSale"], "the item's name"),
+                      Format(messages["soldOut"], "the time to the free refresh"),
+                      messages["soldOutDue"].Name(),
+                      messages["relicsLeft"].Name()};
   return content;
 }
 

@@ -1,6 +1,15 @@
 #include "shop/ShopDisplay.h"
 
+#include "platform/GameObject.h"
+#include "shop/ShopPrice.h"
+
 namespace game {
+
+void ShopDisplay::Update() {
+  if (costCheckPanel == nullptr) return;
+  const bool dimmed = !ShopPrice::Affordable(*this);
+  if (costCheckPanel->activeSelf() != dimmed) costCheckPanel->SetActive(dimmed);
+}
 
 void ShopDisplay::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(itemName);
@@ -14,6 +23,7 @@ void ShopDisplay::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(purchaseCostText);
   map.Remap(typeImage);
   map.Remap(sound);
+  map.Remap(costCheckPanel);
 }
 
 }  // namespace game

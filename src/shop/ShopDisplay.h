@@ -40,7 +40,12 @@ class ShopDisplay : public engine::ComponentOf<ShopDisplay> {
   CurrencyType currencyType = CurrencyType::SOUL;
   // Plays the purchase clip; it outlives the offer, which goes on purchase.
   engine::AudioSource* sound = nullptr;
+  // Dims the purchase button while the balance falls short of the price;
+  // the button still answers a tap, to say what is missing.
+  engine::GameObject* costCheckPanel = nullptr;
 
+  // Keeps the dimming in line with the balance.
+  void Update() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
 };
 

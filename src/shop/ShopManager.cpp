@@ -1,11 +1,13 @@
 #include "shop/ShopManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <typeinfo>
 #include <utility>
 
+#include "core/Durations.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/Notations.h"
@@ -280,6 +282,8 @@ void ShopManager::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(refreshButtonText);
   map.Remap(scrollContent);
   map.Remap(purchaseSpeaker);
+  map.Remap(notice);
+  map.Remap(soldOutText);
 }
 
 void ShopManager::ReadClock() {
@@ -291,15 +295,43 @@ void ShopManager::ReadClock() {
     timeLeft = nextRefreshTime - currentTime;
     refreshAvailable = false;
   }
+  ShowSoldOut();
   if (refreshButtonText == nullptr) return;
-  // The text shows whole seconds only (ticks dropped toward zero), so those
-  // are what it is made from; someone else's text is written over.
-  const std::int64_t seconds = timeLeft.Ticks() / engine::TimeSpan::kTicksPerSecond;
+  // The text rounds to whole seconds at most, a half down, so it can only
+  // change where a half second ends; someone else's text is written over.
+  const double left = timeLeft.TotalSeconds();
+  const auto halves = static_cast<std::int64_t>(std::ceil(left * 2));
   std::string& text = refreshButtonText->text;
-  if (shownSeconds_ == seconds && text == shownText_) return;
-  shownSeconds_ = seconds;
-  shownText_ = timeLeft.FormatMinutesSeconds();
+  if (shownHalfSeconds_ == halves && text == shownText_) return;
+  shownHalfSeconds_ = halves;
+  shownText_ = Durations::Text(left);
   text = shownText_;
+}
+
+void ShopManager::ShowSoldOut() {
+  if (soldOutText == nullptr) return;
+  engine::GameObject& line = soldOutText->gameObject();
+  const bool soldOut = !HasOffers();
+  if (line.activeSelf() != soldOut) line.SetActive(soldOut);
+  if (!soldOut) return;
+  std::string text =
+      refreshAvailable
+          ? messages.soldOutDue
+          : ShopContent::FillIn(messages.soldOut, Durations::Text(timeLeft.TotalSeconds()));
+  // Relic offers leave with a refresh and come back through their button.
+  if (shopDisplays.empty() && !purchasableArtifacts.empty()) text += "\n" + messages.relicsLeft;
+  if (soldOutText->text != text) soldOutText->text = std::move(text);
+}
+
+bool ShopManager::HasOffers() const {
+  if (shopPanel == nullptr) return false;
+  for (const auto& child : shopPanel->children())
+    if (!child->removalPending() && child->GetComponent<ShopDisplay>() != nullptr) return true;
+  return false;
+}
+
+void ShopManager::Tell(std::string message) {
+  if (notice != nullptr) notice->Show(std::move(message));
 }
 
 ShopDisplay* ShopManager::AddOffer(const engine::GameObject& offerTemplate) {

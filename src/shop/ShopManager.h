@@ -20,7 +20,9 @@
 #include "platform/ReferenceMap.h"
 #include "platform/Text.h"
 #include "platform/TimeSpan.h"
+#include "shop/ShopContent.h"
 #include "shop/ShopDisplay.h"
+#include "shop/ShopNotice.h"
 
 namespace game {
 
@@ -72,6 +74,13 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   // Where the offers play their purchase clip, since a bought offer goes
   // at once. May be null: purchases are then silent.
   engine::AudioSource* purchaseSpeaker = nullptr;
+  // Answers a tap on a Buy button; may be null.
+  ShopNotice* notice = nullptr;
+  // Where the offers would be, while there are none: that the shop is sold
+  // out and when new stock comes. May be null.
+  engine::Text* soldOutText = nullptr;
+  // What the notice and the sold-out line say.
+  ShopContent::Messages messages;
 
   // The shared manager, or null while none is awake.
   static ShopManager* Instance();
@@ -117,6 +126,8 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   void RemoveOffer(ShopDisplay& offer);
   // The offers on the panel in panel order, those being removed left out.
   std::vector<ShopDisplay*> Offers() const;
+  // Tells the player `message` through the notice (nothing without one).
+  void Tell(std::string message);
 
   // Becomes the shared manager, finds the countdown text and reads the
   // timer from "shopTime": without it a free refresh is due at once.
@@ -139,12 +150,16 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   void Discard(ShopDisplay& offer);
   // Names the offers shopOffer0, shopOffer1, ... and stacks them in panel order.
   void LayOutOffers();
+  // Shows the sold-out line while the panel holds no offer, with the time
+  // to the free refresh.
+  void ShowSoldOut();
+  bool HasOffers() const;
 
   engine::Random random_;
-  // The countdown as last written and the whole seconds it was made from:
-  // it reads the same for a second at a time, and making it every frame was
+  // The countdown as last written and the half seconds it was made in: it
+  // reads the same for a second at a time, and making it every frame was
   // most of the shop's frame.
-  std::optional<std::int64_t> shownSeconds_;
+  std::optional<std::int64_t> shownHalfSeconds_;
   std::string shownText_;
   Subscription notation_;
 };

@@ -39,14 +39,24 @@ json ShopState() {
   const ShopManager* shop = ShopManager::Instance();
   if (shop == nullptr) return nullptr;
   json offers = json::array();
-  for (const ShopDisplay* offer : shop->Offers()) offers.push_back(OfferState(*offer));
+  json dimmed = json::array();
+  for (const ShopDisplay* offer : shop->Offers()) {
+    offers.push_back(OfferState(*offer));
+    dimmed.push_back(offer->costCheckPanel != nullptr && offer->costCheckPanel->activeSelf());
+  }
   return {
       {"offers", offers},
+      {"dimmed", dimmed},
       {"refreshAvailable", shop->refreshAvailable},
       {"timeLeft", shop->timeLeft.TotalSeconds()},
       {"refreshButtonText",
        shop->refreshButtonText != nullptr ? json(shop->refreshButtonText->text) : json(nullptr)},
-      {"artifactCost", shop->artifactCost}};
+      {"artifactCost", shop->artifactCost},
+      {"notice", shop->notice != nullptr && shop->notice->shown() ? json(*shop->notice->shown())
+                                                                  : json(nullptr)},
+      {"soldOutText", shop->soldOutText != nullptr && shop->soldOutText->gameObject().activeSelf()
+                          ? json(shop->soldOutText->text)
+                          : json(nullptr)}};
 }
 
 // The purchasable relics as definitions of the running game's database.

@@ -66,6 +66,11 @@ void PurchaseButton(GameObject& offer, ShopDisplay& display, const std::string& 
                                     30, 17, palette::kGold);
   button.AddComponent<ShopPurchaseButtonHandler>();
   button.AddComponent<engine::Button>();
+  // As the rituals' buttons dim: over the button, letting its taps through.
+  GameObject& dim = ui::Place(button, "costCheckPanel", 0, 0, kButtonWidth, height);
+  ui::AddImage(dim, "", Color::Black(0.55f)).raycastTarget = false;
+  dim.SetActive(false);
+  display.costCheckPanel = &dim;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/PanelGroup.h"
 #include "platform/RectTransform.h"
 #include "shop/ShopManager.h"
+#include "shop/ShopNotice.h"
 #include "shop/ShopRefreshWindow.h"
 #include "ui/InterfaceShell.h"
 #include "ui/Palette.h"
@@ -62,7 +63,8 @@ GameObject& RefreshButton(GameObject& strip, const ShopContent& content) {
   GameObject& button = ui::Place(strip, "shopRefreshButton", 14, 2, 250, 48);
   ui::AddImage(button, shell::kButton, Color::White());
   button.AddComponent<engine::Button>();
-  Label(button, "refreshButtonText", 140, 0, 96, 48, "00:00", 22, palette::kGold,
+  // Wide enough for the longest countdown of the half hour, "29m 59s".
+  Label(button, "refreshButtonText", 136, 0, 108, 48, "0s", 22, palette::kGold,
         TextAlignment::Left);
   Label(button, "shopRefreshLabel", 14, 0, 120, 48, content.refreshLabel, 22, palette::kParchment,
         TextAlignment::Left);
@@ -102,6 +104,28 @@ ShopRefreshWindow& RefreshWindow(engine::Scene& scene, const ShopContent& conten
   return prompt;
 }
 
+// A dark strip just above the tabs, over whatever the content area shows.
+ShopNotice& Notice(engine::Scene& scene) {
+  GameObject& canvas = ui::Canvas(scene, "shopNotice");
+  auto& notice = canvas.AddComponent<ShopNotice>();
+  GameObject& box = ui::Place(canvas, "shopNoticeBox", 50, 824, 440, 48);
+  ui::AddImage(box, "", Color{palette::kNight.r, palette::kNight.g, palette::kNight.b, 0.92f})
+      .raycastTarget = false;
+  notice.text = &Label(box, "shopNoticeText", 8, 0, 424, 48, "", 21, palette::kParchment);
+  box.SetActive(false);
+  notice.box = &box;
+  return notice;
+}
+
+// Where the first offer would stand.
+engine::Text& SoldOutLine(GameObject& panel) {
+  engine::Text& line = Label(panel, "shopSoldOut", 20, kOffersTop + 24, kPanelWidth - 40, 64, "",
+                             20, palette::kParchment, TextAlignment::Top);
+  line.wrap = true;
+  line.gameObject().SetActive(false);
+  return line;
+}
+
 }  // namespace
 
 ShopParts BuildShop(engine::Scene& scene, const ShopContent& content,
@@ -127,7 +151,11 @@ ShopParts BuildShop(engine::Scene& scene, const ShopContent& content,
   shop.soulSprite = content.currencyIcons[static_cast<int>(CurrencyType::SOUL)];
   shop.ingotSprite = content.currencyIcons[static_cast<int>(CurrencyType::INGOT)];
   shop.seedSprite = content.currencyIcons[static_cast<int>(CurrencyType::SEED)];
-  if (panel != nullptr) shop.shopPanel = &OffersContainer(*panel, shop.scrollContent);
+  shop.messages = content.messages;
+  if (panel != nullptr) {
+    shop.shopPanel = &OffersContainer(*panel, shop.scrollContent);
+    shop.soldOutText = &SoldOutLine(*panel);
+  }
   GameObject* relicsButton = nullptr;
   if (strip != nullptr) {
     GameObject& refresh = RefreshButton(*strip, content);
@@ -141,7 +169,10 @@ ShopParts BuildShop(engine::Scene& scene, const ShopContent& content,
     });
     relicsButton = &relics;
   }
-  if (panels != nullptr) RefreshWindow(scene, content, shop.refreshWindow);
+  if (panels != nullptr) {
+    RefreshWindow(scene, content, shop.refreshWindow);
+    shop.notice = &Notice(scene);
+  }
   holder.SetActive(true);
   return {shop, relicsButton};
 }

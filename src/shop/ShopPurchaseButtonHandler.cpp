@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
@@ -10,6 +12,8 @@
 #include "items/Inventory.h"
 #include "platform/Engine.h"
 #include "shop/ShopManager.h"
+#include "shop/ShopPrice.h"
+#include "ui/InterfaceShell.h"
 #include "ui/Settings.h"
 
 namespace game {
@@ -17,6 +21,33 @@ namespace {
 
 void PlayPurchase(const ShopDisplay& offer) {
   if (offer.sound != nullptr) Settings::PlayEffect(*offer.sound, offer.sound->clip);
+}
+
+const Item* ItemOf(const ShopDisplay& offer) {
+  return offer.equipment != nullptr ? static_cast<const Item*>(offer.equipment)
+                                    : static_cast<const Item*>(offer.artifact);
+}
+
+// A tap that buys nothing says why, with a click rather than the purchase's
+// sound; true when the offer can be bought.
+bool CanBuy(const ShopDisplay& offer) {
+  const std::optional<CurrencyType> currency = ShopPrice::PaidIn(offer);
+  if (currency && ShopPrice::Affordable(offer)) return true;
+  ShopManager* shop = ShopManager::Instance();
+  if (shop == nullptr) return false;
+  if (offer.sound != nullptr) Settings::PlayEffect(*offer.sound, shell::kClickClip);
+  const Item* item = ItemOf(offer);
+  shop->Tell(currency ? ShopContent::FillIn(shop->messages.notEnough, ShopPrice::NameOf(*currency))
+                      : ShopContent::FillIn(shop->messages.notForSale,
+                                            item != nullptr ? item->name : std::string()));
+  return false;
+}
+
+// A purchase sounds and says what was bought, since its offer leaves at once.
+void Bought(const ShopDisplay& offer, const std::string& name) {
+  PlayPurchase(offer);
+  if (ShopManager* shop = ShopManager::Instance())
+    shop->Tell(ShopContent::FillIn(shop->messages.bought, name));
 }
 
 // The offer leaves the panel, wherever its manager is.
@@ -45,6 +76,7 @@ void ShopPurchaseButtonHandler::AttemptPurchaseEquipment(ShopDisplay& shopDispla
   if (game == nullptr || definition == nullptr) return;
   PlayerInfo& balances = game->playerInfo;
   const engine::LargeNumber price = shopDisplay.purchaseCost;
+  if (!CanBuy(shopDisplay)) return;
   auto copy = std::static_pointer_cast<Equipment>(definition->Clone());
   EquipmentManager* gear = EquipmentManager::Instance();
   const int slot = static_cast<int>(copy->equipSlot);
@@ -54,17 +86,12 @@ void ShopPurchaseButtonHandler::AttemptPurchaseEquipment(ShopDisplay& shopDispla
   // An empty slot (only ever left by Unequip) takes the item as starting gear would.
   const bool wear = gear != nullptr && (worn == nullptr || worn->tier == ItemTier::DEFAULT);
   if (!wear && !HasRoom(shopDisplay)) return;
-  if (copy->tier == ItemTier::TIER_TWO) {
-    if (balances.seeds < price) return;
-    // Only ingot purchases sound: a quirk the shop keeps.
+  if (ShopPrice::PaidIn(shopDisplay) == CurrencyType::SEED)
     balances.seeds -= price;
-  } else if (copy->tier == ItemTier::TIER_ONE) {
-    if (balances.ingots < price) return;
-    PlayPurchase(shopDisplay);
+  else
     balances.ingots -= price;
-  } else {
-    return;
-  }
+  // Every purchase answers the tap, seeds' as ingots'.
+  Bought(shopDisplay, definition->name);
   ShopManager* shop = ShopManager::Instance();
   TakeOff(shopDisplay);
   if (shop != nullptr) {
@@ -86,18 +113,11 @@ void ShopPurchaseButtonHandler::AttemptPurchaseArtifact(ShopDisplay& shopDisplay
   if (game == nullptr || definition == nullptr) return;
   engine::LargeNumber& seeds = game->playerInfo.seeds;
   const engine::LargeNumber price = shopDisplay.purchaseCost;
+  if (!CanBuy(shopDisplay)) return;
   auto copy = std::static_pointer_cast<Artifact>(definition->Clone());
   if (!HasRoom(shopDisplay)) return;
-  if (copy->tier == ItemTier::TIER_THREE) {
-    // Only tier-one relics sound: a quirk the shop keeps.
-    if (seeds < price) return;
-  } else if (copy->tier == ItemTier::TIER_ONE) {
-    if (seeds < price) return;
-    PlayPurchase(shopDisplay);
-  } else {
-    return;
-  }
   seeds -= price;
+  Bought(shopDisplay, definition->name);
   if (Inventory* inventory = Inventory::Instance()) inventory->items.push_back(copy);
   ShopManager* shop = ShopManager::Instance();
   TakeOff(shopDisplay);

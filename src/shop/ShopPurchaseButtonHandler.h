@@ -10,8 +10,9 @@ namespace game {
 
 // Sits on an offer's purchase button and carries out the purchase. Which
 // balance pays follows from the item's tier, not from the offer's currency
-// icon; an item of a tier the shop does not sell, or too little of the
-// currency, buys nothing and says nothing.
+// icon (ShopPrice). Every tap answers through the shop's notice: a purchase
+// sounds and names what was bought; an item of a tier the shop does not
+// sell, or too little of the currency, buys nothing and says so.
 class ShopPurchaseButtonHandler : public engine::ComponentOf<ShopPurchaseButtonHandler> {
  public:
   static constexpr std::string_view kTypeName = "ShopPurchaseButtonHandler";

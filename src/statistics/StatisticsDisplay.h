@@ -30,10 +30,8 @@ class StatisticsDisplay : public engine::ComponentOf<StatisticsDisplay> {
   std::array<Line, kStatisticsKeys.size()> lines;  // in the order of kStatisticsKeys
 
   // The texts of `figures` in the order of kStatisticsKeys: amounts in the
-  // chosen notation, times as TimeText writes them.
+  // chosen notation, times as every duration of the game is written (Durations).
   static std::array<std::string, kStatisticsKeys.size()> Texts(const StatisticsFigures& figures);
-  // Whole seconds as "42s", "3m 05s", "2h 03m 05s", from a day on "4d 02h 03m".
-  static std::string TimeText(double seconds);
 
   // Writes every line from the manager.
   void Refresh();

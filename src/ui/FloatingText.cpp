@@ -81,8 +81,24 @@ FloatingText& FloatingText::Create(engine::Engine& engine, engine::Vector3 posit
 
 void FloatingText::Setup(const engine::LargeNumber& damageAmount, NPCType nPCType) {
   if (textMesh != nullptr) textMesh->text = Notations::SmallNotation(damageAmount);
-  textColor = nPCType == NPCType::PLAYER ? engine::Color::White() : engine::Color{1, 0, 0, 1};
-  disappearTimer = 0.5f;
+  shownAmount = damageAmount;
+  // The plain red of old was dim on the dark battlefield.
+  textColor = nPCType == NPCType::PLAYER ? engine::Color::White() : kDealtColor;
+  disappearTimer = kDamageSeconds;
+}
+
+FloatingText& FloatingText::ShowDamage(engine::Engine& engine, const engine::GameObject& victim,
+                                       const engine::LargeNumber& damageAmount, NPCType nPCType) {
+  const std::shared_ptr<const void> lifetime = victim.lifetime();
+  for (FloatingText* shown : LiveTexts()) {
+    if (&shown->engine() != &engine || shown->age >= kMergeSeconds) continue;
+    if (shown->gameObject().removalPending() || shown->target.lock() != lifetime) continue;
+    shown->Setup(shown->shownAmount + damageAmount, nPCType);
+    return *shown;
+  }
+  FloatingText& text = Create(engine, victim.WorldPosition(), damageAmount, nPCType);
+  text.target = lifetime;
+  return text;
 }
 
 void FloatingText::Awake() {

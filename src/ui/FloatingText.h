@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "core/CombatTypes.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/LargeNumber.h"
 #include "platform/Text.h"
 
@@ -23,14 +26,28 @@ class FloatingText : public engine::ComponentOf<FloatingText> {
   float moveSpeed = 0.7f;  // units a second upwards
   engine::Vector3 origin;  // where it was asked for, before any crowding
   float age = 0;           // seconds of game time since it came up
+  // The combatant a damage number is about (its object's lifetime, so that
+  // a new object in a removed one's memory is not taken for it), and the
+  // damage it shows; empty for a gain.
+  std::weak_ptr<const void> target;
+  engine::LargeNumber shownAmount;
 
-  // A damage number: white for damage the hero takes, red for damage dealt.
+  // A damage number: white for damage the hero takes, gold for damage dealt.
   static FloatingText& Create(engine::Engine& engine, engine::Vector3 position,
                               const engine::LargeNumber& damageAmount, NPCType nPCType);
   // A gain: "+" and the amount, in `color`, for a second before it fades.
   static FloatingText& Create(engine::Engine& engine, engine::Vector3 position,
                               const engine::LargeNumber& amount, engine::Color color);
   void Setup(const engine::LargeNumber& damageAmount, NPCType nPCType);
+  // A hit on `victim`: a number of the hit's damage over it, or, when one
+  // came up for the same combatant less than kMergeSeconds ago, that number
+  // showing the sum of both, held up for its full time again. A burst of
+  // blows reads as one figure instead of a column of small ones.
+  static FloatingText& ShowDamage(engine::Engine& engine, const engine::GameObject& victim,
+                                  const engine::LargeNumber& damageAmount, NPCType nPCType);
+  static constexpr float kMergeSeconds = 0.3f;
+  // Damage dealt to an enemy: a warm gold that stands out from the night's greens and blues.
+  static constexpr engine::Color kDealtColor = engine::Color::FromBytes(0xFF, 0xD2, 0x4A);
 
   void Awake() override;
   // A live number enrols among those a new one must keep clear of, and
@@ -41,6 +58,7 @@ class FloatingText : public engine::ComponentOf<FloatingText> {
 
  private:
   static constexpr float kRiseSpeed = 0.7f;
+  static constexpr float kDamageSeconds = 0.5f;
   static constexpr float kFadePerSecond = 5;
   // Numbers younger than this, made within this box of a new one's place
   // (world units), crowd it.

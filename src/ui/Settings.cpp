@@ -107,9 +107,21 @@ void Settings::ShowNotation() {
     if (button.label != nullptr)
       button.label->color = selected ? selectedTextColor : normalTextColor;
   }
-  // An amount past the letters' first few, where the three notations differ most.
   if (notationExample != nullptr)
-    notationExample->text = "1.5E+16 reads " + Notations::Notation(engine::LargeNumber(1.5e16));
+    notationExample->text = std::string(MeaningOf(chosen)) + "\n15 quadrillion reads " +
+                            Notations::Notation(engine::LargeNumber(1.5e16));
+}
+
+const char* Settings::MeaningOf(NotationStyle style) {
+  switch (style) {
+    case NotationStyle::Letters:
+      return "a = thousand, b = million, c = billion \u2026";
+    case NotationStyle::Scientific:
+      return "e and the power of ten: e6 = million";
+    case NotationStyle::Engineering:
+      return "The power of ten in threes: e6 = million";
+  }
+  return "";
 }
 
 void Settings::ApplyMusicVolume() {

@@ -66,7 +66,9 @@ class Settings : public engine::ComponentOf<Settings> {
   std::string normalSprite;
   engine::Color selectedTextColor = engine::Color::White();
   engine::Color normalTextColor = engine::Color::White();
-  engine::Text* notationExample = nullptr;  // an amount in the chosen notation
+  // What the chosen notation's letters or powers stand for, over an amount
+  // written in it.
+  engine::Text* notationExample = nullptr;
 
   // The scene's settings: the first active Settings of the loaded scenes,
   // looked up on the first call and kept until that component is destroyed.
@@ -107,6 +109,8 @@ class Settings : public engine::ComponentOf<Settings> {
 
  private:
   void ShowNotation();
+  // One line on what `style`'s suffixes mean: "a = thousand, b = million, ...".
+  static const char* MeaningOf(NotationStyle style);
   void ApplyMusicVolume();
   void ApplyBatterySaver();
   float StoredVolume(const char* key);

@@ -91,8 +91,10 @@ void NotationRow(GameObject& frame, Settings& settings, engine::AudioSource& eff
   settings.normalSprite = shell::kTabNormal;
   settings.selectedTextColor = SelectionHighlight::kSelectedText;
   settings.normalTextColor = SelectionHighlight::kPlainText;
+  // Two lines under the choice: what its suffixes mean, and an amount in it.
   settings.notationExample = &ui::AddLabel(
-      ui::Place(frame, "notationExample", kLeft, y + 98, kInnerWidth, 30), "", 18, kQuiet);
+      ui::Place(frame, "notationExample", kLeft, y + 96, kInnerWidth, 46), "", 16, kQuiet);
+  settings.notationExample->wrap = true;
 }
 
 }  // namespace

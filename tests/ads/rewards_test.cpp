@@ -66,6 +66,21 @@ TEST_F(Rewards, TheSpeedAdReplacesARunningTenfoldBoostWithDoubleSpeedFor900RealS
   EXPECT_FALSE(gm->gameSpeedActive);
 }
 
+// The offer says what a break would do to a boost already running, in the
+// words every duration of the game is written in.
+TEST_F(Rewards, TheSpeedOfferTellsHowLongTheBoostRunningHasLeft) {
+  parts->speed.ShowIncreaseGameSpeedWindow();
+  EXPECT_EQ(parts->speed.boostLeftText->text, "") << "no boost runs";
+  parts->speed.IncreaseGameSpeedTen();
+  test.Frames(1, 0.02f);
+  gm->gameSpeedDuration = 754;
+  test.Frames(1, 0.02f);
+  EXPECT_EQ(parts->speed.boostLeftText->text, "The boost running has 12m 34s left");
+  gm->gameSpeedDuration = 3.2f;
+  test.Frames(1, 0.02f);
+  EXPECT_EQ(parts->speed.boostLeftText->text, "The boost running has 3s left");
+}
+
 TEST_F(Rewards, EachRewardAnswersOnlyItsOwnPlacementAndAnyResultOfIt) {
   Watch("offlineReward", AdResult::Finished);
   EXPECT_EQ(gm->gameSpeed, 1);

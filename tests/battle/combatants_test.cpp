@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "BattleFixture.h"
 #include "items/Equipment.h"
 
@@ -39,9 +43,10 @@ TEST_F(CombatantsTest, ResistanceIsTakenOffEachHitAndTheNumberShowsWhatWasDealt)
   EXPECT_EQ(enemy.currentHealth, LargeNumber(10));
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0]->textMesh->text, "90");
-  EXPECT_EQ(Texts()[0]->textColor, (engine::Color{1, 0, 0, 1})) << "damage dealt shows red";
+  EXPECT_EQ(Texts()[0]->textColor, game::FloatingText::kDealtColor) << "damage dealt shows gold";
   EXPECT_FLOAT_EQ(enemy.healthBar->slider->value(), 10.0f);
 
+  test.Frames(2, 0.2f);  // past the time in which hits merge
   enemy.TakeDamage(25, DamageType::MAGIC, NPCType::ENEMY);
   EXPECT_EQ(enemy.currentHealth, LargeNumber(10)) << "at or below the resistance deals 0";
   EXPECT_EQ(Texts().back()->textMesh->text, "0");
@@ -50,6 +55,31 @@ TEST_F(CombatantsTest, ResistanceIsTakenOffEachHitAndTheNumberShowsWhatWasDealt)
   test.engine().Frame(0.01f);
   heroStats->TakeDamage(12, DamageType::PHYSICAL, NPCType::PLAYER);
   EXPECT_EQ(Texts().back()->textColor, engine::Color::White()) << "damage taken shows white";
+}
+
+// A burst of blows on one enemy reads as one rising number of their sum;
+// another enemy's hits and a blow after the burst get numbers of their own.
+TEST_F(CombatantsTest, HitsOnOneEnemyCloseTogetherMergeIntoOneNumberOfTheirSum) {
+  game::EnemyStats& enemy = PlaceEnemy();
+  game::EnemyStats& other = PlaceEnemy();
+  other.transform().position = {3, 2, 0};
+  enemy.currentHealth = other.currentHealth = 1000000;
+  for (int hit = 0; hit < 3; ++hit) {
+    enemy.TakeDamage(1030, DamageType::PHYSICAL, NPCType::ENEMY);  // 1000 dealt
+    other.TakeDamage(330, DamageType::PHYSICAL, NPCType::ENEMY);   // 300 dealt
+    test.Frames(1, 0.09f);
+  }
+  std::vector<std::string> shown;
+  for (const game::FloatingText* text : Texts()) shown.push_back(text->textMesh->text);
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"3a", "900"})) << "one number a combatant";
+  const float risen = Texts()[0]->transform().position.y;
+  EXPECT_GT(risen, 2.0f) << "the merged number goes on rising";
+
+  test.Frames(1, 0.1f);  // 0.37 s since the first blow
+  enemy.TakeDamage(1030, DamageType::PHYSICAL, NPCType::ENEMY);
+  EXPECT_EQ(Texts().size(), 3u) << "a blow after the burst starts a number of its own";
+  EXPECT_EQ(Texts().back()->textMesh->text, "1000");
 }
 
 TEST_F(CombatantsTest, AnEnemyHitAgainInItsDyingFrameDiesAgainButGoesOnce) {

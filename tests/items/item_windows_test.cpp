@@ -263,6 +263,7 @@ TEST_F(ItemWindowsTest, RelicSwapsThroughTheRowsKeepEveryRelicExactlyOnce) {
   EXPECT_EQ(Listed(), (std::vector<std::string>{"lamp", "heart", "mole"}))
       << "every relic, no gear";
   Tap(Slot(0));
+  EXPECT_EQ(comparison->equipmentName->text, "lamp") << "the relic is named, not only pictured";
   EXPECT_EQ(comparison->description->text, "lamp brings more souls");
   Tap(comparison->equipButton->gameObject());
   EXPECT_EQ(relics->currentArtifacts, (std::vector<std::shared_ptr<Artifact>>{lamp}))

@@ -128,9 +128,10 @@ TEST_F(OfflineTest, TheAbsencePaysWholeRunsOfTheSelfRunningRitualsUpToFiveDays) 
   };
   const Case cases[] = {
       {60, 0, ""},                                // a minute must be exceeded
-      {61, 50, "0h 01m"},                         // one run of 60 s
+      {61, 50, "1m 01s"},                         // one run of 60 s
+      {2 * 3600 - 0.004, 5950, "2h 00m"},         // 119 runs; the minutes are rounded
       {2 * 3600 + 30 * 60 + 30, 7500, "2h 30m"},  // 9030 s: 150 runs
-      {200 * 3600.0, 360000, "120h 00m"},         // counted as 120 h: 7200 runs
+      {200 * 3600.0, 360000, "5d 00h 00m"},       // counted as 120 h: 7200 runs
       {-3600, 0, ""},                             // a clock set back
   };
   for (const Case& c : cases) {
@@ -149,7 +150,8 @@ TEST_F(OfflineTest, TheAbsencePaysWholeRunsOfTheSelfRunningRitualsUpToFiveDays) 
     EXPECT_EQ(Text(manager_->soulsGainText),
               "<color=yellow>" + game::Notations::Notation(c.souls) + "</color>");
     EXPECT_EQ(Text(manager_->soulsGainDoubleText),
-              "<color=yellow>" + game::Notations::Notation(2 * c.souls) + "</color>");
+              "<color=yellow>+" + game::Notations::Notation(c.souls) + "</color> more souls")
+        << "what the break adds, as the message after it says";
   }
 }
 
@@ -230,10 +232,15 @@ TEST_F(OfflineTest, TheWindowShowsTheMarchAndTheAdPaysTheSameSoulsAgainOnlyWhenW
     const char* message;
   };
   const Case cases[] = {
-      {AdResult::Skipped, 500, "Ad skipped."},
-      {AdResult::Failed, 500, "Something went wrong!"},
-      {AdResult::Finished, 1000, "You gained an extra\n<color=yellow>500</color> souls."},
+      {AdResult::Skipped, 500, game::OfflineManager::kBreakSkippedMessage},
+      {AdResult::Failed, 500, game::OfflineManager::kBreakFailedMessage},
+      {AdResult::Finished, 1000, "You gained\n<color=yellow>+500</color> more souls."},
   };
+  const std::string promised = Text(manager_->soulsGainDoubleText);
+  EXPECT_NE(std::string(cases[2].message).find(promised), std::string::npos)
+      << "the message gives what the button promised, in its words";
+  EXPECT_EQ(engine_->FindIncludingInactive("offlineWatchLabel")->GetComponent<engine::Text>()->text,
+            "Take a reward break for");
   ads_->ready = true;
   for (const Case& c : cases) {
     Souls() = 500;
@@ -290,8 +297,7 @@ TEST_F(OfflineTest, WithNoAdReadyTheBaseRewardStaysAndThePlayerIsTold) {
   manager_->AdButtonClicked();
   EXPECT_TRUE(ads_->shown.empty());
   EXPECT_FALSE(manager_->shown());
-  EXPECT_EQ(Text(manager_->errorText),
-            "There are no ads available\nat this time.\nBut you will still receive your reward");
+  EXPECT_EQ(Text(manager_->errorText), game::AdManager::kNoAdsMessage);
   EXPECT_EQ(Souls(), LargeNumber(100));
   const auto& log = engine_->log().Entries();
   ASSERT_FALSE(log.empty());

@@ -106,6 +106,7 @@ TEST_F(RitualManagerTest, TheAmountButtonsRepriceEveryRowAndMoveTheHighlight) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(row(i).currentRitualCost, LargeNumber(550)) << i;
   EXPECT_EQ(TextOf(0, "upgradeButton/ritualCost"), "550");
   EXPECT_EQ(TextOf(0, "incomeIncrease"), "+20");
+  EXPECT_EQ(TextOf(0, "incomeIncreaseLabel"), "for 10 levels") << "what the purchase adds";
   EXPECT_TRUE(Shown(0, "costCheckPanel")) << "100 souls no longer cover the price";
 
   const auto sprite = [this](const char* name) {
@@ -122,8 +123,10 @@ TEST_F(RitualManagerTest, TheAmountButtonsRepriceEveryRowAndMoveTheHighlight) {
 
   ChooseAmount(100);
   EXPECT_EQ(row(0).currentRitualCost, LargeNumber(50500));
+  EXPECT_EQ(TextOf(3, "incomeIncreaseLabel"), "for 100 levels");
   ChooseAmount(1);
   EXPECT_EQ(row(0).currentRitualCost, LargeNumber(10));
+  EXPECT_EQ(TextOf(0, "incomeIncreaseLabel"), "per level");
   test.Frames(1, 0.25f);
   EXPECT_FALSE(Shown(0, "costCheckPanel"));
 }

@@ -89,23 +89,82 @@ TEST_F(ShopPurchase, TheTierDecidesTheCurrencyAndTooLittleBuysNothing) {
   EXPECT_EQ(gear->currentEquipment[kHelmet]->UID, "crown");
 }
 
-TEST_F(ShopPurchase, OnlyTierOnePurchasesSoundAndOnlyWithSoundEffectsOn) {
+// Every tap on Buy answers: a purchase sounds and names what was bought, a
+// tap that buys nothing clicks and says why; effects off keeps it quiet.
+TEST_F(ShopPurchase, EveryTapOnBuyAnswersWithASoundAndAMessage) {
   Build();
-  Ingots() = 45000;
+  Ingots() = 15000;
   Seeds() = 100000;
   const auto plays = [this] { return test.audio().CountOf("audio/purchase.wav"); };
+  const auto clicks = [this] { return test.audio().CountOf("audio/ui_click.wav"); };
+  const auto notice = [this] { return shop->notice->shown().value_or("(none)"); };
   TapPurchase(Offer("hoodA"));
   EXPECT_EQ(plays(), 1);
+  EXPECT_EQ(notice(), "Bought hoodA");
   TapPurchase(Offer("crown"));
-  EXPECT_EQ(plays(), 1) << "tier two is bought in silence";
+  EXPECT_EQ(plays(), 2) << "tier two, bought with seeds, sounds too";
   TapPurchase(*OfferOf("heart"));
-  EXPECT_EQ(plays(), 1) << "so is a tier-three relic";
-  TapPurchase(*OfferOf("lamp"));
-  EXPECT_EQ(plays(), 2);
-  settings->sfxEnabled = false;
+  EXPECT_EQ(plays(), 3) << "so does a tier-three relic";
+  EXPECT_EQ(notice(), "Bought heart");
+
   TapPurchase(Offer("bootsA"));
-  EXPECT_EQ(Ingots(), LargeNumber(15000)) << "bought all the same";
-  EXPECT_EQ(plays(), 2);
+  EXPECT_NE(OfferOf("bootsA"), nullptr) << "no ingots left";
+  EXPECT_EQ(plays(), 3);
+  EXPECT_EQ(clicks(), 1);
+  EXPECT_EQ(notice(), "Not enough ingots");
+  Seeds() = 0;
+  TapPurchase(*OfferOf("lamp"));
+  EXPECT_EQ(notice(), "Not enough seeds");
+  ShopDisplay& cap = Offer("capDefault");
+  cap.purchaseCost = 0;
+  TapPurchase(cap);
+  EXPECT_EQ(notice(), "capDefault is not for sale");
+
+  test.Frames(130, 0.02f);
+  EXPECT_FALSE(shop->notice->shown().has_value()) << "the message goes after a few seconds";
+  settings->sfxEnabled = false;
+  Ingots() = 15000;
+  TapPurchase(Offer("bootsA"));
+  EXPECT_EQ(Ingots(), LargeNumber(0)) << "bought all the same";
+  EXPECT_EQ(plays(), 3);
+  EXPECT_EQ(clicks(), 3);
+}
+
+// The Buy buttons dim while the balance falls short, and follow it as it changes.
+TEST_F(ShopPurchase, BuyButtonsDimWhileTheirPriceIsOutOfReach) {
+  Build();
+  const auto dimmed = [this](const char* uid) {
+    return OfferOf(uid)->costCheckPanel->activeSelf();
+  };
+  Ingots() = 14999;
+  Seeds() = 100;
+  test.engine().Frame(0.02f);
+  EXPECT_TRUE(dimmed("hoodA"));
+  EXPECT_FALSE(dimmed("lamp")) << "100 seeds buy the first relic";
+  Ingots() = 15000;
+  Seeds() = 99;
+  test.engine().Frame(0.02f);
+  EXPECT_FALSE(dimmed("hoodA"));
+  EXPECT_TRUE(dimmed("lamp"));
+}
+
+// Once the last offer is bought the panel says so, and when new stock comes.
+TEST_F(ShopPurchase, ASoldOutShopSaysWhenNewStockComes) {
+  Build({"lamp"});
+  ASSERT_FALSE(shop->soldOutText->gameObject().activeSelf());
+  Ingots() = 1000000;
+  Seeds() = 1000;
+  for (const std::string& uid : OfferUids()) TapPurchase(*OfferOf(uid));
+  ASSERT_TRUE(shop->Offers().empty());
+  test.clock().Advance(1800 - 754);
+  test.engine().Frame(0.02f);
+  EXPECT_TRUE(shop->soldOutText->gameObject().activeSelf());
+  EXPECT_EQ(shop->soldOutText->text, "Sold out: new stock in 12m 34s");
+  test.clock().Advance(754);
+  test.engine().Frame(0.02f);
+  EXPECT_EQ(shop->soldOutText->text, "Sold out: tap Refresh for new stock");
+  Tap("shopRefreshButton");
+  EXPECT_FALSE(shop->soldOutText->gameObject().activeSelf()) << "new stock";
 }
 
 TEST_F(ShopPurchase, RelicsGetDearerWithEachOneOwnedUpToFortyEightThousand) {

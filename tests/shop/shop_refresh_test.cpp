@@ -58,7 +58,7 @@ TEST_F(ShopTest, ANewGameStocksFiveTierOneOffersAndTheRelicsAndStartsTheTimer) {
 
   EXPECT_FALSE(shop->refreshAvailable) << "the first stock used the free refresh";
   EXPECT_EQ(shop->timeLeft, TimeSpan::FromSeconds(1800));
-  EXPECT_EQ(shop->refreshButtonText->text, "30:00");
+  EXPECT_EQ(shop->refreshButtonText->text, "30m 00s");
   const auto stored = engine::StoredMoment::Read(
       test.engine().preferences().GetString(ShopManager::kShopTimeKey), test.engine().clock());
   ASSERT_TRUE(stored.has_value());
@@ -97,20 +97,20 @@ TEST_F(ShopTest, AShortDatabaseStocksWhatItHasAndOnlyPlainTierOneEquipmentIsDraw
   EXPECT_EQ(shop->equipment.size(), 3u);
 }
 
-TEST_F(ShopTest, TheCountdownChangesWithItsWholeSecondsAndPutsBackAnyOtherText) {
+TEST_F(ShopTest, TheCountdownChangesWithItsNearestSecondAndPutsBackAnyOtherText) {
   Build();
   test.clock().Advance(0.4);
   test.engine().Frame(0.02f);
-  EXPECT_EQ(shop->refreshButtonText->text, "29:59");
+  EXPECT_EQ(shop->refreshButtonText->text, "30m 00s") << "1799.6 s left";
   test.clock().Advance(0.5);
   test.engine().Frame(0.02f);
-  EXPECT_EQ(shop->refreshButtonText->text, "29:59") << "1799.1 s left";
+  EXPECT_EQ(shop->refreshButtonText->text, "29m 59s") << "1799.1 s left";
   shop->refreshButtonText->text = "written over";
   test.engine().Frame(0.02f);
-  EXPECT_EQ(shop->refreshButtonText->text, "29:59") << "the same second, written again";
-  test.clock().Advance(0.2);
+  EXPECT_EQ(shop->refreshButtonText->text, "29m 59s") << "the same second, written again";
+  test.clock().Advance(0.7);
   test.engine().Frame(0.02f);
-  EXPECT_EQ(shop->refreshButtonText->text, "29:58");
+  EXPECT_EQ(shop->refreshButtonText->text, "29m 58s");
 }
 
 TEST_F(ShopTest, TheFreeRefreshFallsDueAfterHalfAnHourAndWaitsForATap) {
@@ -119,7 +119,7 @@ TEST_F(ShopTest, TheFreeRefreshFallsDueAfterHalfAnHourAndWaitsForATap) {
   test.clock().Advance(1799.5);
   test.engine().Frame(0.02f);
   EXPECT_FALSE(shop->refreshAvailable);
-  EXPECT_EQ(shop->refreshButtonText->text, "00:00") << "half a second left shows 00:00";
+  EXPECT_EQ(shop->refreshButtonText->text, "0s") << "half a second left";
   test.clock().Advance(0.5);
   test.engine().Frame(0.02f);
   EXPECT_TRUE(shop->refreshAvailable);
@@ -211,12 +211,12 @@ TEST_F(ShopTest, TheOpenPromptChargesWhatIsDueWhenAcceptedAndNothingOnceTheFreeR
   EXPECT_EQ(shop->timeLeft, TimeSpan::FromSeconds(1800)) << "and taken: the timer starts over";
 }
 
-TEST_F(ShopTest, AClockSetBackLengthensTheWaitAndTheButtonShowsMinutesAndSecondsOnly) {
+TEST_F(ShopTest, AClockSetBackLengthensTheWaitAndTheButtonShowsItsHours) {
   Build();
   test.clock().Advance(-(3600 + 5 * 60));  // now an hour and five minutes before the refresh
   test.engine().Frame(0.02f);
   EXPECT_EQ(shop->timeLeft, TimeSpan::FromSeconds(1800 + 3600 + 300));
-  EXPECT_EQ(shop->refreshButtonText->text, "35:00") << "the hour is not shown";
+  EXPECT_EQ(shop->refreshButtonText->text, "1h 35m");
   Tap("shopRefreshButton");
   EXPECT_EQ(test.engine()
                 .FindIncludingInactive("shopRefreshWindow")
@@ -236,7 +236,7 @@ TEST_F(ShopTest, TheTimerIsReadFromTheStoredMomentOfTheLastRefresh) {
   test.engine().Frame(0.02f);
   EXPECT_FALSE(shop->refreshAvailable);
   EXPECT_EQ(shop->timeLeft, TimeSpan::FromSeconds(1200));
-  EXPECT_EQ(shop->refreshButtonText->text, "20:00");
+  EXPECT_EQ(shop->refreshButtonText->text, "20m 00s");
   EXPECT_TRUE(OfferUids().empty());
   test.engine().DestroyImmediate(shop->gameObject());
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "core/Notations.h"
 #include "core/RunScope.h"
 #include "statistics/StatisticsDisplay.h"
@@ -10,23 +8,15 @@ namespace {
 
 using game::StatisticsDisplay;
 
-TEST(StatisticsDisplay, TimesReadInWholeSecondsUpToTheLargestUnitsThatMatter) {
-  struct Case {
-    double seconds;
-    const char* text;
-  };
-  const Case cases[] = {
-      {0, "0s"},
-      {59.99, "59s"},
-      {61, "1m 01s"},
-      {3600 + 2 * 60 + 5, "1h 02m 05s"},
-      {86400 - 1, "23h 59m 59s"},
-      {4 * 86400 + 2 * 3600 + 3 * 60 + 59, "4d 02h 03m"},
-      {-5, "0s"},
-      {std::nan(""), "0s"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(StatisticsDisplay::TimeText(c.seconds), c.text) << c.seconds;
+// The times read as the offline window's: an absence of five days is
+// "5d 00h 00m" in both, and two hours less a few milliseconds "2h 00m".
+TEST(StatisticsDisplay, TimesReadAsEveryDurationOfTheGame) {
+  game::StatisticsFigures figures;
+  figures.timePlayed = 2 * 3600 - 0.004;
+  figures.timeAway = 120 * 3600;
+  const auto texts = StatisticsDisplay::Texts(figures);
+  EXPECT_EQ(texts[0], "2h 00m");
+  EXPECT_EQ(texts[8], "5d 00h 00m");
 }
 
 TEST(StatisticsDisplay, AmountsAndCountsFollowTheChosenNotation) {

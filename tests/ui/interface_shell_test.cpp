@@ -276,13 +276,20 @@ TEST_F(InterfaceShellTest, TheNotationChoiceRewritesTheHeaderAndIsKept) {
     const char* control;
     const char* souls;
     const char* name;
+    const char* meaning;
   };
-  for (const Case& c : {Case{"notationScientific", "1.50e16", "scientific"},
-                        Case{"notationEngineering", "15.00e15", "engineering"}}) {
+  EXPECT_EQ(TextOf("notationExample").text,
+            "a = thousand, b = million, c = billion \u2026\n15 quadrillion reads 15.00e")
+      << "the letters explained where the choice is made";
+  for (const Case& c :
+       {Case{"notationScientific", "1.50e16", "scientific", "e and the power of ten: e6 = million"},
+        Case{"notationEngineering", "15.00e15", "engineering",
+             "The power of ten in threes: e6 = million"}}) {
     Tap(c.control);
     EXPECT_EQ(TextOf("souls").text, c.souls);
     EXPECT_EQ(TextOf("seeds").text, "999") << "below 1000 as ever";
-    EXPECT_EQ(TextOf("notationExample").text, std::string("1.5E+16 reads ") + c.souls);
+    EXPECT_EQ(TextOf("notationExample").text,
+              std::string(c.meaning) + "\n15 quadrillion reads " + c.souls);
     EXPECT_EQ(test.engine().preferences().GetString("notation"), c.name);
     EXPECT_EQ(Object(c.control).GetComponent<engine::Image>()->sprite, game::shell::kTabSelected);
     EXPECT_EQ(Object("notationLetters").GetComponent<engine::Image>()->sprite,

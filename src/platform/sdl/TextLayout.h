@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ColorMarkup.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
-#include "platform/sdl/ColorMarkup.h"
 
 namespace engine::sdl {
 

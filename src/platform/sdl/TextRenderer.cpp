@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/ColorMarkup.h"
+#include "platform/ColorMarkup.h"
 #include "platform/sdl/TextLayout.h"
 
 namespace engine::sdl {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/ColorMarkup.h"
+#include "platform/ColorMarkup.h"
 #include "platform/web/PageBridge.h"
 
 namespace engine::web {
@@ -40,10 +40,9 @@ std::vector<sdl::TextLine> CanvasTexts::LinesAt(const Key& key, float fontSize,
   const float pixels = std::round(fontSize * kLayoutScale);
   const float perUnit = pixels / fontSize;
   lineHeight = page::LineHeight(pixels, key.bold) / perUnit;
-  std::vector<sdl::TextRun> runs =
-      sdl::ParseColorMarkup(key.text, Color::FromBytes(key.r, key.g, key.b));
+  std::vector<TextRun> runs = ParseColorMarkup(key.text, Color::FromBytes(key.r, key.g, key.b));
   if (key.greyed)
-    for (sdl::TextRun& run : runs) run.color = Greyed(run.color);
+    for (TextRun& run : runs) run.color = Greyed(run.color);
   return sdl::LayOutText(runs, key.wrapWidth, [&](std::string_view piece) {
     return page::MeasureText(std::string(piece), pixels, key.bold) / perUnit;
   });

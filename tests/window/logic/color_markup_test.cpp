@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/sdl/ColorMarkup.h"
+#include "platform/ColorMarkup.h"
 
 namespace {
 
 using engine::Color;
-using engine::sdl::ParseColorMarkup;
-using engine::sdl::ParseMarkupColor;
-using engine::sdl::TextRun;
+using engine::ParseColorMarkup;
+using engine::ParseMarkupColor;
+using engine::TextRun;
 
 constexpr Color kBase{0.5f, 0.5f, 0.5f, 0.8f};
 constexpr Color kRed = Color::FromBytes(255, 0, 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "helpers/SceneBuilding.h"
 #include "platform/Button.h"
 #include "platform/DrawListBuilder.h"
@@ -224,6 +226,33 @@ TEST_F(DrawListOf, AnOutlinedSpriteHasASoftHaloBehindItThatEasesWithTheAlpha) {
   tree.outline.a = 0.25f;
   EXPECT_LT(Build()[0].color.a, 0.25f) << "eased: fainter than the alpha near the ends";
   tree.outline.a = 0;
+  EXPECT_EQ(Build().size(), 1u);
+}
+
+TEST_F(DrawListOf, AnOutlinedWorldTextDrawsItsOutlineAllRoundUnderIt) {
+  AddCamera(test.scene(), {0, 0}, 5);
+  GameObject& number = test.scene().CreateObject("number");
+  auto& text = number.AddComponent<engine::Text>();
+  text.text = "<color=red>12</color>a";
+  text.color = {1, 1, 1, 0.5f};
+  text.outline = {0, 0, 0, 1};
+  text.outlineWidth = 2;
+  const DrawList list = Build();
+  ASSERT_EQ(list.size(), 9u);
+  const DrawCommand& shown = list.back();
+  EXPECT_EQ(shown.content, "<color=red>12</color>a") << "the text itself last, over its outline";
+  float left = shown.rect.x, right = shown.rect.x, top = shown.rect.y, bottom = shown.rect.y;
+  for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+    EXPECT_EQ(list[i].content, "12a") << "the outline in its own colour alone";
+    EXPECT_EQ(list[i].color, (Color{0, 0, 0, 0.125f})) << "fading faster than the text";
+    left = std::min(left, list[i].rect.x);
+    right = std::max(right, list[i].rect.x);
+    top = std::min(top, list[i].rect.y);
+    bottom = std::max(bottom, list[i].rect.y);
+  }
+  EXPECT_FLOAT_EQ(right - left, 4);
+  EXPECT_FLOAT_EQ(bottom - top, 4);
+  text.outline.a = 0;
   EXPECT_EQ(Build().size(), 1u);
 }
 

@@ -7,6 +7,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::TextAlignment;
+using engine::TextRun;
 using namespace engine::sdl;
 
 constexpr Color kWhite = Color::White();

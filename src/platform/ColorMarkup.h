@@ -7,7 +7,7 @@
 
 #include "platform/Vector.h"
 
-namespace engine::sdl {
+namespace engine {
 
 // A stretch of text drawn in one colour.
 struct TextRun {
@@ -29,4 +29,4 @@ std::vector<TextRun> ParseColorMarkup(std::string_view text, Color base);
 // #RRGGBBAA; nullopt for anything else.
 std::optional<Color> ParseMarkupColor(std::string_view value);
 
-}  // namespace engine::sdl
+}  // namespace engine

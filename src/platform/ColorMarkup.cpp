@@ -1,11 +1,11 @@
-#include "platform/sdl/ColorMarkup.h"
+#include "platform/ColorMarkup.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <utility>
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 constexpr std::string_view kOpen = "<color=";
@@ -130,4 +130,4 @@ std::vector<TextRun> ParseColorMarkup(std::string_view text, Color base) {
   return runs;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine
