@@ -286,11 +286,8 @@ void ShopManager::ReadClock() {
   // The text shows whole seconds only (ticks dropped toward zero), so those
   // are what it is made from; someone else's text is written over.
   const std::int64_t seconds = timeLeft.Ticks() / engine::TimeSpan::kTicksPerSecond;
-  std::string& text = refreshButtonText->text;
-  if (shownSeconds_ == seconds && text == shownText_) return;
-  shownSeconds_ = seconds;
-  shownText_ = timeLeft.FormatMinutesSeconds();
-  text = shownText_;
+  shownSeconds_.Show(refreshButtonText, seconds,
+                     [this] { return timeLeft.FormatMinutesSeconds(); });
 }
 
 ShopDisplay* ShopManager::AddOffer(const engine::GameObject& offerTemplate) {

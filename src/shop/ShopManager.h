@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/ShownText.h"
 #include "items/Artifact.h"
 #include "items/Equipment.h"
 #include "items/Item.h"
@@ -135,11 +135,10 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   void LayOutOffers();
 
   engine::Random random_;
-  // The countdown as last written and the whole seconds it was made from:
-  // it reads the same for a second at a time, and making it every frame was
-  // most of the shop's frame.
-  std::optional<std::int64_t> shownSeconds_;
-  std::string shownText_;
+  // The countdown, made from the whole seconds it shows: it reads the same
+  // for a second at a time, and making it every frame was most of the
+  // shop's frame.
+  ShownText<std::int64_t> shownSeconds_;
 };
 
 }  // namespace game
