@@ -166,13 +166,7 @@ void AddItemWindowButtons(GameObject& rows, EquipmentItemPopupWindow& comparison
 void BuildAmountButtons(GameObject& strip) {
   constexpr int kAmounts[] = {1, 10, 50, 100};
   AmountChoice::BuildStrip(strip, kAmounts, "amount",
-                           [&strip](GameObject& button) -> AmountChoice& {
-                             auto& handler = button.AddComponent<EquipmentMultiUpgradeHandler>();
-                             handler.equipmentButtonPanel = &strip;
-                             button.AddComponent<engine::Button>().AddListener(
-                                 [&handler, &button] { handler.SelectNumberOfUpgrades(button); });
-                             return handler;
-                           });
+                           &EquipmentMultiUpgradeHandler::equipmentButtonPanel);
 }
 
 }  // namespace game

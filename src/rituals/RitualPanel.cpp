@@ -184,13 +184,7 @@ GameObject& BuildRitualRows(GameObject& panel, const RitualContent& content) {
 
 void BuildRitualAmountButtons(GameObject& strip, const std::vector<int>& amounts) {
   AmountChoice::BuildStrip(strip, amounts, "ritualAmount",
-                           [&strip](GameObject& button) -> AmountChoice& {
-                             auto& handler = button.AddComponent<RitualMultiUpgradeHandler>();
-                             handler.ritualsButtonPanel = &strip;
-                             button.AddComponent<engine::Button>().AddListener(
-                                 [&handler, &button] { handler.SelectNumberOfUpgrades(button); });
-                             return handler;
-                           });
+                           &RitualMultiUpgradeHandler::ritualsButtonPanel);
 }
 
 }  // namespace game

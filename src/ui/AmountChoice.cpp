@@ -13,7 +13,7 @@ void AmountChoice::MarkChosenIn(const engine::GameObject* strip, engine::GameObj
   MarkChoice(strip, button, {defaultImage, selectedImage, engine::Color::White(), kSelectedText});
 }
 
-void AmountChoice::BuildStrip(
+void AmountChoice::BuildButtons(
     engine::GameObject& strip, std::span<const int> amounts, std::string_view name,
     const std::function<AmountChoice&(engine::GameObject& button)>& equip) {
   constexpr float kPanelWidth = 520;  // as wide as the rituals and equipment panels

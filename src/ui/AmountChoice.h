@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/LargeNumber.h"
 #include "platform/Text.h"
@@ -30,11 +31,28 @@ struct AmountChoice {
 
   // Puts one button on `strip` for each of `amounts`, spread evenly across
   // a panel's width, the first shown chosen: named `<name>x<amount>`, its
-  // label `<name>Labelx<amount>`. `equip` puts the handler (and its tap) on
-  // a button and returns it; its amount, sprites and label are set here.
+  // label `<name>Labelx<amount>`. Each has a `Handler` (an AmountChoice
+  // component whose member `panel` holds the strip) with the button's amount,
+  // and its tap calls the handler's SelectNumberOfUpgrades.
+  template <class Handler>
   static void BuildStrip(engine::GameObject& strip, std::span<const int> amounts,
-                         std::string_view name,
-                         const std::function<AmountChoice&(engine::GameObject& button)>& equip);
+                         std::string_view name, engine::GameObject* Handler::*panel) {
+    BuildButtons(strip, amounts, name,
+                 [&strip, panel](engine::GameObject& button) -> AmountChoice& {
+                   auto& handler = button.AddComponent<Handler>();
+                   handler.*panel = &strip;
+                   button.AddComponent<engine::Button>().AddListener(
+                       [&handler, &button] { handler.SelectNumberOfUpgrades(button); });
+                   return handler;
+                 });
+  }
+
+ private:
+  // The buttons of BuildStrip; `equip` puts the handler and its tap on a
+  // button and returns it, and its amount, sprites and label are set here.
+  static void BuildButtons(engine::GameObject& strip, std::span<const int> amounts,
+                           std::string_view name,
+                           const std::function<AmountChoice&(engine::GameObject& button)>& equip);
 };
 
 }  // namespace game
