@@ -21,6 +21,7 @@ class ArtifactManager : public engine::ComponentOf<ArtifactManager> {
   static constexpr std::string_view kTypeName = "ArtifactManager";
   static constexpr int kRows = 7;
   // The manager that woke last and lives; null when there is none.
+  // Its storage: every other class goes through Instance().
   static ArtifactManager* instance;
 
   engine::GameObject* artifactDisplayParent = nullptr;  // the rows are its children

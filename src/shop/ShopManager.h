@@ -34,6 +34,7 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   // The preference key of the last refresh's stored moment.
   static constexpr const char* kShopTimeKey = "shopTime";
   // The manager that woke last and lives; null when there is none.
+  // Its storage: every other class goes through Instance().
   static ShopManager* instance;
 
   std::vector<std::shared_ptr<Item>> items;  // emptied on waking; nothing reads it
