@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/NotationStyle.h"
@@ -17,21 +18,22 @@ namespace game {
 // The header's balances and counters, the panel rows' amounts and the
 // countdowns are asked for every frame or every purchase, and formatting
 // them each time was a good part of a frame; most of them change seldom.
-// The text is made again only when its source or the notation style changed.
+// The text is made again only when its source changed, or for an amount
+// the notation style.
 template <class Source>
 class ShownText {
  public:
   // What `make()` gives for `source`. `make` depends on nothing but the
-  // source and the notation style: a prefix or formatter is the same on
-  // every call for one field. The text lives until the next call.
+  // source and, for an amount, the notation style: a prefix or formatter is
+  // the same on every call for one field. The text lives until the next call.
   template <class Make>
   const std::string& Of(const Source& source, Make&& make) {
-    const NotationStyle style = Notations::style();
-    if (!source_ || !Same(*source_, source) || style != style_) {
-      text_ = std::forward<Make>(make)();
-      source_ = source;
-      style_ = style;
-    }
+    NotationStyle style = style_;
+    if constexpr (kNotated) style = Notations::style();
+    if (source_ && Same(*source_, source) && style == style_) return text_;
+    text_ = std::forward<Make>(make)();
+    source_ = source;
+    style_ = style;
     return text_;
   }
 
@@ -46,6 +48,10 @@ class ShownText {
   }
 
  private:
+  // Amounts are written in the chosen notation; counts and times are not,
+  // and the countdowns, asked every frame, need not look the style up.
+  static constexpr bool kNotated = std::is_same_v<Source, engine::LargeNumber>;
+
   template <class T>
   static bool Same(const T& a, const T& b) {
     return a == b;
