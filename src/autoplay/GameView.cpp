@@ -182,7 +182,7 @@ std::vector<PurchaseOption> GameView::SoulPurchases(const LargeNumber& totalInco
       options.push_back(option);
     }
   }
-  if (const game::EquipmentManager* gear = game::EquipmentManager::instance) {
+  if (const game::EquipmentManager* gear = game::EquipmentManager::Instance()) {
     const auto totals = HeroTotals();
     for (int slot = 0; slot < game::kEquipmentSlotCount; ++slot) {
       const game::Equipment* item = gear->currentEquipment[slot].get();
@@ -214,7 +214,7 @@ std::vector<PurchaseOption> GameView::SoulPurchases(const LargeNumber& totalInco
 
 std::string GameView::Describe(const PurchaseOption& option) const {
   if (option.kind == PurchaseOption::Kind::GearLevel) {
-    const game::EquipmentManager* gear = game::EquipmentManager::instance;
+    const game::EquipmentManager* gear = game::EquipmentManager::Instance();
     const game::Equipment* item =
         gear != nullptr ? gear->currentEquipment[option.row].get() : nullptr;
     if (item == nullptr) return "gear level";
@@ -285,8 +285,8 @@ namespace {
 // nothing): bought, they go straight on. In panel order.
 std::vector<const game::ShopDisplay*> OffersForStartingGear() {
   std::vector<const game::ShopDisplay*> wanted;
-  const game::ShopManager* shop = game::ShopManager::instance;
-  const game::EquipmentManager* gear = game::EquipmentManager::instance;
+  const game::ShopManager* shop = game::ShopManager::Instance();
+  const game::EquipmentManager* gear = game::EquipmentManager::Instance();
   if (shop == nullptr || gear == nullptr) return wanted;
   for (const game::ShopDisplay* offer : shop->Offers()) {
     if (offer->equipment == nullptr || offer->currencyType != game::CurrencyType::INGOT) continue;
@@ -317,7 +317,7 @@ int GameView::CheapestGearOfferWanted() const {
 }
 
 std::optional<int> GameView::CheapestPermanentLevel(const LargeNumber& mostIngots) const {
-  const game::EquipmentManager* gear = game::EquipmentManager::instance;
+  const game::EquipmentManager* gear = game::EquipmentManager::Instance();
   if (gear == nullptr) return std::nullopt;
   std::optional<int> cheapest;
   for (int slot = 0; slot < game::kEquipmentSlotCount; ++slot) {
@@ -334,7 +334,7 @@ std::optional<int> GameView::CheapestPermanentLevel(const LargeNumber& mostIngot
 
 namespace {
 int RelicsWaiting() {
-  const game::Inventory* inventory = game::Inventory::instance;
+  const game::Inventory* inventory = game::Inventory::Instance();
   if (inventory == nullptr) return 0;
   return static_cast<int>(std::count_if(inventory->items.begin(), inventory->items.end(),
                                         [](const auto& item) { return item && IsRelic(*item); }));
@@ -342,8 +342,8 @@ int RelicsWaiting() {
 }  // namespace
 
 bool GameView::RelicWorthBuying() const {
-  const game::ShopManager* shop = game::ShopManager::instance;
-  const game::ArtifactManager* relics = game::ArtifactManager::instance;
+  const game::ShopManager* shop = game::ShopManager::Instance();
+  const game::ArtifactManager* relics = game::ArtifactManager::Instance();
   if (shop == nullptr || relics == nullptr) return false;
   const int worn = static_cast<int>(relics->currentArtifacts.size());
   if (worn + RelicsWaiting() >= relics->maxArtifacts) return false;
@@ -352,12 +352,12 @@ bool GameView::RelicWorthBuying() const {
 }
 
 bool GameView::RelicOffersShown() const {
-  const game::ShopManager* shop = game::ShopManager::instance;
+  const game::ShopManager* shop = game::ShopManager::Instance();
   return shop != nullptr && !shop->shopDisplays.empty();
 }
 
 engine::GameObject* GameView::FirstRelicOffer() const {
-  const game::ShopManager* shop = game::ShopManager::instance;
+  const game::ShopManager* shop = game::ShopManager::Instance();
   if (shop == nullptr) return nullptr;
   for (const game::ShopDisplay* offer : shop->Offers())
     if (offer->artifact != nullptr) return offer->gameObject().FindPath("purchaseButton");
@@ -365,7 +365,7 @@ engine::GameObject* GameView::FirstRelicOffer() const {
 }
 
 std::optional<int> GameView::RelicToWear() const {
-  const game::ArtifactManager* relics = game::ArtifactManager::instance;
+  const game::ArtifactManager* relics = game::ArtifactManager::Instance();
   if (relics == nullptr || RelicsWaiting() == 0) return std::nullopt;
   const int worn = static_cast<int>(relics->currentArtifacts.size());
   if (worn >= relics->maxArtifacts || worn >= game::ArtifactManager::kRows) return std::nullopt;
@@ -373,7 +373,7 @@ std::optional<int> GameView::RelicToWear() const {
 }
 
 std::optional<int> GameView::RelicToLevel() const {
-  const game::ArtifactManager* relics = game::ArtifactManager::instance;
+  const game::ArtifactManager* relics = game::ArtifactManager::Instance();
   if (relics == nullptr) return std::nullopt;
   std::optional<int> cheapest;
   for (std::size_t i = 0; i < relics->currentArtifacts.size(); ++i) {
@@ -386,7 +386,8 @@ std::optional<int> GameView::RelicToLevel() const {
 }
 
 bool GameView::ShopRefreshDue() const {
-  return game::ShopManager::instance != nullptr && game::ShopManager::instance->refreshAvailable;
+  return game::ShopManager::Instance() != nullptr &&
+         game::ShopManager::Instance()->refreshAvailable;
 }
 
 std::optional<std::string> GameView::AchievementToCollect() const {

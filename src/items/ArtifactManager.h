@@ -23,6 +23,7 @@ class ArtifactManager : public engine::ComponentOf<ArtifactManager> {
   // The relic slots open from the start.
   static constexpr int kFirstSlots = 3;
   // The manager that woke last and lives; null when there is none.
+  // Its storage: every other class goes through Instance().
   static ArtifactManager* instance;
 
   engine::GameObject* artifactDisplayParent = nullptr;  // the rows are its children

@@ -19,6 +19,7 @@ class ArtifactStats : public engine::ComponentOf<ArtifactStats> {
  public:
   static constexpr std::string_view kTypeName = "ArtifactStats";
   // The stats that woke last and live; null when there are none.
+  // Its storage: every other class goes through Instance().
   static ArtifactStats* instance;
 
   Stat soulIncrease;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "core/AmountText.h"
 #include "core/GameEvent.h"
 #include "core/HeroStat.h"
+#include "core/ShownText.h"
 #include "items/Equipment.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -50,8 +50,8 @@ class EquipmentDisplay : public engine::ComponentOf<EquipmentDisplay> {
   engine::Text* upgradeNote = nullptr;          // why it cannot; empty while it can
   // The texts the manager wrote last, made again only when the amount they
   // show changes: a purchase rewrites every row but changes one.
-  AmountText costText, levelText, permaLevelText;
-  std::array<AmountText, kHeroStats.size()> statTexts;  // by HeroStat value
+  ShownText<engine::LargeNumber> costText, levelText, permaLevelText;
+  std::array<ShownText<engine::LargeNumber>, kHeroStats.size()> statTexts;  // by HeroStat value
 
   // Shows the new-item marker when `eq` belongs in this row's slot.
   void NewEquipmentNotification(Equipment* eq);

@@ -1,6 +1,7 @@
 #include "items/EquipmentManager.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -163,19 +164,27 @@ void EquipmentManager::UpdateEquipmentDisplayUI() {
     row->equipment = eq;
     // Starting gear has no price to show: it cannot be levelled.
     if (eq->tier != ItemTier::DEFAULT)
-      Write(row->upgradeCost, row->costText.Of("", eq->currentTempUpgradeCost));
+      row->costText.Show(row->upgradeCost, eq->currentTempUpgradeCost,
+                         [&] { return Notations::Notation(eq->currentTempUpgradeCost); });
     else
       Write(row->upgradeCost, "");
-    Write(row->equipmentLevel, row->levelText.Of("Lv.", eq->tempLevel));
-    Write(row->equipmentPermaLevel, row->permaLevelText.Of("Lv.", eq->permaLevel));
+    const auto level = [](const engine::LargeNumber& amount) {
+      return [&amount] {
+        std::string text = "Lv.";
+        return text += Notations::Notation(amount);
+      };
+    };
+    row->levelText.Show(row->equipmentLevel, eq->tempLevel, level(eq->tempLevel));
+    row->permaLevelText.Show(row->equipmentPermaLevel, eq->permaLevel, level(eq->permaLevel));
     Write(row->equipmentName, eq->GetSlotName());
     if (row->image != nullptr) row->image->sprite = eq->icon;
     // What each modifier adds to the hero at the item's current levels.
     const engine::LargeNumber levels = eq->tempLevel + eq->permaLevel + 1;
     for (const HeroStatNames& stat : kHeroStats) {
-      AmountText& made = row->statTexts[static_cast<std::size_t>(stat.stat)];
-      Write(row->StatText(stat.stat),
-            made.Of(stat.label, eq->Modifier(stat.stat) * levels, &GetColorString));
+      const engine::LargeNumber amount = eq->Modifier(stat.stat) * levels;
+      row->statTexts[static_cast<std::size_t>(stat.stat)].Show(
+          row->StatText(stat.stat), amount,
+          [&] { return std::string(stat.label) + GetColorString(amount); });
     }
   }
 }

@@ -26,6 +26,7 @@ class EquipmentManager : public engine::ComponentOf<EquipmentManager> {
  public:
   static constexpr std::string_view kTypeName = "EquipmentManager";
   // The manager that woke last and lives; null when there is none.
+  // Its storage: every other class goes through Instance().
   static EquipmentManager* instance;
 
   // Holds the equipment rows, child i showing slot i.

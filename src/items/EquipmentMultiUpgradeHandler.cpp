@@ -1,13 +1,11 @@
 #include "items/EquipmentMultiUpgradeHandler.h"
 
 #include "items/EquipmentManager.h"
-#include "ui/ChoiceMarks.h"
 
 namespace game {
 
 void EquipmentMultiUpgradeHandler::SelectNumberOfUpgrades(engine::GameObject& obj) {
-  MarkChoice(equipmentButtonPanel, &obj,
-             {defaultImage, selectedImage, engine::Color::White(), kSelectedText});
+  MarkChosenIn(equipmentButtonPanel, &obj);
   if (EquipmentManager* manager = EquipmentManager::Instance())
     manager->ChangeUpgradeAmount(numberOfUpgrades);
 }

@@ -165,28 +165,8 @@ void AddItemWindowButtons(GameObject& rows, EquipmentItemPopupWindow& comparison
 
 void BuildAmountButtons(GameObject& strip) {
   constexpr int kAmounts[] = {1, 10, 50, 100};
-  constexpr float kWidth = 118;
-  constexpr float kGap = (kPanelWidth - 4 * kWidth) / 5;
-  for (int i = 0; i < 4; ++i) {
-    // Appended, not "x" + ...: GCC 12 warns falsely (-Wrestrict) on a short
-    // literal put before a temporary string.
-    std::string label = "x";
-    label += std::to_string(kAmounts[i]);
-    GameObject& button = ui::Place(strip, "amount" + label,
-                                   kGap + (kWidth + kGap) * static_cast<float>(i), 2, kWidth, 48);
-    ui::AddImage(button, i == 0 ? shell::kTabSelected : shell::kTabNormal, Color::White());
-    engine::Text& text =
-        ui::AddLabel(ui::LabelArea(button, "amountLabel" + label), label, 22,
-                     i == 0 ? EquipmentMultiUpgradeHandler::kSelectedText : Color::White());
-    auto& handler = button.AddComponent<EquipmentMultiUpgradeHandler>();
-    handler.equipmentButtonPanel = &strip;
-    handler.numberOfUpgrades = kAmounts[i];
-    handler.defaultImage = shell::kTabNormal;
-    handler.selectedImage = shell::kTabSelected;
-    handler.upgradeText = &text;
-    button.AddComponent<engine::Button>().AddListener(
-        [&handler, &button] { handler.SelectNumberOfUpgrades(button); });
-  }
+  AmountChoice::BuildStrip(strip, kAmounts, "amount",
+                           &EquipmentMultiUpgradeHandler::equipmentButtonPanel);
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@ class Inventory : public engine::ComponentOf<Inventory> {
  public:
   static constexpr std::string_view kTypeName = "Inventory";
   // The inventory that woke last and lives; null when there is none.
+  // Its storage: every other class goes through Instance().
   static Inventory* instance;
 
   // The most items the inventory takes in from the shop and the runner.

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
-#include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include "persistence/SaveChecksum.h"
@@ -15,19 +11,6 @@ namespace game {
 namespace {
 
 using engine::LargeNumber;
-
-// Whether any of the eight bytes of `word` must be escaped in a text: a
-// quote, a backslash or a control character. Each part is the classic test
-// for a byte below n, (x - n in every byte) & ~x & the high bits, which is
-// exact as to whether there is one.
-bool AnyToEscape(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  const auto anyBelow = [](std::uint64_t x, std::uint64_t n) {
-    return (x - kOnes * n) & ~x & (kOnes * 0x80);
-  };
-  return (anyBelow(word, 0x20) | anyBelow(word ^ (kOnes * '"'), 1) |
-          anyBelow(word ^ (kOnes * '\\'), 1)) != 0;
-}
 
 // Writes into the text through a cursor: each piece asks for room once and
 // is copied in whole, where appending to a string checks its length and
@@ -88,13 +71,6 @@ class Out {
     *at++ = '"';
     const char* from = value.data();
     const char* const end = from + value.size();
-    // Eight bytes at a time while none of them needs escaping, as in the
-    // ids and names that make up the texts of a save.
-    for (std::uint64_t word; end - from >= 8; from += 8, at += 8) {
-      std::memcpy(&word, from, 8);
-      if (AnyToEscape(word)) break;
-      std::memcpy(at, from, 8);
-    }
     for (; from != end; ++from) {
       const char c = *from;
       const auto byte = static_cast<unsigned char>(c);

@@ -18,11 +18,13 @@
 
 // Box2D times every phase of each step, and each island of it, with the
 // system clock, only to fill b2World::GetProfile, which the engine never
-// reads; at fifty steps a second those clock reads were a fifth of a
-// simulated day. Box2D is a shared library that calls its timer through the
-// symbol table, so these definitions take the place of its own: the step
-// itself is untouched and the profile reads zero. (Were Box2D ever linked
-// statically, the link would fail on the duplicate, not go wrong.)
+// reads; at fifty steps a second those clock reads are some 7 % of a
+// simulated session, minutes of a simulated month. Box2D is a shared library
+// that calls its timer through the symbol table, so these definitions take
+// the place of its own: the step itself is untouched and the profile reads
+// zero. The platform tests check that the program's definitions are the
+// ones in use. (Were Box2D ever linked statically, the link would fail on
+// the duplicate, not go wrong.)
 b2Timer::b2Timer() {}
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const {

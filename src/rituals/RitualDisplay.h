@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/AmountText.h"
+#include "core/ShownText.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -53,7 +53,7 @@ class RitualDisplay : public engine::ComponentOf<RitualDisplay> {
   GameManager* gm = nullptr;                    // taken when the row starts
   engine::LargeNumber currentSouls;             // the balance as read this frame
   // The amount texts as the ritual manager last made them.
-  AmountText costText, increaseText, incomeText, levelText, unlockCostText;
+  ShownText<engine::LargeNumber> costText, increaseText, incomeText, levelText, unlockCostText;
   // The next purchase's price and increase as the manager last worked them out.
   RitualQuote quote;
 

@@ -55,10 +55,13 @@ void Show(engine::GameObject* object) {
   if (object != nullptr && !object->activeSelf()) object->SetActive(true);
 }
 
-void WriteAmount(engine::Text* field, AmountText& made, std::string_view prefix,
+// `prefix`, the same on every call for one field, and the amount.
+void WriteAmount(engine::Text* field, ShownText<LargeNumber>& shown, std::string_view prefix,
                  const LargeNumber& amount) {
-  const std::string& text = made.Of(prefix, amount);
-  if (field != nullptr) field->text = text;
+  shown.Show(field, amount, [&] {
+    std::string text(prefix);
+    return text += Notations::Notation(amount);
+  });
 }
 
 // "mm:ss" of a run time; hours are not shown, and no run is shorter than a second.

@@ -1,7 +1,6 @@
 #include "rituals/RitualMultiUpgradeHandler.h"
 
 #include "rituals/RitualManager.h"
-#include "ui/ChoiceMarks.h"
 
 namespace game {
 
@@ -12,8 +11,7 @@ void RitualMultiUpgradeHandler::SelectNumberOfUpgrades(engine::GameObject& obj) 
 }
 
 void RitualMultiUpgradeHandler::MarkChosen(engine::GameObject* obj) const {
-  MarkChoice(ritualsButtonPanel, obj,
-             {defaultImage, selectedImage, engine::Color::White(), kSelectedText});
+  MarkChosenIn(ritualsButtonPanel, obj);
 }
 
 void RitualMultiUpgradeHandler::RemapReferences(const engine::ReferenceMap& map) {

@@ -183,28 +183,8 @@ GameObject& BuildRitualRows(GameObject& panel, const RitualContent& content) {
 }
 
 void BuildRitualAmountButtons(GameObject& strip, const std::vector<int>& amounts) {
-  constexpr float kWidth = 118;
-  const float count = static_cast<float>(amounts.size());
-  const float gap = (kPanelWidth - count * kWidth) / (count + 1);
-  for (std::size_t i = 0; i < amounts.size(); ++i) {
-    std::string label = "x";
-    label += std::to_string(amounts[i]);  // not "x" + ...: GCC 12 misreads it (-Wrestrict)
-    const bool chosen = i == 0;
-    GameObject& button = ui::Place(strip, "ritualAmount" + label,
-                                   gap + (kWidth + gap) * static_cast<float>(i), 2, kWidth, 48);
-    ui::AddImage(button, chosen ? shell::kTabSelected : shell::kTabNormal, Color::White());
-    engine::Text& text =
-        ui::AddLabel(ui::LabelArea(button, "ritualAmountLabel" + label), label, 22,
-                     chosen ? RitualMultiUpgradeHandler::kSelectedText : Color::White());
-    auto& handler = button.AddComponent<RitualMultiUpgradeHandler>();
-    handler.ritualsButtonPanel = &strip;
-    handler.numberOfUpgrades = amounts[i];
-    handler.defaultImage = shell::kTabNormal;
-    handler.selectedImage = shell::kTabSelected;
-    handler.upgradeText = &text;
-    button.AddComponent<engine::Button>().AddListener(
-        [&handler, &button] { handler.SelectNumberOfUpgrades(button); });
-  }
+  AmountChoice::BuildStrip(strip, amounts, "ritualAmount",
+                           &RitualMultiUpgradeHandler::ritualsButtonPanel);
 }
 
 }  // namespace game

@@ -26,12 +26,8 @@ void RitualProgressBar::SetTextFormat() {
     span_ = engine::TimeSpan::FromSeconds(left);
   }
   timeSpan = span_;
-  if (ritual == nullptr || ritual->ritualTime == nullptr) return;
-  std::string& text = ritual->ritualTime->text;
-  if (timeSpan == shownSpan_ && !shownText_.empty() && text == shownText_) return;
-  shownSpan_ = timeSpan;
-  shownText_ = timeSpan.FormatMinutesSeconds();
-  text = shownText_;
+  if (ritual == nullptr) return;
+  shownSpan_.Show(ritual->ritualTime, timeSpan, [this] { return timeSpan.FormatMinutesSeconds(); });
 }
 
 void RitualProgressBar::ResetData() {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <limits>
-#include <string>
 #include <string_view>
 
 #include "core/GameEvent.h"
+#include "core/ShownText.h"
 #include "platform/Component.h"
 #include "platform/ReferenceMap.h"
 #include "platform/Slider.h"
@@ -55,10 +55,9 @@ class RitualProgressBar : public engine::ComponentOf<RitualProgressBar> {
   void ShowFull();
 
   Subscription reseed_;
-  // The countdown's text as last written and the time it shows: it changes
-  // once a second, and formatting it each frame was a cost of every frame.
-  engine::TimeSpan shownSpan_;
-  std::string shownText_;
+  // The countdown changes once a second; formatting it each frame was a
+  // cost of every frame.
+  ShownText<engine::TimeSpan> shownSpan_;
   // The span of the whole seconds left as last made: rounding seconds to
   // ticks every frame was a good part of the countdown's cost.
   float spanSeconds_ = std::numeric_limits<float>::quiet_NaN();

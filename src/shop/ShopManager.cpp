@@ -301,11 +301,7 @@ void ShopManager::ReadClock() {
   // change where a half second ends; someone else's text is written over.
   const double left = timeLeft.TotalSeconds();
   const auto halves = static_cast<std::int64_t>(std::ceil(left * 2));
-  std::string& text = refreshButtonText->text;
-  if (shownHalfSeconds_ == halves && text == shownText_) return;
-  shownHalfSeconds_ = halves;
-  shownText_ = Durations::Text(left);
-  text = shownText_;
+  shownHalfSeconds_.Show(refreshButtonText, halves, [left] { return Durations::Text(left); });
 }
 
 void ShopManager::ShowSoldOut() {

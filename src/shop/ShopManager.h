@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/GameEvent.h"
+#include "core/ShownText.h"
 #include "items/Artifact.h"
 #include "items/Equipment.h"
 #include "items/Item.h"
@@ -37,6 +37,7 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   // The preference key of the last refresh's stored moment.
   static constexpr const char* kShopTimeKey = "shopTime";
   // The manager that woke last and lives; null when there is none.
+  // Its storage: every other class goes through Instance().
   static ShopManager* instance;
 
   std::vector<std::shared_ptr<Item>> items;  // emptied on waking; nothing reads it
@@ -156,11 +157,10 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
   bool HasOffers() const;
 
   engine::Random random_;
-  // The countdown as last written and the half seconds it was made in: it
-  // reads the same for a second at a time, and making it every frame was
-  // most of the shop's frame.
-  std::optional<std::int64_t> shownHalfSeconds_;
-  std::string shownText_;
+  // The countdown, made from the half seconds it is rounded from: it reads
+  // the same for a second at a time, and making it every frame was most of
+  // the shop's frame.
+  ShownText<std::int64_t> shownHalfSeconds_;
   Subscription notation_;
 };
 

@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "core/GameManager.h"
-#include "core/NotationStyle.h"
+#include "core/ShownText.h"
 #include "platform/Component.h"
 #include "platform/ReferenceMap.h"
 #include "platform/Text.h"
@@ -48,20 +47,10 @@ class UI : public engine::ComponentOf<UI> {
   void Update() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
 
-  // A text as this header last wrote it, with what it was made from: it is
-  // made again only when that changed or someone else wrote over it, as
-  // formatting the balances each frame was a good part of a frame.
-  template <class Source>
-  struct Shown {
-    Source source;
-    NotationStyle style;
-    std::string text;
-  };
-
  private:
-  std::optional<Shown<engine::LargeNumber>> shownSeeds_, shownIngots_, shownSouls_;
-  std::optional<Shown<std::int64_t>> shownSpeed_;  // keyed on the whole seconds shown
-  std::optional<Shown<int>> shownStage_, shownKills_, shownTree_;
+  ShownText<engine::LargeNumber> shownSeeds_, shownIngots_, shownSouls_;
+  ShownText<std::int64_t> shownSpeed_;  // keyed on the whole seconds shown
+  ShownText<int> shownStage_, shownKills_, shownTree_;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,9 @@
 #include "support/TestEngine.h"
 
 namespace {
+
+// A function of this program, to tell its own code from a library's.
+void Box2DTimerProbe() {}
 
 using engine::Collider;
 using engine::GameObject;
@@ -514,6 +518,27 @@ TEST_F(Physics, ADisabledRigidbodyLeavesAStaticColliderThatKeepsItsVelocity) {
   body.gameObject().GetComponent<Collider>()->SetEnabled(false);
   body.SetEnabled(false);
   EXPECT_EQ(engine().physics().bodyCount(), 0u);
+}
+
+// Box2D's step timer is replaced by the physics wrapper's own, which reads
+// no clock (a simulated month spends some 7 % less time with it). The
+// replacement only works while Box2D is a shared library that calls its
+// timer through the symbol table: this checks that the program's own
+// definitions, not the library's, are what the dynamic linker hands out.
+// That the step moves bodies as before cannot be told from here without
+// Box2D's headers; the timer fills only the profile, which nothing reads.
+TEST(Box2DTimer, TheProgramsOwnDefinitionsTakeTheLibrarysPlace) {
+  Dl_info program{};
+  ASSERT_NE(dladdr(reinterpret_cast<void*>(&Box2DTimerProbe), &program), 0);
+  for (const char* symbol :
+       {"_ZN7b2TimerC1Ev", "_ZN7b2Timer5ResetEv", "_ZNK7b2Timer15GetMillisecondsEv"}) {
+    void* const found = dlsym(RTLD_DEFAULT, symbol);
+    ASSERT_NE(found, nullptr) << symbol << " is not exported";
+    Dl_info where{};
+    ASSERT_NE(dladdr(found, &where), 0) << symbol;
+    EXPECT_EQ(where.dli_fbase, program.dli_fbase)
+        << symbol << " comes from " << where.dli_fname << ", not from the program";
+  }
 }
 
 }  // namespace
