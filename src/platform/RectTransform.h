@@ -18,6 +18,15 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The part two rectangles share; of no width or height when they do not meet.
+inline Rect Intersect(const Rect& a, const Rect& b) {
+  const float left = a.x > b.x ? a.x : b.x;
+  const float top = a.y > b.y ? a.y : b.y;
+  const float right = a.x + a.width < b.x + b.width ? a.x + a.width : b.x + b.width;
+  const float bottom = a.y + a.height < b.y + b.height ? a.y + a.height : b.y + b.height;
+  return {left, top, right > left ? right - left : 0.0f, bottom > top ? bottom - top : 0.0f};
+}
+
 // Where an interface element sits within its parent's rectangle. Anchors
 // are fractions of the parent (0,0 top-left, 1,1 bottom-right); the pivot is
 // the fraction of this rectangle placed at anchoredPosition from the anchor

@@ -22,14 +22,6 @@ struct Inherited {
   ScrollView* scrollView = nullptr;
 };
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float left = std::max(a.x, b.x);
-  const float top = std::max(a.y, b.y);
-  const float right = std::min(a.x + a.width, b.x + b.width);
-  const float bottom = std::min(a.y + a.height, b.y + b.height);
-  return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
-}
-
 bool TakesTaps(const GameObject& object) {
   if (const Button* button = object.GetComponent<Button>(); button && button->enabled())
     return true;

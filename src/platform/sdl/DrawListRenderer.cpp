@@ -22,14 +22,6 @@ SDL_Rect Pixels(const Rect& r) {
           static_cast<int>(std::ceil(r.y + r.height)) - top};
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float left = std::max(a.x, b.x);
-  const float top = std::max(a.y, b.y);
-  const float right = std::min(a.x + a.width, b.x + b.width);
-  const float bottom = std::min(a.y + a.height, b.y + b.height);
-  return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
-}
-
 // The largest rectangle of the texture's shape that fits `area`, centred in it.
 Rect Fit(const Rect& area, int textureWidth, int textureHeight) {
   if (textureWidth <= 0 || textureHeight <= 0) return area;

@@ -13,14 +13,6 @@
 namespace engine::web {
 namespace {
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float left = std::max(a.x, b.x);
-  const float top = std::max(a.y, b.y);
-  const float right = std::min(a.x + a.width, b.x + b.width);
-  const float bottom = std::min(a.y + a.height, b.y + b.height);
-  return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
-}
-
 page::SpriteStyle StyleOf(const DrawCommand& command) {
   if (command.glow) return page::SpriteStyle::Glow;
   if (command.silhouette) return page::SpriteStyle::Silhouette;

@@ -63,14 +63,6 @@ std::string PathOf(const GameObject& object) {
   return path;
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float left = std::max(a.x, b.x);
-  const float top = std::max(a.y, b.y);
-  const float right = std::min(a.x + a.width, b.x + b.width);
-  const float bottom = std::min(a.y + a.height, b.y + b.height);
-  return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
-}
-
 bool Inside(const Rect& inner, const Rect& outer) {
   return inner.x >= outer.x - kTolerance && inner.y >= outer.y - kTolerance &&
          inner.x + inner.width <= outer.x + outer.width + kTolerance &&
