@@ -32,6 +32,11 @@ constexpr int kCheapShare = 20;
 // the longer wait.
 constexpr int kReseedPatienceMinutes = 8;
 constexpr int kRecordPatienceMinutes = 30;
+// Levels are bought ten or a hundred at once when a level of the lot costs
+// on average at most this much more than the next one alone.
+constexpr double kBulkDearer = 1.25;
+// After a bulk buy proved too dear, single levels for this long.
+constexpr double kBulkHoldSeconds = 30;
 // A marker's control is tapped again only after this long.
 constexpr double kMarkerRepeatSeconds = 2;
 
@@ -207,10 +212,13 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
     }
     return true;
   }
+  // The tutorial's last step asks for the speed boost and waits for it:
+  // even a player who skips ads takes that one to finish it.
+  const bool takeBreak = rewardBreaks_ || view.tutorialStep() != 0;
   for (const auto& [watch, close] :
        {std::pair{"gameSpeedWatch", "gameSpeedClose"}, std::pair{"seedWatch", "seedClose"}})
     if (Visible(engine, watch)) {
-      plan_.Tap(rewardBreaks_ ? watch : close);
+      plan_.Tap(takeBreak ? watch : close);
       return true;
     }
   // A comparison window, opened to wear a relic (the bot opens it only for that).
@@ -352,12 +360,20 @@ bool AutoPlayer::SpendSouls(GameView& view) {
   if (!choice) return false;
   const PurchaseOption& option = options[*choice];
   engine::Engine& engine = view.engine();
-  if (option.kind != PurchaseOption::Kind::GearLevel && !view.RitualAmountIsOne() &&
-      view.tutorialStep() == 0) {
-    // The bot weighs single levels.
-    if (!OpenTab(engine, "ritualsTab", "ritualAmountx1")) return false;
-    plan_.Tap("ritualAmountx1");
-    return true;
+  if (option.kind != PurchaseOption::Kind::GearLevel && view.tutorialStep() == 0) {
+    const int amount = view.RitualAmount();
+    const int wanted = RitualAmountWanted(view, option);
+    // A bulk buy too dear a level goes back to single levels, and the bot
+    // stays there a while: the best buy may change between rows of low and
+    // high levels from one look to the next.
+    const bool keep = amount == 1 ? wanted == 1 || now_ < bulkHeldUntil_ : amount <= wanted;
+    if (!keep) {
+      if (wanted < amount) bulkHeldUntil_ = now_ + kBulkHoldSeconds;
+      const std::string control = "ritualAmountx" + std::to_string(amount > wanted ? 1 : wanted);
+      if (!OpenTab(engine, "ritualsTab", control)) return false;
+      plan_.Tap(control);
+      return true;
+    }
   }
   const std::string button = Button(option);
   if (!OpenTab(engine, Tab(option.kind), button)) return false;
@@ -365,6 +381,15 @@ bool AutoPlayer::SpendSouls(GameView& view) {
   RecordPurchase(view, option.kind == PurchaseOption::Kind::RitualUnlock ? "unlock" : "purchase",
                  view.Describe(option));
   return true;
+}
+
+int AutoPlayer::RitualAmountWanted(GameView& view, const PurchaseOption& option) {
+  if (option.kind != PurchaseOption::Kind::RitualLevel) return 1;
+  std::vector<int> amounts{1};
+  for (const int n : {10, 100})
+    if (Visible(view.engine(), "ritualAmountx" + std::to_string(n))) amounts.push_back(n);
+  return BulkAmount(amounts, view.RitualLevel(option.row),
+                    view.RitualSingleLevelLog10Price(option.row), Log10(view.souls()), kBulkDearer);
 }
 
 bool AutoPlayer::SpendIngots(GameView& view) {

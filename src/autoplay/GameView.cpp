@@ -11,6 +11,7 @@
 #include "core/HeroStat.h"
 #include "items/Artifact.h"
 #include "items/ArtifactManager.h"
+#include "items/ArtifactStats.h"
 #include "items/EquipmentManager.h"
 #include "items/Inventory.h"
 #include "platform/Engine.h"
@@ -224,8 +225,11 @@ std::string GameView::Describe(const PurchaseOption& option) const {
   if (rituals == nullptr) return "ritual";
   const game::RitualDisplay& row = *rituals->ritualDisplays[static_cast<std::size_t>(option.row)];
   if (option.kind == PurchaseOption::Kind::RitualUnlock) return row.ritual->ritualName;
-  return row.ritual->ritualName + " level " +
-         (row.currentRitualLevel + rituals->numberOfUpgrades).ToString();
+  std::string text = row.ritual->ritualName + " level " +
+                     (row.currentRitualLevel + rituals->numberOfUpgrades).ToString();
+  if (!(rituals->numberOfUpgrades == One()))
+    text += " (" + rituals->numberOfUpgrades.ToString() + " at once)";
+  return text;
 }
 
 std::vector<int> GameView::IdleRituals() const {
@@ -251,6 +255,29 @@ bool GameView::FirstRitualAffordable() const {
 bool GameView::RitualAmountIsOne() const {
   const game::RitualManager* rituals = game::RitualManager::instance;
   return rituals == nullptr || rituals->numberOfUpgrades == One();
+}
+
+int GameView::RitualAmount() const {
+  const game::RitualManager* rituals = game::RitualManager::instance;
+  return rituals == nullptr ? 1 : static_cast<int>(rituals->numberOfUpgrades.ToDouble());
+}
+
+double GameView::RitualLevel(int row) const {
+  const game::RitualManager* rituals = game::RitualManager::instance;
+  if (rituals == nullptr) return 0;
+  return rituals->ritualDisplays[static_cast<std::size_t>(row)]->currentRitualLevel.ToDouble();
+}
+
+double GameView::RitualSingleLevelLog10Price(int row) const {
+  const game::RitualManager* rituals = game::RitualManager::instance;
+  if (rituals == nullptr) return 0;
+  const game::RitualDisplay& display = *rituals->ritualDisplays[static_cast<std::size_t>(row)];
+  // The row's price is that of the amount chosen; the single level's is
+  // worked out as the manager does, with the relics' discount.
+  const game::ArtifactStats* stats = game::ArtifactStats::Instance();
+  const float u =
+      1.0f + (stats != nullptr ? stats->ritualUpgradeCostDecrease.GetFloatValue() : 0.0f);
+  return Log10(display.ritual->ritualCost * (display.currentRitualLevel + One()) / LargeNumber(u));
 }
 
 game::ReseedManager* GameView::Reseed() const {

@@ -103,6 +103,11 @@ class GameView {
   bool FirstRitualAffordable() const;
   // Whether the rituals' purchase amount is a single level.
   bool RitualAmountIsOne() const;
+  // The rituals' purchase amount.
+  int RitualAmount() const;
+  // A ritual row's level, and log10 of the souls its next single level costs.
+  double RitualLevel(int row) const;
+  double RitualSingleLevelLog10Price(int row) const;
 
   // The reseed: allowed now, and what it would pay.
   bool ReseedAllowed() const;

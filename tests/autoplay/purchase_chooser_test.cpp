@@ -80,5 +80,29 @@ TEST(PurchaseChooser, TheStrategyTiltsTheChoiceBetweenRitualsAndGear) {
   EXPECT_EQ(StrategyNames(), "balanced, rituals, gear");
 }
 
+TEST(PurchaseChooser, BuysLevelsInBulkOnlyWhenEachCostsLittleMoreAndTheSoulsCoverThem) {
+  const std::vector<int> amounts{1, 10, 100};
+  struct Case {
+    const char* what;
+    double level;
+    double souls;  // the single level costs 100
+    int expected;
+  };
+  const Case cases[] = {
+      // Ten levels from level 5 cost 100 x (10 + 45 / 6) = 1750, 75 % dearer a level.
+      {"low levels are bought one at a time however rich the player", 5, 1e9, 1},
+      // From level 17 ten levels cost at most a quarter more each: 100 x 12.5.
+      {"ten at once from level 17", 17, 1250, 10},
+      {"not while the souls fall short of the ten", 17, 1249, 1},
+      {"a hundred once they cost little more each", 500, 1e6, 100},
+      {"ten when the hundred is not covered", 500, 5000, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(BulkAmount(amounts, c.level, 2, std::log10(c.souls), 1.25), c.expected);
+  }
+  EXPECT_EQ(BulkAmount({1}, 500, 2, 9, 1.25), 1) << "without bulk buttons, single levels";
+}
+
 }  // namespace
 }  // namespace autoplay
