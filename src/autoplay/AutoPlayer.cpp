@@ -440,7 +440,10 @@ bool AutoPlayer::SpendSeeds(GameView& view) {
     RecordPurchase(view, "purchase", "relic from the shop");
     return true;
   }
-  if (const std::optional<int> row = view.RelicToLevel()) {
+  // A free relic slot is worth more than levels: the seeds are saved for
+  // the next relic, and only what is left over above its price goes on levels.
+  const LargeNumber keep = view.RelicPriceWanted().value_or(LargeNumber{});
+  if (const std::optional<int> row = view.RelicToLevel(keep)) {
     const std::string upgrade = "artifactRow" + std::to_string(*row) + "/upgradeButton";
     if (!OpenTab(engine, "relicsTab", upgrade)) return false;
     plan_.Tap(upgrade);

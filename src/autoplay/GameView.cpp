@@ -368,14 +368,19 @@ int RelicsWaiting() {
 }
 }  // namespace
 
-bool GameView::RelicWorthBuying() const {
+std::optional<LargeNumber> GameView::RelicPriceWanted() const {
   const game::ShopManager* shop = game::ShopManager::instance;
   const game::ArtifactManager* relics = game::ArtifactManager::instance;
-  if (shop == nullptr || relics == nullptr) return false;
+  if (shop == nullptr || relics == nullptr) return std::nullopt;
   const int worn = static_cast<int>(relics->currentArtifacts.size());
-  if (worn + RelicsWaiting() >= relics->maxArtifacts) return false;
-  if (shop->purchasableArtifacts.empty()) return false;
-  return seeds() >= LargeNumber(shop->GetCost());
+  if (worn + RelicsWaiting() >= relics->maxArtifacts) return std::nullopt;
+  if (shop->purchasableArtifacts.empty()) return std::nullopt;
+  return LargeNumber(shop->GetCost());
+}
+
+bool GameView::RelicWorthBuying() const {
+  const std::optional<LargeNumber> price = RelicPriceWanted();
+  return price && seeds() >= *price;
 }
 
 bool GameView::RelicOffersShown() const {
@@ -399,13 +404,14 @@ std::optional<int> GameView::RelicToWear() const {
   return worn;
 }
 
-std::optional<int> GameView::RelicToLevel() const {
+std::optional<int> GameView::RelicToLevel(const LargeNumber& keep) const {
   const game::ArtifactManager* relics = game::ArtifactManager::instance;
   if (relics == nullptr) return std::nullopt;
   std::optional<int> cheapest;
+  const LargeNumber have = seeds();
   for (std::size_t i = 0; i < relics->currentArtifacts.size(); ++i) {
     const game::Artifact* relic = relics->currentArtifacts[i].get();
-    if (relic == nullptr || relic->upgradeCost > seeds()) continue;
+    if (relic == nullptr || relic->upgradeCost > have || have - relic->upgradeCost < keep) continue;
     if (!cheapest || relic->upgradeCost < relics->currentArtifacts[*cheapest]->upgradeCost)
       cheapest = static_cast<int>(i);
   }

@@ -129,8 +129,12 @@ class GameView {
   engine::GameObject* FirstRelicOffer() const;
   // A relic waits in the inventory and a relic slot is free: that row.
   std::optional<int> RelicToWear() const;
-  // The worn relic whose next level the seeds cover, cheapest first.
-  std::optional<int> RelicToLevel() const;
+  // The price of the next relic when one is on sale and a relic slot is
+  // free to wear it, affordable or not.
+  std::optional<engine::LargeNumber> RelicPriceWanted() const;
+  // The worn relic whose next level the seeds cover, cheapest first, when
+  // that level leaves at least `keep` seeds.
+  std::optional<int> RelicToLevel(const engine::LargeNumber& keep = engine::LargeNumber{}) const;
   // The shop's free refresh is due.
   bool ShopRefreshDue() const;
   // Achievement categories holding a completed goal not yet collected.
