@@ -37,6 +37,10 @@ constexpr int kRecordPatienceMinutes = 30;
 constexpr double kBulkDearer = 1.25;
 // After a bulk buy proved too dear, single levels for this long.
 constexpr double kBulkHoldSeconds = 30;
+// A paid refresh is taken for at most this many seeds, and only with the
+// ingots for an offer of the new stock.
+constexpr int kMostForARefresh = 100;
+constexpr int kGearOfferIngots = 15000;
 // A marker's control is tapped again only after this long.
 constexpr double kMarkerRepeatSeconds = 2;
 
@@ -190,6 +194,16 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
     });
     return true;
   }
+  if (paidRefreshWanted_ && Visible(engine, "refreshAccept")) {
+    paidRefreshWanted_ = false;
+    const LargeNumber seedsBefore = view.seeds();
+    plan_.Tap("refreshAccept").Then([this, seedsBefore](bool, engine::Engine& engine) {
+      const LargeNumber paid = seedsBefore - GameView(engine).seeds();
+      if (paid > kZero) record_.Event(now_, "shopRefresh", "paid " + paid.ToString() + " seeds");
+      CloseWindow(engine);
+    });
+    return true;
+  }
   for (const char* close : {"adErrorClose", "saveNoticeClose", "offlineClose", "refreshDecline"})
     if (Visible(engine, close)) {
       plan_.Tap(close);
@@ -221,16 +235,22 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
       plan_.Tap(takeBreak ? watch : close);
       return true;
     }
-  // A comparison window, opened to wear a relic (the bot opens it only for that).
+  // A comparison window, opened to wear a relic or gear just bought: the
+  // newest item, listed last, is worn.
   if (ComparisonOpen(engine)) {
-    if (!Visible(engine, "itemSlot0")) {
+    int last = -1;
+    while (Visible(engine, "itemSlot" + std::to_string(last + 1))) ++last;
+    if (last < 0) {
       CloseWindow(engine);
       return true;
     }
-    plan_.Tap("itemSlot0").Tap("equipButton").Then([this](bool tapped, engine::Engine& engine) {
-      if (tapped) record_.Event(now_, "equip", "relic worn");
-      if (!tapped) CloseWindow(engine);
-    });
+    const bool relic = view.RelicToWear().has_value();
+    plan_.Tap("itemSlot" + std::to_string(last))
+        .Tap("equipButton")
+        .Then([this, relic](bool tapped, engine::Engine& engine) {
+          if (tapped) record_.Event(now_, "equip", relic ? "relic worn" : "gear worn");
+          if (!tapped) CloseWindow(engine);
+        });
     return true;
   }
   if (Visible(engine, "permaUpgradeButton")) {
@@ -401,11 +421,37 @@ bool AutoPlayer::SpendIngots(GameView& view) {
     RecordPurchase(view, "purchase", "gear from the shop (" + offers.front() + ")");
     return true;
   }
+  // Better gear than the worn: bought, then worn through the row's
+  // comparison window.
+  if (const std::optional<int> slot = view.GearToWear()) {
+    const std::string compare = "equipmentRow" + std::to_string(*slot) + "/compareButton";
+    if (!OpenTab(engine, "equipmentTab", compare)) return false;
+    plan_.Tap(compare);
+    return true;
+  }
+  if (const auto offer = view.GearReplacementWorthBuying()) {
+    if (!OpenTab(engine, "shopTab", offer->first + "/purchaseButton")) return false;
+    plan_.Tap(offer->first + "/purchaseButton");
+    RecordPurchase(view, "purchase", "better gear from the shop (" + offer->first + ")");
+    return true;
+  }
   if (view.ShopRefreshDue()) {
     if (!OpenTab(engine, "shopTab", "shopRefreshButton")) return false;
     plan_.Tap("shopRefreshButton").Then([this](bool tapped, engine::Engine&) {
       if (tapped) record_.Event(now_, "shopRefresh", "free refresh");
     });
+    return true;
+  }
+  // Starting gear left and nothing on show for it, with the ingots for an
+  // offer: a paid refresh is worth what it costs, when that leaves the
+  // seeds saved for the next relic.
+  if (const int price = view.PaidRefreshPrice();
+      price > 0 && price <= kMostForARefresh && view.StartingGearLeft() &&
+      !view.OfferForStartingGear() && view.ingots() >= LargeNumber(kGearOfferIngots) &&
+      view.seeds() >= LargeNumber(price) + view.RelicPriceWanted().value_or(LargeNumber{})) {
+    if (!OpenTab(engine, "shopTab", "shopRefreshButton")) return false;
+    paidRefreshWanted_ = true;
+    plan_.Tap("shopRefreshButton");
     return true;
   }
   // New gear for a slot of starting gear opens a whole slot to levels: the

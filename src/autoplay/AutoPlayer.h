@@ -90,6 +90,7 @@ class AutoPlayer {
   bool reseedWanted_ = false;
   bool rewardBreaks_ = true;
   double bulkHeldUntil_ = 0;
+  bool paidRefreshWanted_ = false;
   int runBest_ = 0;  // the highest stage this run stood on
   bool firstRitualSeen_ = false;
   double now_ = 0;

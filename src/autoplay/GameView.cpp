@@ -343,6 +343,52 @@ int GameView::CheapestGearOfferWanted() const {
   return cheapest;
 }
 
+namespace {
+// Whether `candidate`, fresh from the shop, in place of `worn` makes the
+// slot stronger: the temporary levels come back within a run, the
+// permanent ones stay with their item.
+bool Stronger(const game::Equipment& candidate, const game::Equipment& worn,
+              const std::array<LargeNumber, game::kHeroStats.size()>& totals) {
+  return ReplacementStronger(GearGain(candidate, totals), candidate.permaLevel.ToDouble(),
+                             GearGain(worn, totals), worn.tempLevel.ToDouble(),
+                             worn.permaLevel.ToDouble());
+}
+}  // namespace
+
+std::optional<std::pair<std::string, int>> GameView::GearReplacementWorthBuying() const {
+  const game::ShopManager* shop = game::ShopManager::instance;
+  const game::EquipmentManager* gear = game::EquipmentManager::instance;
+  if (shop == nullptr || gear == nullptr) return std::nullopt;
+  const auto totals = HeroTotals();
+  for (const game::ShopDisplay* offer : shop->Offers()) {
+    if (offer->equipment == nullptr || offer->currencyType != game::CurrencyType::INGOT) continue;
+    if (LargeNumber(offer->purchaseCost) > ingots()) continue;
+    const int slot = static_cast<int>(offer->equipment->equipSlot);
+    const game::Equipment* worn = gear->currentEquipment[slot].get();
+    if (worn == nullptr || worn->tier == game::ItemTier::DEFAULT) continue;
+    if (Stronger(*offer->equipment, *worn, totals))
+      return std::pair{offer->gameObject().name(), slot};
+  }
+  return std::nullopt;
+}
+
+std::optional<int> GameView::GearToWear() const {
+  const game::Inventory* inventory = game::Inventory::instance;
+  const game::EquipmentManager* gear = game::EquipmentManager::instance;
+  if (inventory == nullptr || gear == nullptr) return std::nullopt;
+  const auto totals = HeroTotals();
+  for (const auto& item : inventory->items) {
+    const auto* candidate = dynamic_cast<const game::Equipment*>(item.get());
+    if (candidate == nullptr) continue;
+    const int slot = static_cast<int>(candidate->equipSlot);
+    const game::Equipment* worn = gear->currentEquipment[slot].get();
+    if (worn != nullptr && worn->tier != game::ItemTier::DEFAULT &&
+        Stronger(*candidate, *worn, totals))
+      return slot;
+  }
+  return std::nullopt;
+}
+
 std::optional<int> GameView::CheapestPermanentLevel(const LargeNumber& mostIngots) const {
   const game::EquipmentManager* gear = game::EquipmentManager::instance;
   if (gear == nullptr) return std::nullopt;
@@ -420,6 +466,25 @@ std::optional<int> GameView::RelicToLevel(const LargeNumber& keep) const {
 
 bool GameView::ShopRefreshDue() const {
   return game::ShopManager::instance != nullptr && game::ShopManager::instance->refreshAvailable;
+}
+
+int GameView::PaidRefreshPrice() const {
+  const game::ShopManager* shop = game::ShopManager::instance;
+  if (shop == nullptr || shop->refreshAvailable) return 0;
+  return static_cast<int>(
+      std::ceil(static_cast<float>(shop->timeLeft.TotalSeconds()) * 100.0f / 1800.0f));
+}
+
+bool GameView::StartingGearLeft() const {
+  const game::EquipmentManager* gear = game::EquipmentManager::instance;
+  if (gear == nullptr) return false;
+  for (const auto& item : gear->currentEquipment)
+    if (item == nullptr || item->tier == game::ItemTier::DEFAULT) return true;
+  return false;
+}
+
+bool GameView::OfferForStartingGear() const {
+  return !OffersForStartingGear().empty();
 }
 
 std::optional<std::string> GameView::AchievementToCollect() const {

@@ -118,6 +118,13 @@ class GameView {
   std::vector<std::string> GearOffersWorthBuying() const;
   // The price of the cheapest such offer, affordable or not; 0 for none.
   int CheapestGearOfferWanted() const;
+  // An equipment offer for ingots, affordable, that would make its slot
+  // stronger than the real gear worn there with the worn item's permanent
+  // levels (which stay with it): the offer object's name and its slot.
+  std::optional<std::pair<std::string, int>> GearReplacementWorthBuying() const;
+  // A slot whose worn gear is weaker than an unworn item for it in the
+  // inventory, weighed as above.
+  std::optional<int> GearToWear() const;
   // The equipment row of the worn gear whose next permanent level is the
   // cheapest, when the ingots cover it and it costs at most `mostIngots`.
   std::optional<int> CheapestPermanentLevel(const engine::LargeNumber& mostIngots) const;
@@ -137,6 +144,11 @@ class GameView {
   std::optional<int> RelicToLevel(const engine::LargeNumber& keep = engine::LargeNumber{}) const;
   // The shop's free refresh is due.
   bool ShopRefreshDue() const;
+  // Seeds a refresh costs now, as the prompt reckons them; 0 when it is free.
+  int PaidRefreshPrice() const;
+  // Slots still in starting gear, and whether an offer on show is for one.
+  bool StartingGearLeft() const;
+  bool OfferForStartingGear() const;
   // Achievement categories holding a completed goal not yet collected.
   std::optional<std::string> AchievementToCollect() const;
   // Ingots lying on the ground, to be tapped.

@@ -71,4 +71,10 @@ int BulkAmount(const std::vector<int>& amounts, double level, double log10Single
   return chosen;
 }
 
+bool ReplacementStronger(double candidateGain, double candidatePerma, double wornGain,
+                         double wornTemp, double wornPerma) {
+  return candidateGain * (wornTemp + candidatePerma + 1) >
+         1.1 * wornGain * (wornTemp + wornPerma + 1);
+}
+
 }  // namespace autoplay

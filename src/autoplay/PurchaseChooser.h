@@ -38,4 +38,12 @@ std::optional<std::size_t> ChoosePurchase(const std::vector<PurchaseOption>& opt
 int BulkAmount(const std::vector<int>& amounts, double level, double log10Single, double log10Souls,
                double dearer);
 
+// Whether an item whose level adds `candidateGain` of the hero's strength
+// and that has `candidatePerma` permanent levels, worn in place of one that
+// adds `wornGain` a level and has `wornTemp` temporary and `wornPerma`
+// permanent levels, makes the slot stronger by more than a tenth once it is
+// back at the same temporary level: permanent levels stay with their item.
+bool ReplacementStronger(double candidateGain, double candidatePerma, double wornGain,
+                         double wornTemp, double wornPerma);
+
 }  // namespace autoplay

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/GameSession.h"
@@ -15,7 +16,8 @@ namespace {
 // A game past its tutorial with `souls` (and `seeds`) to spend, played by
 // the bot for `seconds`; what it bought and wore, in order.
 std::vector<std::string> EventsOfPlay(const std::string& souls, double seconds,
-                                      const std::string& seeds = "0") {
+                                      const std::string& seeds = "0",
+                                      const std::string& ingots = "0") {
   testing_support::TempFolder folder;
   engine::FakeClock clock(
       *engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
@@ -26,7 +28,7 @@ std::vector<std::string> EventsOfPlay(const std::string& souls, double seconds,
   std::ostringstream errors;
   app::ScriptRunner runner(session, clock, out, errors);
   std::istringstream setup("finishTutorial\nframe 0.1\ngive souls " + souls + "\ngive seeds " +
-                           seeds + "\n");
+                           seeds + "\ngive ingots " + ingots + "\n");
   EXPECT_EQ(runner.Run(setup, "setup.script"), app::ScriptRunner::kSuccess) << errors.str();
 
   autoplay::RunRecorder record;
@@ -79,6 +81,15 @@ TEST(AutoPlayerInTheGame, SavesSeedsForTheNextRelicRatherThanLevelling) {
   ASSERT_EQ(relics.size(), 2u) << relics.back();
   EXPECT_EQ(relics[0], "purchase,relic from the shop");
   EXPECT_EQ(relics[1], "equip,relic worn");
+}
+
+TEST(AutoPlayerInTheGame, RefreshesTheShopForSeedsWhileStartingGearIsLeft) {
+  // Rich in ingots and seeds: the first stock's five offers go on, and the
+  // shop is refreshed for seeds until every slot holds real gear.
+  int bought = 0;
+  for (const std::string& event : EventsOfPlay("400", 90, "2000", "1e6"))
+    if (event.starts_with("purchase,gear from the shop")) ++bought;
+  EXPECT_GT(bought, 5);
 }
 
 }  // namespace

@@ -104,5 +104,26 @@ TEST(PurchaseChooser, BuysLevelsInBulkOnlyWhenEachCostsLittleMoreAndTheSoulsCove
   EXPECT_EQ(BulkAmount({1}, 500, 2, 9, 1.25), 1) << "without bulk buttons, single levels";
 }
 
+TEST(PurchaseChooser, ReplacesWornGearOnlyWhenTheNewIsStrongerWithTheOldsPermanentLevels) {
+  struct Case {
+    const char* what;
+    double candidateGain, candidatePerma, wornGain, wornTemp, wornPerma;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"a third more a level, nothing permanent on the worn", 4, 0, 3, 20, 0, true},
+      {"the same a level is no reason to change", 3, 0, 3, 20, 0, false},
+      {"the worn item's permanent levels outweigh a better item", 4, 0, 3, 20, 10, false},
+      {"an item taken off comes back with its own permanent levels", 4, 10, 3, 20, 10, true},
+      {"less than a tenth stronger is not worth the change", 3.2, 0, 3, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(
+        ReplacementStronger(c.candidateGain, c.candidatePerma, c.wornGain, c.wornTemp, c.wornPerma),
+        c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace autoplay
