@@ -160,7 +160,9 @@ def reseeds_pay(runs):
 
 
 def daily_growth(run, least):
-    days = int(run.summary["simulatedSeconds"] // 86400)
+    # The clock starts as the player first opens the game: a month's last
+    # day ends as its last session does, a little short of a full day.
+    days = round(len(run.rows) / 1440)
     grew = 0
     worst = None
     for day in range(2, days + 1):
@@ -179,7 +181,7 @@ def engaged_month(runs):
     days, grew, worst = daily_growth(run, 0.02)
     at14 = run.highest_at(14 * 1440)
     final = run.highest_at(len(run.rows))
-    met = days >= 30 and grew == days - 1 and at14 >= 5000
+    met = days >= 30 and grew == days - 1 and at14 > 5000
     return ("%d/%d days +2%% (worst %+.1f%%), day 14: %d, end: %d"
             % (grew, max(0, days - 1), 100 * (worst or 0), at14, final), met)
 
