@@ -414,12 +414,23 @@ int RelicsWaiting() {
 }
 }  // namespace
 
+int GameView::RelicSlotsEarned() const {
+  const game::ArtifactManager* relics = game::ArtifactManager::instance;
+  int slots = relics != nullptr ? relics->maxArtifacts : 0;
+  // A slot once seen comes back at the next stage past its threshold, though
+  // a launch closes it until then: the player saves for it all the same.
+  const int best = highestStage();
+  for (const auto& [stage, count] : {std::pair{5000, 4}, {10000, 5}, {15000, 6}, {20000, 7}})
+    if (best > stage) slots = std::max(slots, count);
+  return slots;
+}
+
 std::optional<LargeNumber> GameView::RelicPriceWanted() const {
   const game::ShopManager* shop = game::ShopManager::instance;
   const game::ArtifactManager* relics = game::ArtifactManager::instance;
   if (shop == nullptr || relics == nullptr) return std::nullopt;
   const int worn = static_cast<int>(relics->currentArtifacts.size());
-  if (worn + RelicsWaiting() >= relics->maxArtifacts) return std::nullopt;
+  if (worn + RelicsWaiting() >= RelicSlotsEarned()) return std::nullopt;
   if (shop->purchasableArtifacts.empty()) return std::nullopt;
   return LargeNumber(shop->GetCost());
 }

@@ -136,8 +136,12 @@ class GameView {
   engine::GameObject* FirstRelicOffer() const;
   // A relic waits in the inventory and a relic slot is free: that row.
   std::optional<int> RelicToWear() const;
-  // The price of the next relic when one is on sale and a relic slot is
-  // free to wear it, affordable or not.
+  // Relic slots the player has earned: those open now, and those past the
+  // third that the best stage has opened before (a launch closes them until
+  // the stage passes their threshold again).
+  int RelicSlotsEarned() const;
+  // The price of the next relic when one is on sale and an earned relic
+  // slot is free to wear it, affordable or not.
   std::optional<engine::LargeNumber> RelicPriceWanted() const;
   // The worn relic whose next level the seeds cover, cheapest first, when
   // that level leaves at least `keep` seeds.
