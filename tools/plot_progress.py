@@ -32,6 +32,10 @@ EVENT_KINDS = ("purchase", "unlock", "reseed", "achievement", "tutorialStep", "e
 WIDTH_PX, HEIGHT_PX, DPI = 1200, 700, 100
 # Past this many minutes the time axis reads in hours.
 HOURS_FROM_MINUTES = 180
+# A run longer than three days is drawn in days.
+DAYS_FROM_MINUTES = 3 * 1440
+# The stage axis turns logarithmic once the highest stage reaches this.
+LOG_STAGES_FROM = 1000
 
 DECIMAL = re.compile(r"[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?")
 COUNT = re.compile(r"\d+")
@@ -140,8 +144,9 @@ def draw(timeline, events, title, out_path):
     from matplotlib.figure import Figure
     from matplotlib.ticker import FuncFormatter, MaxNLocator
 
-    in_hours = timeline["minute"][-1] > HOURS_FROM_MINUTES
-    scale = 1.0 / 60.0 if in_hours else 1.0
+    in_days = timeline["minute"][-1] > DAYS_FROM_MINUTES
+    in_hours = not in_days and timeline["minute"][-1] > HOURS_FROM_MINUTES
+    scale = 1.0 / 1440.0 if in_days else 1.0 / 60.0 if in_hours else 1.0
     x = [minute * scale for minute in timeline["minute"]]
     reseeds = [second / 60.0 * scale for second in events["reseed"]]
     purchases = [second / 60.0 * scale for second in events["purchase"]]
@@ -170,7 +175,8 @@ def draw(timeline, events, title, out_path):
                               transform=amounts.get_xaxis_transform(), label="purchase")
 
     amounts.set_title(title)
-    amounts.set_xlabel("game time (hours)" if in_hours else "game time (minutes)")
+    amounts.set_xlabel("game time (days)" if in_days else
+                       "game time (hours)" if in_hours else "game time (minutes)")
     amounts.set_ylabel("souls, souls per second")
     # Amounts are drawn as their logarithms and labelled as powers of ten: a log scale that
     # keeps working past the largest double.
@@ -179,8 +185,14 @@ def draw(timeline, events, title, out_path):
     amounts.set_xlim(0.0, max(x[-1], 1e-9))
     amounts.grid(True, alpha=0.3)
     stages.set_ylabel("stage")
-    stages.set_ylim(bottom=0)
-    stages.yaxis.set_major_locator(MaxNLocator(integer=True))
+    if max(timeline["highestStage"]) >= LOG_STAGES_FROM:
+        # Past the first thousand stages a day's growth is a few per cent: a log scale shows
+        # it as plainly as the first hour's climb.
+        stages.set_yscale("log")
+        stages.set_ylim(bottom=1)
+    else:
+        stages.set_ylim(bottom=0)
+        stages.yaxis.set_major_locator(MaxNLocator(integer=True))
     amounts.legend(lines, [line.get_label() for line in lines], loc="best", fontsize=9)
     figure.tight_layout()
 

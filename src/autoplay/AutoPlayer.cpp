@@ -32,6 +32,15 @@ constexpr int kCheapShare = 20;
 // the longer wait.
 constexpr int kReseedPatienceMinutes = 8;
 constexpr int kRecordPatienceMinutes = 30;
+// Levels are bought ten or a hundred at once when a level of the lot costs
+// on average at most this much more than the next one alone.
+constexpr double kBulkDearer = 1.25;
+// After a bulk buy proved too dear, single levels for this long.
+constexpr double kBulkHoldSeconds = 30;
+// A paid refresh is taken for at most this many seeds, and only with the
+// ingots for an offer of the new stock.
+constexpr int kMostForARefresh = 100;
+constexpr int kGearOfferIngots = 15000;
 // A marker's control is tapped again only after this long.
 constexpr double kMarkerRepeatSeconds = 2;
 
@@ -185,6 +194,16 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
     });
     return true;
   }
+  if (paidRefreshWanted_ && Visible(engine, "refreshAccept")) {
+    paidRefreshWanted_ = false;
+    const LargeNumber seedsBefore = view.seeds();
+    plan_.Tap("refreshAccept").Then([this, seedsBefore](bool, engine::Engine& engine) {
+      const LargeNumber paid = seedsBefore - GameView(engine).seeds();
+      if (paid > kZero) record_.Event(now_, "shopRefresh", "paid " + paid.ToString() + " seeds");
+      CloseWindow(engine);
+    });
+    return true;
+  }
   for (const char* close : {"adErrorClose", "saveNoticeClose", "offlineClose", "refreshDecline"})
     if (Visible(engine, close)) {
       plan_.Tap(close);
@@ -207,22 +226,31 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
     }
     return true;
   }
+  // The tutorial's last step asks for the speed boost and waits for it:
+  // even a player who skips ads takes that one to finish it.
+  const bool takeBreak = rewardBreaks_ || view.tutorialStep() != 0;
   for (const auto& [watch, close] :
        {std::pair{"gameSpeedWatch", "gameSpeedClose"}, std::pair{"seedWatch", "seedClose"}})
     if (Visible(engine, watch)) {
-      plan_.Tap(rewardBreaks_ ? watch : close);
+      plan_.Tap(takeBreak ? watch : close);
       return true;
     }
-  // A comparison window, opened to wear a relic (the bot opens it only for that).
+  // A comparison window, opened to wear a relic or gear just bought: the
+  // newest item, listed last, is worn.
   if (ComparisonOpen(engine)) {
-    if (!Visible(engine, "itemSlot0")) {
+    int last = -1;
+    while (Visible(engine, "itemSlot" + std::to_string(last + 1))) ++last;
+    if (last < 0) {
       CloseWindow(engine);
       return true;
     }
-    plan_.Tap("itemSlot0").Tap("equipButton").Then([this](bool tapped, engine::Engine& engine) {
-      if (tapped) record_.Event(now_, "equip", "relic worn");
-      if (!tapped) CloseWindow(engine);
-    });
+    const bool relic = view.RelicToWear().has_value();
+    plan_.Tap("itemSlot" + std::to_string(last))
+        .Tap("equipButton")
+        .Then([this, relic](bool tapped, engine::Engine& engine) {
+          if (tapped) record_.Event(now_, "equip", relic ? "relic worn" : "gear worn");
+          if (!tapped) CloseWindow(engine);
+        });
     return true;
   }
   if (Visible(engine, "permaUpgradeButton")) {
@@ -352,12 +380,20 @@ bool AutoPlayer::SpendSouls(GameView& view) {
   if (!choice) return false;
   const PurchaseOption& option = options[*choice];
   engine::Engine& engine = view.engine();
-  if (option.kind != PurchaseOption::Kind::GearLevel && !view.RitualAmountIsOne() &&
-      view.tutorialStep() == 0) {
-    // The bot weighs single levels.
-    if (!OpenTab(engine, "ritualsTab", "ritualAmountx1")) return false;
-    plan_.Tap("ritualAmountx1");
-    return true;
+  if (option.kind != PurchaseOption::Kind::GearLevel && view.tutorialStep() == 0) {
+    const int amount = view.RitualAmount();
+    const int wanted = RitualAmountWanted(view, option);
+    // A bulk buy too dear a level goes back to single levels, and the bot
+    // stays there a while: the best buy may change between rows of low and
+    // high levels from one look to the next.
+    const bool keep = amount == 1 ? wanted == 1 || now_ < bulkHeldUntil_ : amount <= wanted;
+    if (!keep) {
+      if (wanted < amount) bulkHeldUntil_ = now_ + kBulkHoldSeconds;
+      const std::string control = "ritualAmountx" + std::to_string(amount > wanted ? 1 : wanted);
+      if (!OpenTab(engine, "ritualsTab", control)) return false;
+      plan_.Tap(control);
+      return true;
+    }
   }
   const std::string button = Button(option);
   if (!OpenTab(engine, Tab(option.kind), button)) return false;
@@ -365,6 +401,15 @@ bool AutoPlayer::SpendSouls(GameView& view) {
   RecordPurchase(view, option.kind == PurchaseOption::Kind::RitualUnlock ? "unlock" : "purchase",
                  view.Describe(option));
   return true;
+}
+
+int AutoPlayer::RitualAmountWanted(GameView& view, const PurchaseOption& option) {
+  if (option.kind != PurchaseOption::Kind::RitualLevel) return 1;
+  std::vector<int> amounts{1};
+  for (const int n : {10, 100})
+    if (Visible(view.engine(), "ritualAmountx" + std::to_string(n))) amounts.push_back(n);
+  return BulkAmount(amounts, view.RitualLevel(option.row),
+                    view.RitualSingleLevelLog10Price(option.row), Log10(view.souls()), kBulkDearer);
 }
 
 bool AutoPlayer::SpendIngots(GameView& view) {
@@ -376,11 +421,37 @@ bool AutoPlayer::SpendIngots(GameView& view) {
     RecordPurchase(view, "purchase", "gear from the shop (" + offers.front() + ")");
     return true;
   }
+  // Better gear than the worn: bought, then worn through the row's
+  // comparison window.
+  if (const std::optional<int> slot = view.GearToWear()) {
+    const std::string compare = "equipmentRow" + std::to_string(*slot) + "/compareButton";
+    if (!OpenTab(engine, "equipmentTab", compare)) return false;
+    plan_.Tap(compare);
+    return true;
+  }
+  if (const auto offer = view.GearReplacementWorthBuying()) {
+    if (!OpenTab(engine, "shopTab", offer->first + "/purchaseButton")) return false;
+    plan_.Tap(offer->first + "/purchaseButton");
+    RecordPurchase(view, "purchase", "better gear from the shop (" + offer->first + ")");
+    return true;
+  }
   if (view.ShopRefreshDue()) {
     if (!OpenTab(engine, "shopTab", "shopRefreshButton")) return false;
     plan_.Tap("shopRefreshButton").Then([this](bool tapped, engine::Engine&) {
       if (tapped) record_.Event(now_, "shopRefresh", "free refresh");
     });
+    return true;
+  }
+  // Starting gear left and nothing on show for it, with the ingots for an
+  // offer: a paid refresh is worth what it costs, when that leaves the
+  // seeds saved for the next relic.
+  if (const int price = view.PaidRefreshPrice();
+      price > 0 && price <= kMostForARefresh && view.StartingGearLeft() &&
+      !view.OfferForStartingGear() && view.ingots() >= LargeNumber(kGearOfferIngots) &&
+      view.seeds() >= LargeNumber(price) + view.RelicPriceWanted().value_or(LargeNumber{})) {
+    if (!OpenTab(engine, "shopTab", "shopRefreshButton")) return false;
+    paidRefreshWanted_ = true;
+    plan_.Tap("shopRefreshButton");
     return true;
   }
   // New gear for a slot of starting gear opens a whole slot to levels: the
@@ -415,7 +486,10 @@ bool AutoPlayer::SpendSeeds(GameView& view) {
     RecordPurchase(view, "purchase", "relic from the shop");
     return true;
   }
-  if (const std::optional<int> row = view.RelicToLevel()) {
+  // A free relic slot is worth more than levels: the seeds are saved for
+  // the next relic, and only what is left over above its price goes on levels.
+  const LargeNumber keep = view.RelicPriceWanted().value_or(LargeNumber{});
+  if (const std::optional<int> row = view.RelicToLevel(keep)) {
     const std::string upgrade = "artifactRow" + std::to_string(*row) + "/upgradeButton";
     if (!OpenTab(engine, "relicsTab", upgrade)) return false;
     plan_.Tap(upgrade);

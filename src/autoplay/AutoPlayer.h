@@ -57,6 +57,8 @@ class AutoPlayer {
   bool KeepRitualsRunning(GameView& view);
   bool SpendSouls(GameView& view);
   bool SpendIngots(GameView& view);
+  // How many levels of the ritual `option` names to buy at once.
+  int RitualAmountWanted(GameView& view, const PurchaseOption& option);
   bool SpendSeeds(GameView& view);
   bool WatchRewardBreaks(engine::Engine& engine, GameView& view);
 
@@ -87,6 +89,8 @@ class AutoPlayer {
   double runStartSecond_ = 0;
   bool reseedWanted_ = false;
   bool rewardBreaks_ = true;
+  double bulkHeldUntil_ = 0;
+  bool paidRefreshWanted_ = false;
   int runBest_ = 0;  // the highest stage this run stood on
   bool firstRitualSeen_ = false;
   double now_ = 0;

@@ -11,6 +11,7 @@
 #include "core/HeroStat.h"
 #include "items/Artifact.h"
 #include "items/ArtifactManager.h"
+#include "items/ArtifactStats.h"
 #include "items/EquipmentManager.h"
 #include "items/Inventory.h"
 #include "platform/Engine.h"
@@ -224,8 +225,11 @@ std::string GameView::Describe(const PurchaseOption& option) const {
   if (rituals == nullptr) return "ritual";
   const game::RitualDisplay& row = *rituals->ritualDisplays[static_cast<std::size_t>(option.row)];
   if (option.kind == PurchaseOption::Kind::RitualUnlock) return row.ritual->ritualName;
-  return row.ritual->ritualName + " level " +
-         (row.currentRitualLevel + rituals->numberOfUpgrades).ToString();
+  std::string text = row.ritual->ritualName + " level " +
+                     (row.currentRitualLevel + rituals->numberOfUpgrades).ToString();
+  if (!(rituals->numberOfUpgrades == One()))
+    text += " (" + rituals->numberOfUpgrades.ToString() + " at once)";
+  return text;
 }
 
 std::vector<int> GameView::IdleRituals() const {
@@ -251,6 +255,29 @@ bool GameView::FirstRitualAffordable() const {
 bool GameView::RitualAmountIsOne() const {
   const game::RitualManager* rituals = game::RitualManager::instance;
   return rituals == nullptr || rituals->numberOfUpgrades == One();
+}
+
+int GameView::RitualAmount() const {
+  const game::RitualManager* rituals = game::RitualManager::instance;
+  return rituals == nullptr ? 1 : static_cast<int>(rituals->numberOfUpgrades.ToDouble());
+}
+
+double GameView::RitualLevel(int row) const {
+  const game::RitualManager* rituals = game::RitualManager::instance;
+  if (rituals == nullptr) return 0;
+  return rituals->ritualDisplays[static_cast<std::size_t>(row)]->currentRitualLevel.ToDouble();
+}
+
+double GameView::RitualSingleLevelLog10Price(int row) const {
+  const game::RitualManager* rituals = game::RitualManager::instance;
+  if (rituals == nullptr) return 0;
+  const game::RitualDisplay& display = *rituals->ritualDisplays[static_cast<std::size_t>(row)];
+  // The row's price is that of the amount chosen; the single level's is
+  // worked out as the manager does, with the relics' discount.
+  const game::ArtifactStats* stats = game::ArtifactStats::Instance();
+  const float u =
+      1.0f + (stats != nullptr ? stats->ritualUpgradeCostDecrease.GetFloatValue() : 0.0f);
+  return Log10(display.ritual->ritualCost * (display.currentRitualLevel + One()) / LargeNumber(u));
 }
 
 game::ReseedManager* GameView::Reseed() const {
@@ -316,6 +343,52 @@ int GameView::CheapestGearOfferWanted() const {
   return cheapest;
 }
 
+namespace {
+// Whether `candidate`, fresh from the shop, in place of `worn` makes the
+// slot stronger: the temporary levels come back within a run, the
+// permanent ones stay with their item.
+bool Stronger(const game::Equipment& candidate, const game::Equipment& worn,
+              const std::array<LargeNumber, game::kHeroStats.size()>& totals) {
+  return ReplacementStronger(GearGain(candidate, totals), candidate.permaLevel.ToDouble(),
+                             GearGain(worn, totals), worn.tempLevel.ToDouble(),
+                             worn.permaLevel.ToDouble());
+}
+}  // namespace
+
+std::optional<std::pair<std::string, int>> GameView::GearReplacementWorthBuying() const {
+  const game::ShopManager* shop = game::ShopManager::Instance();
+  const game::EquipmentManager* gear = game::EquipmentManager::Instance();
+  if (shop == nullptr || gear == nullptr) return std::nullopt;
+  const auto totals = HeroTotals();
+  for (const game::ShopDisplay* offer : shop->Offers()) {
+    if (offer->equipment == nullptr || offer->currencyType != game::CurrencyType::INGOT) continue;
+    if (LargeNumber(offer->purchaseCost) > ingots()) continue;
+    const int slot = static_cast<int>(offer->equipment->equipSlot);
+    const game::Equipment* worn = gear->currentEquipment[slot].get();
+    if (worn == nullptr || worn->tier == game::ItemTier::DEFAULT) continue;
+    if (Stronger(*offer->equipment, *worn, totals))
+      return std::pair{offer->gameObject().name(), slot};
+  }
+  return std::nullopt;
+}
+
+std::optional<int> GameView::GearToWear() const {
+  const game::Inventory* inventory = game::Inventory::Instance();
+  const game::EquipmentManager* gear = game::EquipmentManager::Instance();
+  if (inventory == nullptr || gear == nullptr) return std::nullopt;
+  const auto totals = HeroTotals();
+  for (const auto& item : inventory->items) {
+    const auto* candidate = dynamic_cast<const game::Equipment*>(item.get());
+    if (candidate == nullptr) continue;
+    const int slot = static_cast<int>(candidate->equipSlot);
+    const game::Equipment* worn = gear->currentEquipment[slot].get();
+    if (worn != nullptr && worn->tier != game::ItemTier::DEFAULT &&
+        Stronger(*candidate, *worn, totals))
+      return slot;
+  }
+  return std::nullopt;
+}
+
 std::optional<int> GameView::CheapestPermanentLevel(const LargeNumber& mostIngots) const {
   const game::EquipmentManager* gear = game::EquipmentManager::Instance();
   if (gear == nullptr) return std::nullopt;
@@ -341,14 +414,27 @@ int RelicsWaiting() {
 }
 }  // namespace
 
-bool GameView::RelicWorthBuying() const {
+int GameView::RelicSlotsEarned() const {
+  const game::ArtifactManager* relics = game::ArtifactManager::Instance();
+  int slots = relics != nullptr ? relics->maxArtifacts : 0;
+  // A slot once seen comes back at the next stage past its threshold, though
+  // a launch closes it until then: the player saves for it all the same.
+  return std::max(slots, game::ArtifactManager::SlotsAt(highestStage()));
+}
+
+std::optional<LargeNumber> GameView::RelicPriceWanted() const {
   const game::ShopManager* shop = game::ShopManager::Instance();
   const game::ArtifactManager* relics = game::ArtifactManager::Instance();
-  if (shop == nullptr || relics == nullptr) return false;
+  if (shop == nullptr || relics == nullptr) return std::nullopt;
   const int worn = static_cast<int>(relics->currentArtifacts.size());
-  if (worn + RelicsWaiting() >= relics->maxArtifacts) return false;
-  if (shop->purchasableArtifacts.empty()) return false;
-  return seeds() >= LargeNumber(shop->GetCost());
+  if (worn + RelicsWaiting() >= RelicSlotsEarned()) return std::nullopt;
+  if (shop->purchasableArtifacts.empty()) return std::nullopt;
+  return LargeNumber(shop->GetCost());
+}
+
+bool GameView::RelicWorthBuying() const {
+  const std::optional<LargeNumber> price = RelicPriceWanted();
+  return price && seeds() >= *price;
 }
 
 bool GameView::RelicOffersShown() const {
@@ -372,13 +458,14 @@ std::optional<int> GameView::RelicToWear() const {
   return worn;
 }
 
-std::optional<int> GameView::RelicToLevel() const {
+std::optional<int> GameView::RelicToLevel(const LargeNumber& keep) const {
   const game::ArtifactManager* relics = game::ArtifactManager::Instance();
   if (relics == nullptr) return std::nullopt;
   std::optional<int> cheapest;
+  const LargeNumber have = seeds();
   for (std::size_t i = 0; i < relics->currentArtifacts.size(); ++i) {
     const game::Artifact* relic = relics->currentArtifacts[i].get();
-    if (relic == nullptr || relic->upgradeCost > seeds()) continue;
+    if (relic == nullptr || relic->upgradeCost > have || have - relic->upgradeCost < keep) continue;
     if (!cheapest || relic->upgradeCost < relics->currentArtifacts[*cheapest]->upgradeCost)
       cheapest = static_cast<int>(i);
   }
@@ -388,6 +475,25 @@ std::optional<int> GameView::RelicToLevel() const {
 bool GameView::ShopRefreshDue() const {
   return game::ShopManager::Instance() != nullptr &&
          game::ShopManager::Instance()->refreshAvailable;
+}
+
+int GameView::PaidRefreshPrice() const {
+  const game::ShopManager* shop = game::ShopManager::Instance();
+  if (shop == nullptr || shop->refreshAvailable) return 0;
+  return static_cast<int>(
+      std::ceil(static_cast<float>(shop->timeLeft.TotalSeconds()) * 100.0f / 1800.0f));
+}
+
+bool GameView::StartingGearLeft() const {
+  const game::EquipmentManager* gear = game::EquipmentManager::Instance();
+  if (gear == nullptr) return false;
+  for (const auto& item : gear->currentEquipment)
+    if (item == nullptr || item->tier == game::ItemTier::DEFAULT) return true;
+  return false;
+}
+
+bool GameView::OfferForStartingGear() const {
+  return !OffersForStartingGear().empty();
 }
 
 std::optional<std::string> GameView::AchievementToCollect() const {

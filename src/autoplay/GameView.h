@@ -103,6 +103,11 @@ class GameView {
   bool FirstRitualAffordable() const;
   // Whether the rituals' purchase amount is a single level.
   bool RitualAmountIsOne() const;
+  // The rituals' purchase amount.
+  int RitualAmount() const;
+  // A ritual row's level, and log10 of the souls its next single level costs.
+  double RitualLevel(int row) const;
+  double RitualSingleLevelLog10Price(int row) const;
 
   // The reseed: allowed now, and what it would pay.
   bool ReseedAllowed() const;
@@ -113,6 +118,13 @@ class GameView {
   std::vector<std::string> GearOffersWorthBuying() const;
   // The price of the cheapest such offer, affordable or not; 0 for none.
   int CheapestGearOfferWanted() const;
+  // An equipment offer for ingots, affordable, that would make its slot
+  // stronger than the real gear worn there with the worn item's permanent
+  // levels (which stay with it): the offer object's name and its slot.
+  std::optional<std::pair<std::string, int>> GearReplacementWorthBuying() const;
+  // A slot whose worn gear is weaker than an unworn item for it in the
+  // inventory, weighed as above.
+  std::optional<int> GearToWear() const;
   // The equipment row of the worn gear whose next permanent level is the
   // cheapest, when the ingots cover it and it costs at most `mostIngots`.
   std::optional<int> CheapestPermanentLevel(const engine::LargeNumber& mostIngots) const;
@@ -124,10 +136,23 @@ class GameView {
   engine::GameObject* FirstRelicOffer() const;
   // A relic waits in the inventory and a relic slot is free: that row.
   std::optional<int> RelicToWear() const;
-  // The worn relic whose next level the seeds cover, cheapest first.
-  std::optional<int> RelicToLevel() const;
+  // Relic slots the player has earned: those open now, and those past the
+  // third that the best stage has opened before (a launch closes them until
+  // the stage passes their threshold again).
+  int RelicSlotsEarned() const;
+  // The price of the next relic when one is on sale and an earned relic
+  // slot is free to wear it, affordable or not.
+  std::optional<engine::LargeNumber> RelicPriceWanted() const;
+  // The worn relic whose next level the seeds cover, cheapest first, when
+  // that level leaves at least `keep` seeds.
+  std::optional<int> RelicToLevel(const engine::LargeNumber& keep = engine::LargeNumber{}) const;
   // The shop's free refresh is due.
   bool ShopRefreshDue() const;
+  // Seeds a refresh costs now, as the prompt reckons them; 0 when it is free.
+  int PaidRefreshPrice() const;
+  // Slots still in starting gear, and whether an offer on show is for one.
+  bool StartingGearLeft() const;
+  bool OfferForStartingGear() const;
   // Achievement categories holding a completed goal not yet collected.
   std::optional<std::string> AchievementToCollect() const;
   // Ingots lying on the ground, to be tapped.

@@ -1,5 +1,6 @@
 #include "autoplay/PurchaseChooser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,6 +55,26 @@ std::optional<std::size_t> ChoosePurchase(const std::vector<PurchaseOption>& opt
       income > 0 ? (price - have) / income : std::numeric_limits<double>::infinity();
   if (wait > patienceSeconds) return bestAffordable;
   return std::nullopt;
+}
+
+int BulkAmount(const std::vector<int>& amounts, double level, double log10Single, double log10Souls,
+               double dearer) {
+  int chosen = 1;
+  for (const int n : amounts) {
+    if (n <= 1) continue;
+    // n levels cost the single price times n + n(n - 1) / 2 / (level + 1).
+    const double perLevel = 1 + (n - 1) / (2 * (level + 1));
+    if (perLevel > dearer) continue;
+    const double log10Total = log10Single + std::log10(n * perLevel);
+    if (log10Total <= log10Souls + 1e-12) chosen = std::max(chosen, n);
+  }
+  return chosen;
+}
+
+bool ReplacementStronger(double candidateGain, double candidatePerma, double wornGain,
+                         double wornTemp, double wornPerma) {
+  return candidateGain * (wornTemp + candidatePerma + 1) >
+         1.1 * wornGain * (wornTemp + wornPerma + 1);
 }
 
 }  // namespace autoplay

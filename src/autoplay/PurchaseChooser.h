@@ -29,4 +29,21 @@ std::optional<std::size_t> ChoosePurchase(const std::vector<PurchaseOption>& opt
                                           double log10Souls, double log10Income,
                                           const Strategy& strategy, double patienceSeconds);
 
+// How many ritual levels to buy at once, of `amounts` (rising, the first 1),
+// for a ritual at `level` whose next single level costs 10^`log10Single`
+// souls: the most whose levels cost on average at most `dearer` times the
+// single one (a level costs one step more than the one before, so a bulk
+// buy is dear at low levels and nearly the same value high up) and whose
+// total the souls cover.
+int BulkAmount(const std::vector<int>& amounts, double level, double log10Single, double log10Souls,
+               double dearer);
+
+// Whether an item whose level adds `candidateGain` of the hero's strength
+// and that has `candidatePerma` permanent levels, worn in place of one that
+// adds `wornGain` a level and has `wornTemp` temporary and `wornPerma`
+// permanent levels, makes the slot stronger by more than a tenth once it is
+// back at the same temporary level: permanent levels stay with their item.
+bool ReplacementStronger(double candidateGain, double candidatePerma, double wornGain,
+                         double wornTemp, double wornPerma);
+
 }  // namespace autoplay

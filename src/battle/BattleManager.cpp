@@ -8,6 +8,7 @@
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/SharedInstance.h"
+#include "items/ArtifactManager.h"
 #include "platform/Engine.h"
 #include "souls/Soul.h"
 
@@ -153,6 +154,14 @@ engine::Routine BattleManager::LoadStageRoutine() {
   }
   soulsLeftToCollect = totalSoulsToCollect = EnemiesForStage(stageNumber);
   if (highestStageReached < stageNumber) highestStageReached = stageNumber;
+  // The relic slots past the third open with the stage: the relics count
+  // them from the stage at a load, the only moment it grows. Below the
+  // first such stage nothing can open, and the count would show the rows
+  // the tutorial keeps hidden.
+  constexpr int kFourthRelicSlotAfter = 5000;
+  if (ArtifactManager* relics = ArtifactManager::Instance();
+      relics != nullptr && stageNumber > kFourthRelicSlotAfter)
+    relics->GetMaxArtifacts(stageNumber);
   GameEvents::changeTreeImageEvent.Raise(highestStageReached);
   GameEvents::stageLoaded.Raise(stageNumber);
   CheckReachWaveAchievement(highestStageReached);

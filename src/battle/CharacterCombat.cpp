@@ -1,5 +1,6 @@
 #include "battle/CharacterCombat.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "battle/Ability.h"
@@ -105,6 +106,11 @@ void CharacterCombat::Attack(EnemyStats& enemy, DamageType damageType) {
 
 void CharacterCombat::RangedAttack() {
   if (enemies.empty() || target == nullptr || stats == nullptr) return;
+  // The hit moment may come in a frame after the target was removed (a
+  // stage load clears the enemies) and before the next search: the target
+  // is shot only while it is still among the enemies in the scene.
+  const std::vector<engine::GameObject*> alive = engine().FindGameObjectsWithTag("Enemy");
+  if (std::find(alive.begin(), alive.end(), target) == alive.end()) return;
   const Equipment* weapon = Weapon();
   if (weapon == nullptr || weapon->abilities.empty() || templates == nullptr) return;
   const Ability* ability = templates->AbilityFor(weapon->abilities.front());

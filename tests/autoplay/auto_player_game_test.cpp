@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/GameSession.h"
@@ -12,9 +13,11 @@
 
 namespace {
 
-// A game past its tutorial with `souls` to spend, played by the bot for
-// `seconds`; what it bought, in order.
-std::vector<std::string> EventsOfPlay(const std::string& souls, double seconds) {
+// A game past its tutorial with `souls` (and `seeds`) to spend, played by
+// the bot for `seconds`; what it bought and wore, in order.
+std::vector<std::string> EventsOfPlay(const std::string& souls, double seconds,
+                                      const std::string& seeds = "0",
+                                      const std::string& ingots = "0") {
   testing_support::TempFolder folder;
   engine::FakeClock clock(
       *engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
@@ -24,7 +27,8 @@ std::vector<std::string> EventsOfPlay(const std::string& souls, double seconds) 
   std::ostringstream out;
   std::ostringstream errors;
   app::ScriptRunner runner(session, clock, out, errors);
-  std::istringstream setup("finishTutorial\nframe 0.1\ngive souls " + souls + "\n");
+  std::istringstream setup("finishTutorial\nframe 0.1\ngive souls " + souls + "\ngive seeds " +
+                           seeds + "\ngive ingots " + ingots + "\n");
   EXPECT_EQ(runner.Run(setup, "setup.script"), app::ScriptRunner::kSuccess) << errors.str();
 
   autoplay::RunRecorder record;
@@ -51,7 +55,9 @@ std::vector<std::string> EventsOfPlay(const std::string& souls, double seconds) 
   std::getline(lines, line);  // the header
   while (std::getline(lines, line)) {
     const std::string event = line.substr(line.find(',') + 1);
-    if (event.starts_with("unlock,") || event.starts_with("purchase,")) events.push_back(event);
+    if (event.starts_with("unlock,") || event.starts_with("purchase,") ||
+        event.starts_with("equip,"))
+      events.push_back(event);
   }
   return events;
 }
@@ -64,6 +70,26 @@ TEST(AutoPlayerInTheGame, BuysTheBestValueFirstAndKeepsTheRitualRunning) {
   EXPECT_EQ(bought[0], "unlock,Whispered Offering");
   EXPECT_EQ(bought[1], "purchase,Whispered Offering level 1");
   EXPECT_EQ(bought[2], "purchase,Whispered Offering level 2");
+}
+
+TEST(AutoPlayerInTheGame, SavesSeedsForTheNextRelicRatherThanLevelling) {
+  // 400 seeds: the first relic costs 100, the second 500. The 300 left
+  // would buy levels of the first (50, 60, 70, 80) but are kept for the second.
+  std::vector<std::string> relics;
+  for (const std::string& event : EventsOfPlay("400", 20, "400"))
+    if (event.find("relic") != std::string::npos) relics.push_back(event);
+  ASSERT_EQ(relics.size(), 2u) << relics.back();
+  EXPECT_EQ(relics[0], "purchase,relic from the shop");
+  EXPECT_EQ(relics[1], "equip,relic worn");
+}
+
+TEST(AutoPlayerInTheGame, RefreshesTheShopForSeedsWhileStartingGearIsLeft) {
+  // Rich in ingots and seeds: the first stock's five offers go on, and the
+  // shop is refreshed for seeds until every slot holds real gear.
+  int bought = 0;
+  for (const std::string& event : EventsOfPlay("400", 90, "2000", "1e6"))
+    if (event.starts_with("purchase,gear from the shop")) ++bought;
+  EXPECT_GT(bought, 5);
 }
 
 }  // namespace

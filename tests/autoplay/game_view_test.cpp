@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
@@ -8,6 +9,7 @@
 #include "autoplay/GameView.h"
 #include "battle/BattleManager.h"
 #include "core/GameManager.h"
+#include "items/ArtifactManager.h"
 #include "items/ArtifactStats.h"
 #include "platform/headless/RecordingAudio.h"
 #include "progress/ReseedManager.h"
@@ -40,6 +42,25 @@ TEST(GameViewSumsAndFinds, AReseedManagerRemovedIsLookedForAgain) {
   test.Frames(1, 0.02f);
   EXPECT_EQ(autoplay::GameView(test.engine(), &kept).ReseedReward(), reward);
   EXPECT_EQ(kept.reseed, second);
+  test.Reset();
+}
+
+// A launch closes the slots past the third until the stage passes their
+// threshold again; the player counts them from the best stage all the same.
+TEST(GameViewRelics, SlotsPastTheThirdCountFromTheBestStage) {
+  testing_support::TestEngine test;
+  engine::Scene& scene = test.scene();
+  scene.CreateObject("GameManager").AddComponent<game::GameManager>();
+  auto& battle = scene.CreateObject("BattleManager").AddComponent<game::BattleManager>();
+  auto& relics = scene.CreateObject("ArtifactManager").AddComponent<game::ArtifactManager>();
+  test.Frames(1, 0.02f);
+  const autoplay::GameView view(test.engine());
+  for (const auto& [best, open, earned] : std::vector<std::tuple<int, int, int>>{
+           {5000, 3, 3}, {5001, 3, 4}, {12000, 3, 5}, {12000, 6, 6}}) {
+    battle.highestStageReached = best;
+    relics.maxArtifacts = open;
+    EXPECT_EQ(view.RelicSlotsEarned(), earned) << best << " " << open;
+  }
   test.Reset();
 }
 

@@ -80,5 +80,50 @@ TEST(PurchaseChooser, TheStrategyTiltsTheChoiceBetweenRitualsAndGear) {
   EXPECT_EQ(StrategyNames(), "balanced, rituals, gear");
 }
 
+TEST(PurchaseChooser, BuysLevelsInBulkOnlyWhenEachCostsLittleMoreAndTheSoulsCoverThem) {
+  const std::vector<int> amounts{1, 10, 100};
+  struct Case {
+    const char* what;
+    double level;
+    double souls;  // the single level costs 100
+    int expected;
+  };
+  const Case cases[] = {
+      // Ten levels from level 5 cost 100 x (10 + 45 / 6) = 1750, 75 % dearer a level.
+      {"low levels are bought one at a time however rich the player", 5, 1e9, 1},
+      // From level 17 ten levels cost at most a quarter more each: 100 x 12.5.
+      {"ten at once from level 17", 17, 1250, 10},
+      {"not while the souls fall short of the ten", 17, 1249, 1},
+      {"a hundred once they cost little more each", 500, 1e6, 100},
+      {"ten when the hundred is not covered", 500, 5000, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(BulkAmount(amounts, c.level, 2, std::log10(c.souls), 1.25), c.expected);
+  }
+  EXPECT_EQ(BulkAmount({1}, 500, 2, 9, 1.25), 1) << "without bulk buttons, single levels";
+}
+
+TEST(PurchaseChooser, ReplacesWornGearOnlyWhenTheNewIsStrongerWithTheOldsPermanentLevels) {
+  struct Case {
+    const char* what;
+    double candidateGain, candidatePerma, wornGain, wornTemp, wornPerma;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"a third more a level, nothing permanent on the worn", 4, 0, 3, 20, 0, true},
+      {"the same a level is no reason to change", 3, 0, 3, 20, 0, false},
+      {"the worn item's permanent levels outweigh a better item", 4, 0, 3, 20, 10, false},
+      {"an item taken off comes back with its own permanent levels", 4, 10, 3, 20, 10, true},
+      {"less than a tenth stronger is not worth the change", 3.2, 0, 3, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(
+        ReplacementStronger(c.candidateGain, c.candidatePerma, c.wornGain, c.wornTemp, c.wornPerma),
+        c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace autoplay

@@ -2,6 +2,7 @@
 
 #include "BattleFixture.h"
 #include "battle/EnemySpawnManager.h"
+#include "items/ArtifactManager.h"
 
 namespace {
 
@@ -124,6 +125,17 @@ TEST_F(BattleManagerTest, SectionsOfAThousandStagesPickTheirLevelGroupClampedToT
   }
   test.engine().Frame(0.1f);
   for (engine::GameObject* enemy : Enemies()) EXPECT_EQ(enemy->name(), "brute");
+}
+
+TEST_F(BattleManagerTest, AStageLoadPastFiveThousandOpensTheFourthRelicSlot) {
+  auto& relics = test.scene().CreateObject("ArtifactManager").AddComponent<game::ArtifactManager>();
+  battle->tutorialOver = true;
+  for (const auto& [stage, slots] :
+       std::vector<std::pair<int, int>>{{5000, 3}, {5001, 4}, {1001, 4}, {12000, 5}}) {
+    battle->stageNumber = stage;
+    battle->LoadStage();
+    EXPECT_EQ(relics.maxArtifacts, slots) << stage;
+  }
 }
 
 TEST_F(BattleManagerTest, TheTutorialFlagsHoldTheBattleAtFiftyAndAHundred) {

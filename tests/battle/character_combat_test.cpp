@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "battle/BattleContent.h"
+#include "battle/BattleTemplates.h"
 #include "battle/CharacterCombat.h"
 #include "core/GameEvents.h"
 #include "items/Equipment.h"
@@ -67,6 +69,23 @@ TEST_F(CharacterCombatTest, AMeleeHeroWalksUpButARangedOneNeverWalks) {
   const float before = hero->WorldPosition().x;
   test.Frames(10, 0.5f);
   EXPECT_FLOAT_EQ(hero->WorldPosition().x, before);
+}
+
+TEST_F(CharacterCombatTest, ARangedHitWhoseTargetIsGoneShootsNothing) {
+  const game::BattleContent content = game::BattleContent::Load(GROVEWARDEN_CONTENT_DIR);
+  const game::BattleTemplates templates(content);
+  combat->templates = &templates;
+  weapon->weaponType = game::WeaponType::RANGED;
+  weapon->abilities = {"fireball"};
+  ASSERT_NE(templates.AbilityFor("fireball"), nullptr);
+  engine::GameObject& enemy = PlaceEnemy("gone", {4, 0, 0});
+  enemy.set_tag("Enemy");
+  combat->enemies = {&enemy};
+  combat->target = &enemy;
+  const std::size_t before = test.engine().Roots().size();
+  test.engine().DestroyImmediate(enemy);
+  combat->RangedAttack();  // the hit moment of an attack begun at it
+  EXPECT_EQ(test.engine().Roots().size(), before - 1) << "no shot at a removed target";
 }
 
 TEST_F(CharacterCombatTest, OneSwingHitsEveryEnemyInReachAndSoundsForEach) {
