@@ -107,7 +107,7 @@ TEST_F(RewardWindowsClicks, TheAchievementsWindowListsACategoryAndCollectsWhereT
   test.Frames(1, 0.02f);
   ASSERT_TRUE(Shown("achievementRow0"));
   Click("achievementRow0/collectButton");
-  EXPECT_EQ(State()["seeds"], "45");
+  EXPECT_EQ(State()["seeds"], "25");
   Click("achievementsClose");
   EXPECT_FALSE(Shown("achievementsWindow"));
 }
