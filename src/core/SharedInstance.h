@@ -3,7 +3,7 @@
 namespace game {
 
 // The one way a manager holds the shared place of its class (the static
-// `instance` its Part names). The place is taken when the manager is
+// `instance` the game reads it through). The place is taken when the manager is
 // created, in its Awake, the newest winning: a scene that replaces another
 // wakes before the old one goes. It is given up when that component goes,
 // in its OnDestroy, which the engine also runs for every woken component at
