@@ -159,7 +159,7 @@ TEST_F(SaveFailures, APreferenceFileThatCannotBeWrittenIsToldOnceAndWhenItIsWrit
 // A FIFO where the game, or the player's import, expects a file is no
 // regular file: it is handled as a damaged file, and nothing waits on it.
 // Each game plays in a child process with a deadline.
-class SpecialFiles : public SaveFailures {
+class NonRegularFiles : public SaveFailures {
  protected:
   // A game with a save of 100 souls, its backups, its preferences, quit.
   void SetUp() override {
@@ -195,7 +195,7 @@ class SpecialFiles : public SaveFailures {
   }
 };
 
-TEST_F(SpecialFiles, AFifoAsTheSaveIsKeptAsideAndTheGameGoesOnFromABackup) {
+TEST_F(NonRegularFiles, AFifoAsTheSaveIsKeptAsideAndTheGameGoesOnFromABackup) {
   Fifo(SaveFile());
   const json state = PlayInChild();
   ASSERT_TRUE(state.is_object());
@@ -207,7 +207,7 @@ TEST_F(SpecialFiles, AFifoAsTheSaveIsKeptAsideAndTheGameGoesOnFromABackup) {
   EXPECT_TRUE(fs::is_regular_file(SaveFile()));
 }
 
-TEST_F(SpecialFiles, FifosAsABackupOrThePreferenceFileLeaveTheGameToGoOn) {
+TEST_F(NonRegularFiles, FifosAsABackupOrThePreferenceFileLeaveTheGameToGoOn) {
   Fifo(folder.path() / "backups" / "minute-1.sav");
   Fifo(folder.path() / "preferences.json");
   const json state = PlayInChild();
@@ -218,7 +218,7 @@ TEST_F(SpecialFiles, FifosAsABackupOrThePreferenceFileLeaveTheGameToGoOn) {
   EXPECT_TRUE(fs::is_regular_file(folder.path() / "preferences.json"));
 }
 
-TEST_F(SpecialFiles, TheSettingsWindowImportsNoFifoAndExportsToNone) {
+TEST_F(NonRegularFiles, TheSettingsWindowImportsNoFifoAndExportsToNone) {
   Fifo(folder.path() / "import.sav");
   Fifo(folder.path() / "export.sav");
   const json state = PlayInChild([&] {

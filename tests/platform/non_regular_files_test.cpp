@@ -31,7 +31,7 @@ void MakeFifo(const fs::path& path) {
 // Whatever stands at a path that should hold a file, a read or a write of
 // it answers at once: a FIFO is no regular file, and an open of it must not
 // wait for the other end, nor may a write replace it or a folder.
-TEST(SpecialFiles, ReadsAndWritesAnswerAtOnceWhateverStandsInTheWay) {
+TEST(NonRegularFiles, ReadsAndWritesAnswerAtOnceWhateverStandsInTheWay) {
   testing_support::TempFolder folder;
   const fs::path fifo = folder.path() / "save.sav";
   MakeFifo(fifo);
@@ -75,7 +75,7 @@ TEST(SpecialFiles, ReadsAndWritesAnswerAtOnceWhateverStandsInTheWay) {
   }
 }
 
-TEST(SpecialFiles, TheFilesOfAFolderIncludeWhatIsNoRegularFileButNoFolder) {
+TEST(NonRegularFiles, TheFilesOfAFolderIncludeWhatIsNoRegularFileButNoFolder) {
   testing_support::TempFolder folder;
   std::ofstream(folder.path() / "plain.sav") << "x";
   MakeFifo(folder.path() / "fifo.sav");
@@ -88,7 +88,7 @@ TEST(SpecialFiles, TheFilesOfAFolderIncludeWhatIsNoRegularFileButNoFolder) {
   EXPECT_EQ(names, (std::vector<std::string>{"dangling.sav", "fifo.sav", "plain.sav"}));
 }
 
-TEST(SpecialFiles, LinksAreFollowedToTheNameAtTheirEndAndALoopIsRefused) {
+TEST(NonRegularFiles, LinksAreFollowedToTheNameAtTheirEndAndALoopIsRefused) {
   testing_support::TempFolder folder;
   const fs::path& dir = folder.path();
   fs::create_directory(dir / "sub");
