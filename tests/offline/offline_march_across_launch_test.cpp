@@ -1,39 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <nlohmann/json.hpp>
 
-#include "app/GameSession.h"
 #include "battle/BattleManager.h"
-#include "platform/FakeClock.h"
-#include "platform/headless/RecordingAudio.h"
 #include "rituals/RitualManager.h"
-#include "support/FinishedTutorial.h"
-#include "support/TestEngine.h"
+#include "support/GameSceneRun.h"
 
 namespace {
 
 // The game scene quit and launched again in one data folder, as processes
 // are, on a fake clock that the test moves across the absence.
-class OfflineMarchAcrossALaunch : public ::testing::Test {
+class OfflineMarchAcrossALaunch : public testing_support::GameSceneRun {
  protected:
-  OfflineMarchAcrossALaunch()
-      : clock(*engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
-              engine::TimeSpan::Zero()),
-        session({folder.path(), 1, 2}, clock,
-                [] { return std::make_unique<engine::RecordingAudio>(); }) {}
-
   void Launch() {
-    session.Launch();
-    session.engine().log().SetSink({});
-    testing_support::FinishTutorial();
-    clock.Advance(0.02);
-    session.engine().Frame(0.02f);
+    LaunchPastTutorial();
+    Frames(1, 0.02f);
   }
-
-  testing_support::TempFolder folder;
-  engine::FakeClock clock;
-  app::GameSession session;
 };
 
 TEST_F(OfflineMarchAcrossALaunch, TheBestMinuteOfWavesMarchesAFifthOfItsWavesEachMinuteAway) {

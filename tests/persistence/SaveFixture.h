@@ -7,10 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/GameSession.h"
-#include "platform/FakeClock.h"
-#include "platform/headless/RecordingAudio.h"
-#include "support/FinishedTutorial.h"
+#include "support/GameSceneRun.h"
 #include "support/TestEngine.h"
 
 namespace save_testing {
@@ -26,26 +23,10 @@ inline std::string ReadFile(const fs::path& file) {
 
 // The game scene as the application starts it, launched and quit in one
 // data folder as processes would be, on a fake clock that frames move.
-class GameSceneSave : public ::testing::Test {
+class GameSceneSave : public testing_support::GameSceneRun {
  protected:
-  GameSceneSave()
-      : clock(*engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
-              engine::TimeSpan::Zero()),
-        session({folder.path(), 1, 2}, clock,
-                [] { return std::make_unique<engine::RecordingAudio>(); }) {}
-
   // A new launch, past the tutorial; its start-up runs in the first frame.
-  void Launch() {
-    session.Launch();
-    session.engine().log().SetSink({});
-    testing_support::FinishTutorial();
-  }
-  void Frames(int count, float seconds) {
-    for (int i = 0; i < count; ++i) {
-      clock.Advance(seconds);
-      session.engine().Frame(seconds);
-    }
-  }
+  void Launch() { LaunchPastTutorial(); }
   engine::Engine& engine() { return session.engine(); }
   nlohmann::json State() { return session.modules().State(session.engine()); }
   fs::path SaveFile() const { return folder.path() / "save.sav"; }
@@ -60,10 +41,6 @@ class GameSceneSave : public ::testing::Test {
     engine().Tap(*object);
     Frames(1, 0.02f);
   }
-
-  testing_support::TempFolder folder;
-  engine::FakeClock clock;
-  app::GameSession session;
 };
 
 }  // namespace save_testing

@@ -11,6 +11,7 @@
 #include "platform/headless/RecordingAudio.h"
 #include "rituals/RitualManager.h"
 #include "support/FinishedTutorial.h"
+#include "support/GameSceneRun.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -66,24 +67,13 @@ TEST_F(GameSceneRituals, TheRitualsPanelHoldsARowPerRitualStartedWithoutASave) {
 }
 
 // The game scene launched and quit in one data folder, as processes are.
-class RitualsAcrossALaunch : public ::testing::Test {
+class RitualsAcrossALaunch : public testing_support::GameSceneRun {
  protected:
-  RitualsAcrossALaunch()
-      : clock(*engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
-              engine::TimeSpan::Zero()),
-        session({folder.path(), 1, 2}, clock,
-                [] { return std::make_unique<engine::RecordingAudio>(); }) {}
-
   void Launch() {
-    session.Launch();
-    session.engine().log().SetSink({});
-    testing_support::FinishTutorial();
+    LaunchPastTutorial();
     Frame();
   }
-  void Frame() {
-    clock.Advance(0.02);
-    session.engine().Frame(0.02f);
-  }
+  void Frame() { Frames(1, 0.02f); }
   // `name` is an object's name, or a path from an object of that name.
   void Tap(const std::string& name) {
     const std::size_t slash = name.find('/');
@@ -109,10 +99,6 @@ class RitualsAcrossALaunch : public ::testing::Test {
       for (const char* key : {"isUpgrading", "currentDuration", "timeToUpgrade"}) row.erase(key);
     return rows;
   }
-
-  testing_support::TempFolder folder;
-  engine::FakeClock clock;
-  app::GameSession session;
 };
 
 TEST_F(RitualsAcrossALaunch, WithRelicsWornEveryRowReadsTheSameAfterTheNextLaunch) {
