@@ -113,9 +113,8 @@ void PersistenceModule::Build(SceneBuild& build) {
   build.parts.Publish(manager);
 }
 
-void PersistenceModule::ReportState(engine::Engine& engine, nlohmann::json& state) const {
-  // The state tells what is on the disk, so the saves on their way land first.
-  engine.writer().Drain();
+void PersistenceModule::ReportState(engine::Engine&, nlohmann::json& state) const {
+  // The writes on their way have landed: the state is gathered after a drain.
   const SaveManager* manager = SaveManager::instance;
   if (manager == nullptr) {
     state["save"] = nullptr;
