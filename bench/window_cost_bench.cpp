@@ -126,6 +126,7 @@ class GameInWindow {
     double work99 = 0;
     long drawn = 0;
     double redrawnShare = 0;  // of the window's pixels, in a frame that drew
+    std::string renderer;     // what drew the window
   };
   Figures Play(double seconds) {
     std::vector<double> work;
@@ -145,6 +146,7 @@ class GameInWindow {
     figures.workMedian = Percentile(work, 0.5);
     figures.work99 = Percentile(work, 0.99);
     figures.drawn = window_->stats().framesDrawn - drawnBefore;
+    figures.renderer = window_->stats().renderer;
     int width = 0;
     int height = 0;
     window_->OutputSize(width, height);
@@ -191,6 +193,7 @@ void Report(benchmark::State& state, const GameInWindow::Figures& figures) {
   state.counters["frame_ms_median"] = 1000 * figures.workMedian;
   state.counters["frame_ms_p99"] = 1000 * figures.work99;
   state.counters["redrawn_percent"] = 100 * figures.redrawnShare;
+  state.SetLabel(figures.renderer);
 }
 
 // Arguments: the window (0: 405 x 720, 1: the size it takes by itself), the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/sdl/TextLayout.h"
 
@@ -42,10 +43,25 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites,
   const std::uint32_t pixel = 0xFFFFFFFF;
   SDL_UpdateTexture(white_.get(), nullptr, &pixel, sizeof pixel);
   SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software")
+    scaled_ = std::make_unique<ScaledCopies>(renderer_);
+}
+
+void DrawListRenderer::Begin(double now) {
+  now_ = now;
+}
+
+void DrawListRenderer::End(double now) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // The text textures go first: a scaled copy of one never outlives it.
+  texts_.Evict(now);
+  if (scaled_) scaled_->Evict(now);
 }
 
 void DrawListRenderer::Draw(const DrawList& list, const Letterbox& letterbox, double now,
                             Log& log) {
+  Begin(now);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -54,13 +70,13 @@ void DrawListRenderer::Draw(const DrawList& list, const Letterbox& letterbox, do
   const SDL_Rect screen = Pixels(area_);
   SDL_RenderSetClipRect(renderer_, &screen);
   for (const DrawCommand& command : list) DrawCommandAt(command, letterbox, now, log);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  texts_.Evict(now);
+  End(now);
 }
 
 void DrawListRenderer::Redraw(const DrawList& list, const std::vector<PixelBox>& bounds,
                               const std::vector<PixelBox>& areas, const Letterbox& letterbox,
                               double now, Log& log) {
+  Begin(now);
   for (const PixelBox& area : areas) {
     const SDL_Rect pixels{area.left, area.top, area.right - area.left, area.bottom - area.top};
     SDL_RenderSetClipRect(renderer_, &pixels);
@@ -77,8 +93,7 @@ void DrawListRenderer::Redraw(const DrawList& list, const std::vector<PixelBox>&
     for (std::size_t i = 0; i < list.size(); ++i)
       if (bounds[i].Overlaps(area)) DrawCommandAt(list[i], letterbox, now, log);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  texts_.Evict(now);
+  End(now);
 }
 
 PixelBox DrawListRenderer::Bounds(const DrawCommand& command, const Letterbox& letterbox,
@@ -146,11 +161,55 @@ void DrawListRenderer::Copy(SDL_Texture* texture, const Rect& output, const Draw
   SDL_SetTextureAlphaMod(texture, Byte(color.a));
   const SDL_FRect target{output.x, output.y, output.width, output.height};
   if (command.rotation == 0 && !command.flipX) {
-    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    CopyScaled(texture, output);
   } else {
     SDL_RenderCopyExF(renderer_, texture, nullptr, &target, command.rotation, nullptr,
                       command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   }
+}
+
+void DrawListRenderer::CopyScaled(SDL_Texture* texture, const Rect& output) {
+  if (!scaled_) {
+    const SDL_FRect target{output.x, output.y, output.width, output.height};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    return;
+  }
+  // Whole pixels with edges rounded, so that neighbours still meet.
+  const int left = static_cast<int>(std::lround(output.x));
+  const int top = static_cast<int>(std::lround(output.y));
+  const SDL_Rect target{left, top, static_cast<int>(std::lround(output.x + output.width)) - left,
+                        static_cast<int>(std::lround(output.y + output.height)) - top};
+  if (target.w <= 0 || target.h <= 0) return;
+  if (texture == white_.get()) {
+    // A fill: clipped exactly as a rectangle, where a pixel stretched and
+    // clipped could lose its last row.
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_RenderFillRect(renderer_, &target);
+    return;
+  }
+  SDL_Texture* copy = scaled_->At(texture, target.w, target.h, now_);
+  if (copy == nullptr) {
+    SDL_RenderCopy(renderer_, texture, nullptr, &target);
+    return;
+  }
+  if (copy != texture) {
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureColorMod(copy, r, g, b);
+    SDL_SetTextureAlphaMod(copy, a);
+  }
+  SDL_RenderCopy(renderer_, copy, nullptr, &target);
 }
 
 void DrawListRenderer::Fill(const DrawCommand& command, const Letterbox& letterbox, Color color) {
@@ -234,8 +293,7 @@ void DrawListRenderer::DrawText(const DrawCommand& command, const Letterbox& let
   const TextPlace place = PlaceText(command, text, letterbox);
   SDL_SetTextureAlphaMod(text.texture.get(), Byte(command.color.a));
   if (place.shrunk) {
-    const SDL_FRect target{place.output.x, place.output.y, place.output.width, place.output.height};
-    SDL_RenderCopyF(renderer_, text.texture.get(), nullptr, &target);
+    CopyScaled(text.texture.get(), place.output);
     return;
   }
   const SDL_Rect target{static_cast<int>(place.output.x), static_cast<int>(place.output.y),

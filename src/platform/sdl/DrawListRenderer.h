@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "platform/DrawCommand.h"
 #include "platform/Log.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/PixelBox.h"
+#include "platform/sdl/ScaledCopies.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
@@ -51,6 +54,10 @@ class DrawListRenderer {
   void DrawText(const DrawCommand& command, const Letterbox& letterbox, double now);
   void Clip(const DrawCommand& command, const Letterbox& letterbox);
   void Copy(SDL_Texture* texture, const Rect& output, const DrawCommand& command, Color color);
+  // Copies `texture` unturned to `output`, scaled to its size.
+  void CopyScaled(SDL_Texture* texture, const Rect& output);
+  void Begin(double now);
+  void End(double now);
 
   SDL_Renderer* renderer_;
   SpriteCache& sprites_;
@@ -59,6 +66,10 @@ class DrawListRenderer {
   bool clipping_ = false;
   Rect clip_;
   Rect area_;  // output pixels: nothing is drawn outside it
+  // Scaled pictures for a renderer that clips scaled copies inexactly; null
+  // where the renderer clips them exactly.
+  std::unique_ptr<ScaledCopies> scaled_;
+  double now_ = 0;
 };
 
 }  // namespace engine::sdl

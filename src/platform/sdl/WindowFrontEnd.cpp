@@ -21,6 +21,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/PointerGesture.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/ScrollRouter.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SpriteCache.h"
@@ -117,6 +118,9 @@ struct WindowFrontEnd::Parts {
   std::unique_ptr<AudioDevice> audio;
   // The picture on screen, kept between frames: a frame draws again only
   // the areas where its list draws differently from the last one drawn.
+  // The software renderer's window surface keeps it by itself; any other
+  // renderer draws into the canvas, copied whole to the window to show.
+  bool windowKeepsPicture = false;
   TextureHandle canvas;
   int canvasWidth = 0;
   int canvasHeight = 0;
@@ -163,6 +167,12 @@ struct WindowFrontEnd::Parts {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    if (windowKeepsPicture) {
+      if (width != canvasWidth || height != canvasHeight) canvasValid = false;
+      canvasWidth = width;
+      canvasHeight = height;
+      return true;
+    }
     if (canvas && width == canvasWidth && height == canvasHeight) return true;
     canvasValid = false;
     canvas.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
@@ -214,8 +224,13 @@ struct WindowFrontEnd::Parts {
     SDL_SetRenderTarget(renderer.get(), nullptr);
     canvasValid = true;
     for (const PixelBox& area : areas) pixelsDrawn += area.area();
-    SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
+    ShowCanvas();
     return true;
+  }
+
+  // Puts the kept picture in the window, ready to present.
+  void ShowCanvas() {
+    if (!windowKeepsPicture) SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
   }
 
   // A finger's position, from SDL's fractions of the window, in window points.
@@ -337,20 +352,12 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowOptions& option
     return nullptr;
   }
   SDL_SetWindowMinimumSize(parts->window.get(), kSmallestWindow.width, kSmallestWindow.height);
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, options.vsync ? "1" : "0");
-  parts->renderer.reset(SDL_CreateRenderer(parts->window.get(), -1,
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                                               (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
-  if (!parts->renderer) {
-    parts->log.Warning(std::string("no accelerated drawing (") + SDL_GetError() +
-                       "); drawing in software");
-    parts->renderer.reset(SDL_CreateRenderer(parts->window.get(), -1,
-                                             SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-  }
+  parts->renderer = RendererChoice::Open(parts->window.get(), options.vsync, parts->log);
   if (!parts->renderer) {
     error = std::string("the window cannot be drawn in: ") + SDL_GetError();
     return nullptr;
   }
+  parts->windowKeepsPicture = RendererChoice::KeepsWindowPicture(parts->renderer.get());
   parts->sprites = std::make_unique<SpriteCache>(parts->renderer.get(), options.contentDir);
   parts->texts = std::make_unique<TextRenderer>(parts->renderer.get(), *parts->fonts);
   parts->MakeDrawer();
@@ -535,7 +542,7 @@ bool WindowFrontEnd::Draw(Engine* engine) {
   }
   const bool changed = p.DrawFrame(letterbox, engine != nullptr ? engine->log() : p.log);
   if (!changed && !p.presentDue) return false;
-  if (!changed) SDL_RenderCopy(p.renderer.get(), p.canvas.get(), nullptr, nullptr);
+  if (!changed) p.ShowCanvas();
   p.presentDue = false;
   SDL_RenderPresent(p.renderer.get());
   ++p.framesDrawn;
@@ -565,7 +572,8 @@ bool WindowFrontEnd::SaveScreenshot(Engine* engine, const std::filesystem::path&
       p.canvasValid = false;
     }
     if (p.DrawFrame(letterbox, drawLog)) p.presentDue = true;
-    source = p.canvas.get();
+    // The window's surface is the renderer's own target.
+    source = p.windowKeepsPicture ? nullptr : p.canvas.get();
     width = p.canvasWidth;
     height = p.canvasHeight;
   } else {
@@ -576,7 +584,8 @@ bool WindowFrontEnd::SaveScreenshot(Engine* engine, const std::filesystem::path&
     source = target.get();
   }
   image.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (source == nullptr || !image || SDL_SetRenderTarget(p.renderer.get(), source) != 0) {
+  const bool hasSource = source != nullptr || (asWindow && p.windowKeepsPicture);
+  if (!hasSource || !image || SDL_SetRenderTarget(p.renderer.get(), source) != 0) {
     error = std::string("the screenshot cannot be drawn: ") + SDL_GetError();
     return false;
   }
@@ -634,8 +643,10 @@ Log& WindowFrontEnd::log() {
 }
 
 WindowFrontEnd::Stats WindowFrontEnd::stats() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(parts_->renderer.get(), &info);
   return {parts_->framesDrawn, parts_->texts->builtCount(), parts_->texts->cachedCount(),
-          parts_->pixelsDrawn};
+          parts_->pixelsDrawn, info.name != nullptr ? info.name : ""};
 }
 
 }  // namespace engine::sdl

@@ -47,6 +47,7 @@ class WindowFrontEnd {
     std::size_t textsBuilt = 0;   // text textures made so far
     std::size_t textsCached = 0;  // text textures kept now
     long long pixelsDrawn = 0;    // output pixels drawn again, frame after frame
+    std::string renderer;         // SDL's name of what draws: "opengl", "software", ...
   };
 
   // Opens the fonts, then the window (resizable, high-density aware, the

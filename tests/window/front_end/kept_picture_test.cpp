@@ -16,13 +16,22 @@ namespace {
 
 using engine::sdl::ImagePixels;
 
-// The game scene in the click tests' hidden window, the battle running.
-class KeptPicture : public ::testing::Test {
+// The game scene in the click tests' hidden window, the battle running,
+// drawn by the renderer the parameter names: "" leaves the choice to the
+// window (SDL's software renderer where OpenGL draws on the processor, as
+// under Xvfb), "opengl" asks for OpenGL, which keeps the picture in a
+// texture of its own.
+class KeptPicture : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
+    if (*GetParam() != '\0') setenv("SDL_RENDER_DRIVER", GetParam(), 1);
     std::string error;
     window = window_testing::OpenClickWindow(error);
+    unsetenv("SDL_RENDER_DRIVER");
     ASSERT_TRUE(window) << error;
+    if (*GetParam() != '\0') {
+      ASSERT_EQ(window->stats().renderer, GetParam());
+    }
     testing_support::WriteFinishedTutorialKeys(test.engine().preferences());
     modules.Launch(test.engine());
     test.engine().LoadScene(2);
@@ -74,7 +83,7 @@ Difference Compare(const ImagePixels& a, const ImagePixels& b) {
   return difference;
 }
 
-TEST_F(KeptPicture, FrameAfterFrameOfABattleItIsThePictureDrawnWhole) {
+TEST_P(KeptPicture, FrameAfterFrameOfABattleItIsThePictureDrawnWhole) {
   // Stage 5: enemies walk in, fall, and their souls fly to the tree while
   // the header counts them.
   for (int i = 0; i < 30; ++i) Frame();
@@ -108,5 +117,11 @@ TEST_F(KeptPicture, FrameAfterFrameOfABattleItIsThePictureDrawnWhole) {
   // the window per frame is far below a whole one.
   EXPECT_LT(share, 0.4) << "a frame draws again only what moved";
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, KeptPicture, ::testing::Values("", "opengl"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return *info.param == '\0' ? std::string("ChosenByTheWindow")
+                                                      : std::string(info.param);
+                         });
 
 }  // namespace
