@@ -24,19 +24,17 @@
   // ---- pictures
   const pictures = new Map(); // path -> {image, ready, failed}
   const variants = new Map(); // path|style|colour -> canvas
-  let picturesArrived = false;
 
   function picture(path) {
     let entry = pictures.get(path);
     if (entry) return entry;
     entry = { image: new Image(), ready: false, failed: false };
+    // The program looks for a picture again at each frame until it shows.
     entry.image.onload = () => {
       entry.ready = true;
-      picturesArrived = true;
     };
     entry.image.onerror = () => {
       entry.failed = true;
-      picturesArrived = true;
       console.warn("grovewarden: the picture " + path + " cannot be loaded");
     };
     // The content came with the program, in its file system.
@@ -453,15 +451,6 @@
     if (Grove.ready) _gw_visibility(document.visibilityState === "visible" ? 1 : 0);
   });
 
-  // A picture that arrived shows in the next frame.
-  function watchPictures() {
-    if (picturesArrived && Grove.ready) {
-      picturesArrived = false;
-      _gw_invalidate(0);
-    }
-    requestAnimationFrame(watchPictures);
-  }
-
   // ---- starting the program
   const args = [];
   if (runnerScript !== null) args.push("script", "/runner/" + runnerScript.replace(/[^A-Za-z0-9_.-]/g, "_"));
@@ -517,7 +506,6 @@
     postRun: [
       () => {
         resize();
-        requestAnimationFrame(watchPictures);
       },
     ],
   };

@@ -88,7 +88,7 @@ EMSCRIPTEN_KEEPALIVE double gw_pixels_drawn() {
   return theApp != nullptr ? theApp->canvas().pixelsDrawn() : 0;
 }
 
-// A picture arrived, or a font: what showed without it is drawn again.
+// What shows is drawn again whole; with `fonts`, texts measured again (a font arrived).
 EMSCRIPTEN_KEEPALIVE void gw_invalidate(int fonts) {
   if (theApp == nullptr) return;
   if (fonts != 0) {

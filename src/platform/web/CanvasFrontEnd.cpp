@@ -39,21 +39,24 @@ bool CanvasFrontEnd::Draw(const Engine* engine, double now) {
   } else {
     scratch_.clear();
   }
-  // A picture still on its way leaves the frame unfinished: it is drawn
-  // again, whole, whatever the list, until every picture showed.
+  // A halo still on its way leaves the frame unfinished, where it could
+  // not be measured: it is drawn again, whole, whatever the list, until
+  // every halo showed.
   if (missingPictures_) valid_ = false;
   if (!valid_) {
     std::swap(drawn_, scratch_);
     DrawWhole(now);
     return true;
   }
-  std::vector<sdl::PixelBox> areas =
-      sdl::MergeAreas(sdl::ChangedAreas(drawn_, drawnBounds_, scratch_, scratchBounds_,
-                                        [&](const DrawCommand& c) { return Bounds(c, now); }),
-                      output());
+  std::vector<sdl::PixelBox> changed =
+      sdl::ChangedAreas(drawn_, drawnBounds_, scratch_, scratchBounds_,
+                        [&](const DrawCommand& c) { return Bounds(c, now); });
+  // Any other picture still on its way is looked for again where it goes.
+  changed.insert(changed.end(), waitingPictures_.begin(), waitingPictures_.end());
+  std::vector<sdl::PixelBox> areas = sdl::MergeAreas(std::move(changed), output());
   std::swap(drawn_, scratch_);
   std::swap(drawnBounds_, scratchBounds_);
-  // Measuring a new sprite may have sent for its picture: frames are drawn
+  // Measuring a new halo may have sent for its picture: frames are drawn
   // whole until it has arrived, and measured with its size.
   if (missingPictures_) {
     DrawWhole(now);
@@ -103,10 +106,10 @@ sdl::PixelBox CanvasFrontEnd::Bounds(const DrawCommand& command, double now) {
             block.height * place.shrink + 2 * kTextMargin + slack};
   } else if (command.kind == DrawKind::Sprite) {
     const std::optional<page::PictureSize> size = page::SizeOfPicture(command.content);
-    // Drawing it will find it missing, and the frame is drawn whole again.
-    if (!size) missingPictures_ = true;
-    // A picture that cannot be loaded fills its rectangle, as does one not
-    // yet measured.
+    // How far a halo reaches depends on its picture's size; anything else
+    // stays within its rectangle, whatever the picture.
+    if (!size && command.glow) missingPictures_ = true;
+    // A picture that cannot be loaded fills its rectangle.
     if (size && size->width > 0 && size->height > 0) {
       const float width = static_cast<float>(size->width);
       const float height = static_cast<float>(size->height);
@@ -146,6 +149,7 @@ sdl::PixelBox CanvasFrontEnd::Bounds(const DrawCommand& command, double now) {
 
 void CanvasFrontEnd::Paint(const std::vector<sdl::PixelBox>& areas, double now) {
   page::BeginPicture();
+  waitingPictures_.clear();
   const bool whole = areas.size() == 1 && areas.front() == output();
   for (const sdl::PixelBox& box : areas) {
     const Rect area{static_cast<float>(box.left), static_cast<float>(box.top),
@@ -157,7 +161,8 @@ void CanvasFrontEnd::Paint(const std::vector<sdl::PixelBox>& areas, double now) 
     clip_ = {-1, -1, -1, -1};
     const Rect inside = Intersect(letterbox_.viewport(), area);
     for (std::size_t i = 0; i < drawn_.size(); ++i)
-      if (whole || drawnBounds_[i].Overlaps(box)) DrawCommandAt(drawn_[i], inside, now);
+      if (whole || drawnBounds_[i].Overlaps(box))
+        DrawCommandAt(drawn_[i], drawnBounds_[i], inside, now);
     pixelsDrawn_ += static_cast<double>(box.area());
   }
   page::EndPicture();
@@ -166,7 +171,8 @@ void CanvasFrontEnd::Paint(const std::vector<sdl::PixelBox>& areas, double now) 
   if (whole) ++wholeFramesDrawn_;
 }
 
-void CanvasFrontEnd::DrawCommandAt(const DrawCommand& command, const Rect& area, double now) {
+void CanvasFrontEnd::DrawCommandAt(const DrawCommand& command, const sdl::PixelBox& bounds,
+                                   const Rect& area, double now) {
   if (command.clipped != clipping_ || (clipping_ && command.clip != clip_)) {
     clipping_ = command.clipped;
     clip_ = command.clip;
@@ -177,19 +183,20 @@ void CanvasFrontEnd::DrawCommandAt(const DrawCommand& command, const Rect& area,
       page::Fill(letterbox_.ToOutput(command.rect), command.color, command.rotation);
       break;
     case DrawKind::Sprite:
-      DrawSprite(command);
+      if (!page::Sprite(command.content, letterbox_.ToOutput(command.rect), command.color,
+                        command.rotation, command.flipX, StyleOf(command),
+                        command.preserveAspect)) {
+        if (command.glow) {
+          missingPictures_ = true;
+        } else {
+          waitingPictures_.push_back(bounds);
+        }
+      }
       break;
     case DrawKind::Text:
       DrawText(command, now);
       break;
   }
-}
-
-void CanvasFrontEnd::DrawSprite(const DrawCommand& command) {
-  if (page::Sprite(command.content, letterbox_.ToOutput(command.rect), command.color,
-                   command.rotation, command.flipX, StyleOf(command), command.preserveAspect))
-    return;
-  missingPictures_ = true;
 }
 
 CanvasFrontEnd::TextPlace CanvasFrontEnd::PlaceText(const DrawCommand& command,

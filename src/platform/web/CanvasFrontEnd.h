@@ -31,7 +31,7 @@ class CanvasFrontEnd {
   // Draws the picture shown again, whole, at once: what the partial
   // redraws left can be held beside it.
   void DrawWhole(double now);
-  // The next Draw draws whatever it holds (a picture or a font arrived).
+  // The next Draw draws whatever it holds, whole (the page was shown again).
   void Invalidate();
   // A font arrived: texts must be measured again.
   void FontsChanged();
@@ -60,9 +60,10 @@ class CanvasFrontEnd {
   // Draws `drawn_` within `areas` alone, each cleared first; the whole
   // output when `areas` is it.
   void Paint(const std::vector<sdl::PixelBox>& areas, double now);
-  void DrawCommandAt(const DrawCommand& command, const Rect& area, double now);
+  // Draws `command`, which paints within `bounds`, clipped to `area`.
+  void DrawCommandAt(const DrawCommand& command, const sdl::PixelBox& bounds, const Rect& area,
+                     double now);
   void DrawText(const DrawCommand& command, double now);
-  void DrawSprite(const DrawCommand& command);
   // Where a text's block goes on the canvas, and how much it is shrunk.
   struct TextPlace {
     float left = 0;
@@ -86,7 +87,10 @@ class CanvasFrontEnd {
   int gesturePointer_ = -1;
   bool clipping_ = false;
   Rect clip_;
+  // A halo was not drawn for want of its picture: the next frame is drawn whole.
   bool missingPictures_ = false;
+  // Where the pictures not drawn yet go: drawn again each frame until they show.
+  std::vector<sdl::PixelBox> waitingPictures_;
   long framesDrawn_ = 0;
   long wholeFramesDrawn_ = 0;
   double pixelsDrawn_ = 0;
