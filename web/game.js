@@ -412,6 +412,11 @@
     if (Grove.ready) _gw_resize(width, height, canvas.clientWidth, canvas.clientHeight);
   }
   window.addEventListener("resize", resize);
+  // The program draws only what changed over the picture kept: a canvas
+  // whose pixels the browser let go is drawn whole again.
+  canvas.addEventListener("contextrestored", () => {
+    if (Grove.ready) _gw_invalidate(0);
+  });
 
   // ---- input: pointers are taps and drags, the wheel scrolls
   function at(event) {
