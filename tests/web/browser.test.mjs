@@ -190,12 +190,13 @@ test("a frame drawn in changed areas alone shows what the whole frame shows", as
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   const errors = watchErrors(page);
-  const prepared = await runScript(page, site.url, "bench_battle.script", "scene=2&seed=1");
+  const prepared = await runScript(page, site.url, "glow_battle.script", "scene=2&seed=1");
   assert.equal(prepared.status, 0, prepared.output);
   await page.goto(site.url + "index.html?scene=2");
   await page.waitForFunction(() => Grove.ready && document.getElementById("screen").width !== 300);
   const start = await page.evaluate(() => Grove.drawn());
-  // The battle plays on, and a panel is opened and scrolled under its clip.
+  // The battle plays on with the tree's halo pulsing, and a panel is opened
+  // and scrolled under its clip.
   await page.waitForTimeout(1500);
   await page.touchscreen.tap(146, 739); // the Equipment tab
   await page.waitForTimeout(300);
