@@ -96,7 +96,10 @@ try {
       starts.push(began);
     };
     Module.postMainLoop = () => work.push(performance.now() - began);
-    setTimeout(() => resolve({ work, starts }), span * 1000);
+    // The share of the canvas the frames drew (older sites draw it whole).
+    const drawn = () => (Grove.drawn ? Grove.drawn() : null);
+    const first = drawn();
+    setTimeout(() => resolve({ work, starts, first, last: drawn() }), span * 1000);
   }), seconds);
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   const work = frames.work.slice().sort((a, b) => a - b);
@@ -105,6 +108,12 @@ try {
   console.log(`game scene at ${ratio} pixels a CSS pixel, CPU slowed ${rate}x, ${frames.work.length} frames in ${seconds} s:`);
   console.log(`  frame work: median ${percentile(work, 0.5).toFixed(2)} ms, p99 ${percentile(work, 0.99).toFixed(2)} ms`);
   console.log(`  frame interval: median ${percentile(intervals, 0.5).toFixed(2)} ms, p99 ${percentile(intervals, 0.99).toFixed(2)} ms; ${fps.toFixed(1)} frames a second`);
+  if (frames.first) {
+    const { first, last } = frames;
+    const drawnFrames = last.frames - first.frames;
+    const share = drawnFrames > 0 ? (last.pixels - first.pixels) / (drawnFrames * last.canvasPixels) : 0;
+    console.log(`  canvas redrawn: ${(100 * share).toFixed(1)}% of it a frame drawn (${drawnFrames} frames drawn, ${last.whole - first.whole} of them whole)`);
+  }
   await context.close();
 } finally {
   await browser.close();

@@ -24,19 +24,17 @@
   // ---- pictures
   const pictures = new Map(); // path -> {image, ready, failed}
   const variants = new Map(); // path|style|colour -> canvas
-  let picturesArrived = false;
 
   function picture(path) {
     let entry = pictures.get(path);
     if (entry) return entry;
     entry = { image: new Image(), ready: false, failed: false };
+    // The program looks for a picture again at each frame until it shows.
     entry.image.onload = () => {
       entry.ready = true;
-      picturesArrived = true;
     };
     entry.image.onerror = () => {
       entry.failed = true;
-      picturesArrived = true;
       console.warn("grovewarden: the picture " + path + " cannot be loaded");
     };
     // The content came with the program, in its file system.
@@ -60,6 +58,7 @@
 
   // The picture in the style asked for, tinted by r, g, b as the window's
   // colour modulation does; made once for each picture, style and colour.
+  // The C++ side measures halos with the same reach (page::kGlowReach).
   const GLOW_REACH = 10;
   function variant(path, image, style, r, g, b) {
     const tinted = byte(r) !== 255 || byte(g) !== 255 || byte(b) !== 255;
@@ -218,14 +217,22 @@
   const Grove = {
     // Whether the program runs: its gw_* functions may be called.
     ready: false,
+    // A picture is drawn over the last one, in areas that are cleared first.
     beginPicture() {
       if (++pictureCount % 60 === 0)
         for (const [key, entry] of texts) if (pictureCount - entry.used > KEEP_TEXTS) texts.delete(key);
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
-      ctx.fillStyle = "#000";
-      ctx.fillRect(0, 0, canvas.width, canvas.height);
       ctx.save();
+    },
+    endPicture() {
+      ctx.restore();
+    },
+    clear(x, y, w, h) {
+      ctx.restore();
+      ctx.save();
+      ctx.fillStyle = "#000";
+      ctx.fillRect(x, y, w, h);
     },
     clip(on, x, y, w, h) {
       ctx.restore();
@@ -282,6 +289,14 @@
       }
       placed(x, y, w, h, rotation, flip, (px, py, pw, ph) => ctx.drawImage(source, px, py, pw, ph));
       return 1;
+    },
+    // The picture's width * 65536 + its height; 0 when it cannot be
+    // loaded, -1 while it is on its way.
+    pictureSize(path) {
+      const entry = picture(path);
+      if (entry.failed) return 0;
+      if (!entry.ready) return -1;
+      return entry.image.naturalWidth * 65536 + entry.image.naturalHeight;
     },
     text(text, x, y, px, bold, r, g, b, a) {
       // Each text is drawn once into a canvas of its own and copied from
@@ -367,6 +382,16 @@
     state() {
       return Grove.ready ? JSON.parse(UTF8ToString(_gw_state())) : null;
     },
+    // Draws the picture shown again, whole: a picture the partial redraws
+    // left can be held beside it.
+    redrawWhole() {
+      _gw_redraw_whole();
+    },
+    // What the canvas has drawn: frames, those drawn whole, and the pixels
+    // drawn against the canvas's.
+    drawn() {
+      return { frames: _gw_frames_drawn(), whole: _gw_whole_frames_drawn(), pixels: _gw_pixels_drawn(), canvasPixels: canvas.width * canvas.height };
+    },
     runnerDone(status) {
       whenSynced(() => {
         runnerDone.textContent = String(status);
@@ -387,6 +412,11 @@
     if (Grove.ready) _gw_resize(width, height, canvas.clientWidth, canvas.clientHeight);
   }
   window.addEventListener("resize", resize);
+  // The program draws only what changed over the picture kept: a canvas
+  // whose pixels the browser let go is drawn whole again.
+  canvas.addEventListener("contextrestored", () => {
+    if (Grove.ready) _gw_invalidate(0);
+  });
 
   // ---- input: pointers are taps and drags, the wheel scrolls
   function at(event) {
@@ -425,15 +455,6 @@
   document.addEventListener("visibilitychange", () => {
     if (Grove.ready) _gw_visibility(document.visibilityState === "visible" ? 1 : 0);
   });
-
-  // A picture that arrived shows in the next frame.
-  function watchPictures() {
-    if (picturesArrived && Grove.ready) {
-      picturesArrived = false;
-      _gw_invalidate(0);
-    }
-    requestAnimationFrame(watchPictures);
-  }
 
   // ---- starting the program
   const args = [];
@@ -490,7 +511,6 @@
     postRun: [
       () => {
         resize();
-        requestAnimationFrame(watchPictures);
       },
     ],
   };

@@ -162,6 +162,65 @@ test("a touch drag and the wheel scroll the panel under them", async () => {
   await context.close();
 });
 
+// The picture the canvas holds after a run of frames that each drew only
+// the areas that changed, and the same picture drawn whole at once, as
+// data URLs with what the canvas had drawn. Waits for `partialRun` frames in
+// a row drawn in part (pictures still on their way make whole frames).
+function heldAndWhole(page, partialRun) {
+  return page.evaluate((run) => new Promise((resolve, reject) => {
+    const canvas = document.getElementById("screen");
+    let last = Grove.drawn();
+    let inPart = 0;
+    const gaveUp = setTimeout(() => reject(new Error(`no ${run} frames in a row drawn in part`)), 30000);
+    Module.postMainLoop = () => {
+      const now = Grove.drawn();
+      inPart = now.whole === last.whole ? inPart + (now.frames - last.frames) : 0;
+      last = now;
+      if (inPart < run) return;
+      Module.postMainLoop = null;
+      clearTimeout(gaveUp);
+      const held = canvas.toDataURL("image/png");
+      Grove.redrawWhole();
+      resolve({ held, whole: canvas.toDataURL("image/png"), drawn: now });
+    };
+  }), partialRun);
+}
+
+test("a frame drawn in changed areas alone shows what the whole frame shows", async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const prepared = await runScript(page, site.url, "glow_battle.script", "scene=2&seed=1");
+  assert.equal(prepared.status, 0, prepared.output);
+  await page.goto(site.url + "index.html?scene=2");
+  await page.waitForFunction(() => Grove.ready && document.getElementById("screen").width !== 300);
+  const start = await page.evaluate(() => Grove.drawn());
+  // The battle plays on with the tree's halo pulsing, and a panel is opened
+  // and scrolled under its clip.
+  await page.waitForTimeout(1500);
+  await page.touchscreen.tap(146, 739); // the Equipment tab
+  await page.waitForTimeout(300);
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, y) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x: 195, y }] });
+  await touch("touchStart", 660);
+  for (let y = 640; y >= 540; y -= 20) await touch("touchMove", y);
+  await touch("touchEnd");
+  const { held, whole, drawn } = await heldAndWhole(page, 90);
+  const frames = drawn.frames - start.frames;
+  const share = (drawn.pixels - start.pixels) / (frames * drawn.canvasPixels);
+  console.log(`${frames} frames, ${drawn.whole - start.whole} drawn whole, ${(100 * share).toFixed(1)}% of the canvas drawn a frame`);
+  assert.ok(share < 0.5, `most frames drew part of the canvas (${(100 * share).toFixed(1)}% a frame)`);
+  const compared = await meanDifference(page, held, whole);
+  console.log(`mean difference from the picture drawn whole: ${compared.mean.toFixed(4)} of 255, ${compared.differing} pixels differ by more than 8`);
+  assert.deepEqual([compared.width, compared.height], [390 * 3, 844 * 3]);
+  // Measured: no difference at all. Bounds that fall short by a few pixels
+  // leave some tens of pixels behind.
+  assert.equal(compared.differing, 0, `${compared.differing} pixels differ by more than 8`);
+  assert.ok(compared.mean < 0.001, `mean difference ${compared.mean.toFixed(4)}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test("a hidden page saves and quits, and showing it again pays the time away", async () => {
   const context = await browser.newContext({ ...phone, timezoneId: "UTC" });
   const page = await context.newPage();

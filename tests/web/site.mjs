@@ -99,7 +99,8 @@ export function canvasPicture(page) {
 }
 
 // The mean difference of two pictures (data URLs) of the same size, over
-// every channel of every pixel, on the 0 to 255 scale; computed in the page.
+// every channel of every pixel, on the 0 to 255 scale, and how many pixels
+// differ by more than 8 in a channel; computed in the page.
 export function meanDifference(page, a, b) {
   return page.evaluate(async ([first, second]) => {
     const load = (src) => new Promise((resolve, reject) => {
@@ -123,10 +124,17 @@ export function meanDifference(page, a, b) {
     const q = pixels(y);
     let sum = 0;
     let count = 0;
+    let differing = 0;
     for (let i = 0; i < p.length; i += 4) {
-      for (let k = 0; k < 3; ++k) sum += Math.abs(p[i + k] - q[i + k]);
+      let most = 0;
+      for (let k = 0; k < 3; ++k) {
+        const d = Math.abs(p[i + k] - q[i + k]);
+        sum += d;
+        most = Math.max(most, d);
+      }
+      if (most > 8) ++differing;
       count += 3;
     }
-    return { mean: sum / count, width: x.naturalWidth, height: x.naturalHeight, otherWidth: y.naturalWidth, otherHeight: y.naturalHeight };
+    return { mean: sum / count, differing, width: x.naturalWidth, height: x.naturalHeight, otherWidth: y.naturalWidth, otherHeight: y.naturalHeight };
   }, [a, b]);
 }

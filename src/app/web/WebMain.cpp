@@ -72,7 +72,23 @@ EMSCRIPTEN_KEEPALIVE const char* gw_state() {
   return text.c_str();
 }
 
-// A picture arrived, or a font: what showed without it is drawn again.
+// Draws the picture shown again, whole, at once.
+EMSCRIPTEN_KEEPALIVE void gw_redraw_whole() {
+  if (theApp != nullptr) theApp->canvas().DrawWhole(emscripten_get_now() / 1000);
+}
+
+// The canvas's frames drawn, those drawn whole, and the pixels they drew.
+EMSCRIPTEN_KEEPALIVE double gw_frames_drawn() {
+  return theApp != nullptr ? static_cast<double>(theApp->canvas().framesDrawn()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE double gw_whole_frames_drawn() {
+  return theApp != nullptr ? static_cast<double>(theApp->canvas().wholeFramesDrawn()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE double gw_pixels_drawn() {
+  return theApp != nullptr ? theApp->canvas().pixelsDrawn() : 0;
+}
+
+// What shows is drawn again whole; with `fonts`, texts measured again (a font arrived).
 EMSCRIPTEN_KEEPALIVE void gw_invalidate(int fonts) {
   if (theApp == nullptr) return;
   if (fonts != 0) {

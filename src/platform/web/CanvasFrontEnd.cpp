@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/DrawListBuilder.h"
 #include "platform/Engine.h"
 #include "platform/ScrollView.h"
+#include "platform/sdl/DrawListChanges.h"
 #include "platform/sdl/ScrollRouter.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/web/PageBridge.h"
@@ -24,9 +26,11 @@ page::SpriteStyle StyleOf(const DrawCommand& command) {
 
 void CanvasFrontEnd::Resize(int pixelWidth, int pixelHeight, int cssWidth, int cssHeight) {
   const sdl::Letterbox next(pixelWidth, pixelHeight, cssWidth, cssHeight);
-  if (next == letterbox_) return;
+  if (next == letterbox_ && pixelWidth == outputWidth_ && pixelHeight == outputHeight_) return;
   letterbox_ = next;
-  differ_.Invalidate();
+  outputWidth_ = pixelWidth;
+  outputHeight_ = pixelHeight;
+  valid_ = false;
 }
 
 bool CanvasFrontEnd::Draw(const Engine* engine, double now) {
@@ -35,63 +39,169 @@ bool CanvasFrontEnd::Draw(const Engine* engine, double now) {
   } else {
     scratch_.clear();
   }
-  // A picture still on its way leaves the frame unfinished: it is drawn
-  // again, whatever the list, until every picture showed.
-  if (missingPictures_) differ_.Invalidate();
-  if (!differ_.NeedsDrawing(scratch_)) return false;
-  Paint(differ_.drawn(), now);
-  ++framesDrawn_;
+  // A halo still on its way leaves the frame unfinished, where it could
+  // not be measured: it is drawn again, whole, whatever the list, until
+  // every halo showed.
+  if (missingPictures_) valid_ = false;
+  if (!valid_) {
+    std::swap(drawn_, scratch_);
+    DrawWhole(now);
+    return true;
+  }
+  std::vector<sdl::PixelBox> changed =
+      sdl::ChangedAreas(drawn_, drawnBounds_, scratch_, scratchBounds_,
+                        [&](const DrawCommand& c) { return Bounds(c, now); });
+  // Any other picture still on its way is looked for again where it goes.
+  changed.insert(changed.end(), waitingPictures_.begin(), waitingPictures_.end());
+  std::vector<sdl::PixelBox> areas = sdl::MergeAreas(std::move(changed), output());
+  std::swap(drawn_, scratch_);
+  std::swap(drawnBounds_, scratchBounds_);
+  // Measuring a new halo may have sent for its picture: frames are drawn
+  // whole until it has arrived, and measured with its size.
+  if (missingPictures_) {
+    DrawWhole(now);
+    return true;
+  }
+  if (areas.empty()) return false;
+  Paint(areas, now);
   return true;
 }
 
+void CanvasFrontEnd::DrawWhole(double now) {
+  missingPictures_ = false;
+  MeasureAll(now);
+  Paint({output()}, now);
+  valid_ = true;
+}
+
+void CanvasFrontEnd::MeasureAll(double now) {
+  drawnBounds_.clear();
+  drawnBounds_.reserve(drawn_.size());
+  for (const DrawCommand& command : drawn_) drawnBounds_.push_back(Bounds(command, now));
+}
+
 void CanvasFrontEnd::Invalidate() {
-  differ_.Invalidate();
+  valid_ = false;
 }
 
 void CanvasFrontEnd::FontsChanged() {
   texts_.Clear();
-  differ_.Invalidate();
+  valid_ = false;
 }
 
-void CanvasFrontEnd::Paint(const DrawList& list, double now) {
-  page::BeginPicture();
-  missingPictures_ = false;
-  clipping_ = true;
-  clip_ = {-1, -1, -1, -1};
-  const Rect screen = letterbox_.viewport();
-  for (const DrawCommand& command : list) {
-    if (command.clipped != clipping_ || (clipping_ && command.clip != clip_)) {
-      clipping_ = command.clipped;
-      clip_ = command.clip;
-      page::Clip(true, clipping_ ? Intersect(screen, letterbox_.ToOutput(clip_)) : screen);
-    }
-    switch (command.kind) {
-      case DrawKind::Fill:
-        page::Fill(letterbox_.ToOutput(command.rect), command.color, command.rotation);
-        break;
-      case DrawKind::Sprite:
-        DrawSprite(command);
-        break;
-      case DrawKind::Text:
-        DrawText(command, now);
-        break;
+sdl::PixelBox CanvasFrontEnd::Bounds(const DrawCommand& command, double now) {
+  Rect area = letterbox_.ToOutput(command.rect);
+  // The page draws a text's pieces from canvases of their own with this
+  // margin around each, placed at whole pixels (see web/game.js).
+  constexpr float kTextMargin = 3;
+  if (command.kind == DrawKind::Text) {
+    const TextBlock& block = texts_.Get(command, letterbox_.scale(), now);
+    if (block.pieces.empty()) return {};
+    const TextPlace place = PlaceText(command, block);
+    // A shrunk font is measured again at its own size, which may come out
+    // a little wider than the block shrunk.
+    const float slack = place.shrink < 1 ? block.width * 0.05f + 2 : 0;
+    area = {place.left - kTextMargin, place.top - kTextMargin,
+            block.width * place.shrink + 2 * kTextMargin + slack,
+            block.height * place.shrink + 2 * kTextMargin + slack};
+  } else if (command.kind == DrawKind::Sprite) {
+    const std::optional<page::PictureSize> size = page::SizeOfPicture(command.content);
+    // How far a halo reaches depends on its picture's size; anything else
+    // stays within its rectangle, whatever the picture.
+    if (!size && command.glow) missingPictures_ = true;
+    // A picture that cannot be loaded fills its rectangle.
+    if (size && size->width > 0 && size->height > 0) {
+      const float width = static_cast<float>(size->width);
+      const float height = static_cast<float>(size->height);
+      if (command.preserveAspect) {
+        const float scale = std::min(area.width / width, area.height / height);
+        area = {area.x + (area.width - width * scale) / 2,
+                area.y + (area.height - height * scale) / 2, width * scale, height * scale};
+      }
+      if (command.glow) {
+        const float reachX = area.width * page::kGlowReach / width;
+        const float reachY = area.height * page::kGlowReach / height;
+        area = {area.x - reachX, area.y - reachY, area.width + 2 * reachX,
+                area.height + 2 * reachY};
+      }
     }
   }
-  page::Clip(false, screen);
+  if (command.kind != DrawKind::Text && command.rotation != 0) {
+    // The box around the turned rectangle, whatever the angle.
+    const float radians = command.rotation * 3.14159265f / 180;
+    const float c = std::abs(std::cos(radians));
+    const float s = std::abs(std::sin(radians));
+    const float width = area.width * c + area.height * s;
+    const float height = area.width * s + area.height * c;
+    area = {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
+  }
+  Rect limit = letterbox_.viewport();
+  if (command.clipped) limit = Intersect(limit, letterbox_.ToOutput(command.clip));
+  area = Intersect(area, limit);
+  if (area.width <= 0 || area.height <= 0) return {};
+  // A pixel of room on every side: smoothing reaches the pixels a picture
+  // drawn between whole pixels touches, and a large picture is placed at
+  // whole pixels.
+  return {static_cast<int>(std::floor(area.x)) - 1, static_cast<int>(std::floor(area.y)) - 1,
+          static_cast<int>(std::ceil(area.x + area.width)) + 1,
+          static_cast<int>(std::ceil(area.y + area.height)) + 1};
+}
+
+void CanvasFrontEnd::Paint(const std::vector<sdl::PixelBox>& areas, double now) {
+  page::BeginPicture();
+  waitingPictures_.clear();
+  const bool whole = areas.size() == 1 && areas.front() == output();
+  for (const sdl::PixelBox& box : areas) {
+    const Rect area{static_cast<float>(box.left), static_cast<float>(box.top),
+                    static_cast<float>(box.right - box.left),
+                    static_cast<float>(box.bottom - box.top)};
+    page::Clear(area);
+    // Forces the first command's clip to be set within this area.
+    clipping_ = true;
+    clip_ = {-1, -1, -1, -1};
+    const Rect inside = Intersect(letterbox_.viewport(), area);
+    for (std::size_t i = 0; i < drawn_.size(); ++i)
+      if (whole || drawnBounds_[i].Overlaps(box))
+        DrawCommandAt(drawn_[i], drawnBounds_[i], inside, now);
+    pixelsDrawn_ += static_cast<double>(box.area());
+  }
+  page::EndPicture();
   texts_.Evict(now);
+  ++framesDrawn_;
+  if (whole) ++wholeFramesDrawn_;
 }
 
-void CanvasFrontEnd::DrawSprite(const DrawCommand& command) {
-  if (page::Sprite(command.content, letterbox_.ToOutput(command.rect), command.color,
-                   command.rotation, command.flipX, StyleOf(command), command.preserveAspect))
-    return;
-  missingPictures_ = true;
+void CanvasFrontEnd::DrawCommandAt(const DrawCommand& command, const sdl::PixelBox& bounds,
+                                   const Rect& area, double now) {
+  if (command.clipped != clipping_ || (clipping_ && command.clip != clip_)) {
+    clipping_ = command.clipped;
+    clip_ = command.clip;
+    page::Clip(true, clipping_ ? Intersect(area, letterbox_.ToOutput(clip_)) : area);
+  }
+  switch (command.kind) {
+    case DrawKind::Fill:
+      page::Fill(letterbox_.ToOutput(command.rect), command.color, command.rotation);
+      break;
+    case DrawKind::Sprite:
+      if (!page::Sprite(command.content, letterbox_.ToOutput(command.rect), command.color,
+                        command.rotation, command.flipX, StyleOf(command),
+                        command.preserveAspect)) {
+        if (command.glow) {
+          missingPictures_ = true;
+        } else {
+          waitingPictures_.push_back(bounds);
+        }
+      }
+      break;
+    case DrawKind::Text:
+      DrawText(command, now);
+      break;
+  }
 }
 
-void CanvasFrontEnd::DrawText(const DrawCommand& command, double now) {
+CanvasFrontEnd::TextPlace CanvasFrontEnd::PlaceText(const DrawCommand& command,
+                                                    const TextBlock& block) const {
   const float scale = letterbox_.scale();
-  const TextBlock& block = texts_.Get(command, scale, now);
-  if (block.pieces.empty()) return;
   float width = block.width / scale;
   float height = block.height / scale;
   // As in the window: a best-fitting text may come out a pixel wider at a
@@ -101,13 +211,18 @@ void CanvasFrontEnd::DrawText(const DrawCommand& command, double now) {
     shrink = std::min({1.0f, command.rect.width / width, command.rect.height / height});
   const Rect at = letterbox_.ToOutput(
       sdl::PlaceBlock(command.rect, width * shrink, height * shrink, command.alignment));
-  const float left = shrink < 1 ? at.x : std::round(at.x);
-  const float top = shrink < 1 ? at.y : std::round(at.y);
+  return {shrink < 1 ? at.x : std::round(at.x), shrink < 1 ? at.y : std::round(at.y), shrink};
+}
+
+void CanvasFrontEnd::DrawText(const DrawCommand& command, double now) {
+  const TextBlock& block = texts_.Get(command, letterbox_.scale(), now);
+  if (block.pieces.empty()) return;
+  const TextPlace place = PlaceText(command, block);
   for (const TextBlock::Piece& piece : block.pieces) {
     Color color = piece.color;
     color.a = command.color.a;
-    page::Text(piece.text, left + piece.x * shrink, top + piece.y * shrink, block.pixels * shrink,
-               block.bold, color);
+    page::Text(piece.text, place.left + piece.x * place.shrink, place.top + piece.y * place.shrink,
+               block.pixels * place.shrink, block.bold, color);
   }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/DrawCommand.h"
 #include "platform/Vector.h"
-#include "platform/sdl/DrawListDiffer.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/PixelBox.h"
 #include "platform/sdl/PointerGesture.h"
 #include "platform/web/CanvasTexts.h"
 
@@ -27,7 +28,10 @@ class CanvasFrontEnd {
   // Draws what `engine` shows (black when null) unless the canvas already
   // shows it; `now` in seconds. Returns whether it drew.
   bool Draw(const Engine* engine, double now);
-  // The next Draw draws whatever it holds (a picture or a font arrived).
+  // Draws the picture shown again, whole, at once: what the partial
+  // redraws left can be held beside it.
+  void DrawWhole(double now);
+  // The next Draw draws whatever it holds, whole (the page was shown again).
   void Invalidate();
   // A font arrived: texts must be measured again.
   void FontsChanged();
@@ -42,22 +46,54 @@ class CanvasFrontEnd {
 
   const sdl::Letterbox& letterbox() const { return letterbox_; }
   long framesDrawn() const { return framesDrawn_; }
+  // The frames drawn whole, and the canvas pixels all frames drew: the
+  // share of the canvas a frame costs.
+  long wholeFramesDrawn() const { return wholeFramesDrawn_; }
+  double pixelsDrawn() const { return pixelsDrawn_; }
+  sdl::PixelBox output() const { return {0, 0, outputWidth_, outputHeight_}; }
 
  private:
-  void Paint(const DrawList& list, double now);
+  // The canvas pixels `command` can paint: rotation, halos, the margins of
+  // texts and clipping included.
+  sdl::PixelBox Bounds(const DrawCommand& command, double now);
+  void MeasureAll(double now);
+  // Draws `drawn_` within `areas` alone, each cleared first; the whole
+  // output when `areas` is it.
+  void Paint(const std::vector<sdl::PixelBox>& areas, double now);
+  // Draws `command`, which paints within `bounds`, clipped to `area`.
+  void DrawCommandAt(const DrawCommand& command, const sdl::PixelBox& bounds, const Rect& area,
+                     double now);
   void DrawText(const DrawCommand& command, double now);
-  void DrawSprite(const DrawCommand& command);
+  // Where a text's block goes on the canvas, and how much it is shrunk.
+  struct TextPlace {
+    float left = 0;
+    float top = 0;
+    float shrink = 1;
+  };
+  TextPlace PlaceText(const DrawCommand& command, const TextBlock& block) const;
 
   sdl::Letterbox letterbox_ = sdl::Letterbox::Exact();
-  sdl::DrawListDiffer differ_;
+  int outputWidth_ = 0;
+  int outputHeight_ = 0;
+  // The list the canvas shows and where each of its commands paints; not
+  // valid when the canvas must be drawn whole.
+  DrawList drawn_;
+  std::vector<sdl::PixelBox> drawnBounds_;
+  bool valid_ = false;
   DrawList scratch_;
+  std::vector<sdl::PixelBox> scratchBounds_;
   CanvasTexts texts_;
   sdl::PointerGesture gesture_;
   int gesturePointer_ = -1;
   bool clipping_ = false;
   Rect clip_;
+  // A halo was not drawn for want of its picture: the next frame is drawn whole.
   bool missingPictures_ = false;
+  // Where the pictures not drawn yet go: drawn again each frame until they show.
+  std::vector<sdl::PixelBox> waitingPictures_;
   long framesDrawn_ = 0;
+  long wholeFramesDrawn_ = 0;
+  double pixelsDrawn_ = 0;
 };
 
 }  // namespace engine::web

@@ -6,6 +6,9 @@
 // the canvas, the pictures, the fonts, the sounds and the storage.
 
 EM_JS(void, gw_begin_picture, (), { Grove.beginPicture(); });
+EM_JS(void, gw_end_picture, (), { Grove.endPicture(); });
+EM_JS(void, gw_clear, (float x, float y, float w, float h), { Grove.clear(x, y, w, h); });
+EM_JS(int, gw_picture_size, (const char* path), { return Grove.pictureSize(UTF8ToString(path)); });
 EM_JS(void, gw_clip, (int on, float x, float y, float w, float h), { Grove.clip(on, x, y, w, h); });
 EM_JS(void, gw_fill,
       (float x, float y, float w, float h, float r, float g, float b, float a, float rotation),
@@ -38,6 +41,22 @@ namespace engine::web::page {
 
 void BeginPicture() {
   gw_begin_picture();
+}
+
+void EndPicture() {
+  gw_end_picture();
+}
+
+void Clear(const Rect& area) {
+  gw_clear(area.x, area.y, area.width, area.height);
+}
+
+std::optional<PictureSize> SizeOfPicture(const std::string& path) {
+  // The page packs both sides in one number: pictures are far below 65536
+  // pixels a side.
+  const int packed = gw_picture_size(path.c_str());
+  if (packed < 0) return std::nullopt;
+  return PictureSize{packed >> 16, packed & 0xFFFF};
 }
 
 void Clip(bool on, const Rect& area) {

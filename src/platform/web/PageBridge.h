@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/RectTransform.h"
@@ -13,9 +14,15 @@ namespace engine::web::page {
 // How a sprite is drawn: as it is, its shape in the colour alone, in greys,
 // or as a soft halo of its shape (the rectangle being the sprite's own).
 enum class SpriteStyle { Plain = 0, Silhouette = 1, Greyed = 2, Glow = 3 };
+// How far a halo reaches past its sprite, in the picture's own pixels (the
+// page's GLOW_REACH).
+inline constexpr float kGlowReach = 10;
 
-// Starts a picture: the canvas cleared to black, nothing clipped.
+// Starts a picture, drawn over what the canvas shows; EndPicture ends it.
 void BeginPicture();
+void EndPicture();
+// Paints `area` black, the clip lifted: an area drawn again starts from it.
+void Clear(const Rect& area);
 // Clips what follows to `area`, or lifts the clip when `on` is false.
 void Clip(bool on, const Rect& area);
 void Fill(const Rect& area, Color color, float rotationDegrees);
@@ -24,6 +31,13 @@ void Fill(const Rect& area, Color color, float rotationDegrees);
 // (the page asks for a new picture once it has).
 bool Sprite(const std::string& path, const Rect& area, Color color, float rotationDegrees,
             bool flipX, SpriteStyle style, bool preserveAspect);
+// The size of the content picture `path` in its own pixels: 0 x 0 when it
+// cannot be loaded, nullopt while it is on its way (asking sends for it).
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+std::optional<PictureSize> SizeOfPicture(const std::string& path);
 // Text at `x` with its line's top at `y`, `pixels` high (the em), in DejaVu Sans.
 void Text(const std::string& text, float x, float y, float pixels, bool bold, Color color);
 // The advance of `text` at `pixels`, in pixels.
