@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <map>
 
 #include "items/Artifact.h"
 #include "items/ArtifactManager.h"
@@ -128,14 +130,58 @@ void GiveBack(const std::string& name, std::vector<Record>& kept, std::vector<In
   kept = std::move(still);
 }
 
+// Leaves in the save's list as many records of each id as the content's
+// list holds achievements of it, the saved ones first, then the kept ones;
+// the rest are kept. Each record keeps its order among those of its list.
+void SortAchievements(SaveData& save, const std::vector<std::string>& ids,
+                      std::vector<std::string>& notes) {
+  std::map<std::string, std::size_t> room;
+  for (const std::string& id : ids) ++room[id];
+  const auto take = [&room](const AchievementsSaveData& r) {
+    const auto found = room.find(r.myAchievementID);
+    if (found == room.end() || found->second == 0) return false;
+    --found->second;
+    return true;
+  };
+  std::vector<AchievementsSaveData>& kept = save.keptSaveData.achievementsSaveData;
+  std::vector<AchievementsSaveData> listed;
+  std::vector<AchievementsSaveData> still;
+  for (std::size_t i = 0; i < save.achievementsSaveData.size(); ++i) {
+    AchievementsSaveData& r = save.achievementsSaveData[i];
+    if (take(r)) {
+      listed.push_back(std::move(r));
+      continue;
+    }
+    const std::string what =
+        room.count(r.myAchievementID) != 0
+            ? "'" + r.myAchievementID + "' stands fewer times in the game's achievements"
+            : "no achievement '" + r.myAchievementID + "' in the game";
+    notes.push_back(Entry("achievementsSaveData", i) + ": " + what +
+                    "; kept in the save as it is, for a game that lists it");
+    still.push_back(std::move(r));
+  }
+  std::vector<AchievementsSaveData> waiting;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (!take(kept[i])) {
+      waiting.push_back(std::move(kept[i]));
+      continue;
+    }
+    notes.push_back(Entry("keptSaveData.achievementsSaveData", i) + ": '" +
+                    kept[i].myAchievementID + "' is listed again and back among the achievements");
+    listed.push_back(std::move(kept[i]));
+  }
+  waiting.insert(waiting.end(), std::make_move_iterator(still.begin()),
+                 std::make_move_iterator(still.end()));
+  save.achievementsSaveData = std::move(listed);
+  kept = std::move(waiting);
+}
+
 }  // namespace
 
 std::vector<std::string> SaveCheck::Check(SaveData& save, const SaveCatalogue& catalogue) {
   std::vector<std::string> notes;
   CheckCount("ritualSaveDataList", save.ritualSaveDataList.size(), catalogue.ritualCount,
              "rituals");
-  CheckCount("achievementsSaveData", save.achievementsSaveData.size(), catalogue.achievementCount,
-             "achievements");
   static const InventoryDatabase kNoItems;
   const InventoryDatabase& items = catalogue.items != nullptr ? *catalogue.items : kNoItems;
 
@@ -177,6 +223,7 @@ std::vector<std::string> SaveCheck::Check(SaveData& save, const SaveCatalogue& c
   KeepUnknown("equippedSaveDataList", save.equippedSaveDataList, kept.equippedSaveDataList, items,
               notes);
   KeepUnknown("shopSaveData", save.shopSaveData, kept.shopSaveData, items, notes);
+  SortAchievements(save, catalogue.achievementIDs, notes);
   MendRelics(save, notes);
   MendStage(save.progressSaveData, notes);
 

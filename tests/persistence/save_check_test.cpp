@@ -30,7 +30,7 @@ class SaveCheckTest : public ::testing::Test {
     }
     catalogue.items = &database;
     catalogue.ritualCount = 2;
-    catalogue.achievementCount = 1;
+    catalogue.achievementIDs = {"stage", "relic", "relic"};
   }
 
   // The error the check raises, or "" when it passes.
@@ -55,8 +55,6 @@ TEST_F(SaveCheckTest, WhatWouldMakeTheLoadGoWrongIsRefusedNamingTheRecord) {
   };
   SaveData rituals;
   rituals.ritualSaveDataList.resize(3);
-  SaveData achievements;
-  achievements.achievementsSaveData.resize(2);
   SaveData relicIsGear;
   relicIsGear.artifactSaveData = {{"lamp", 1, 3, 5}, {"boots", 1, 3, 5}};
   SaveData gearIsRelic;
@@ -66,8 +64,6 @@ TEST_F(SaveCheckTest, WhatWouldMakeTheLoadGoWrongIsRefusedNamingTheRecord) {
       {"hood", 0, 0, 0, 0}, {"boots", 0, 0, 0, 0}, {"crown", 0, 0, 0, 0}};
   const Case cases[] = {
       {"rituals", rituals, "ritualSaveDataList: holds 3 records, but the game has 2 rituals"},
-      {"achievements", achievements,
-       "achievementsSaveData: holds 2 records, but the game has 1 achievements"},
       {"relic", relicIsGear, "artifactSaveData[1]: 'boots' is equipment, not a relic"},
       {"gear", gearIsRelic, "equippedSaveDataList[0]: 'lamp' is a relic, not equipment"},
       {"slot", twoHelmets, "equippedSaveDataList[2]: 'crown' is a second item for the Helmet slot"},
@@ -196,6 +192,52 @@ TEST_F(SaveCheckTest, RecordsNamingNoItemAreKeptAsTheyAreAndComeBackWhenKnownAga
   EXPECT_EQ(save.inventorySaveDataList[2].myPermaUpgradeCost, engine::LargeNumber(900));
   EXPECT_EQ(save.inventorySaveDataList[3].myItemUID, "lost");
   EXPECT_EQ(save.inventorySaveDataList[3].myIntegerLevel, 6);
+}
+
+std::vector<std::string> IdsOf(const std::vector<game::AchievementsSaveData>& records) {
+  std::vector<std::string> ids;
+  for (const game::AchievementsSaveData& r : records)
+    ids.push_back(r.myAchievementID + (r.myCompleted ? "+" : "") + (r.myCollected ? "$" : ""));
+  return ids;
+}
+
+// Achievements taken out of the list or listed fewer times between
+// versions are kept with their flags, noted once, and come back when the
+// list holds them again; none makes the save unreadable.
+TEST_F(SaveCheckTest, AchievementRecordsTheListDoesNotHoldAreKeptAndComeBackWhenListed) {
+  SaveData save;
+  save.achievementsSaveData = {{"relic", 0, true, true},
+                               {"retired", 0, true, false},
+                               {"stage", 0, true, false},
+                               {"relic", 0, true, false},
+                               {"relic", 0, false, false}};
+  const std::vector<std::string> notes = game::SaveCheck::Check(save, catalogue);
+  const char* kept = "; kept in the save as it is, for a game that lists it";
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{
+                std::string("achievementsSaveData[1]: no achievement 'retired' in the game") + kept,
+                std::string("achievementsSaveData[4]: 'relic' stands fewer times in the "
+                            "game's achievements") +
+                    kept}));
+  EXPECT_EQ(IdsOf(save.achievementsSaveData),
+            (std::vector<std::string>{"relic+$", "stage+", "relic+"}));
+  EXPECT_EQ(IdsOf(save.keptSaveData.achievementsSaveData),
+            (std::vector<std::string>{"retired+", "relic"}));
+
+  SaveData again = save;
+  EXPECT_TRUE(game::SaveCheck::Check(again, catalogue).empty()) << "kept ones are not noted again";
+  EXPECT_EQ(again.keptSaveData.achievementsSaveData.size(), 2u);
+
+  catalogue.achievementIDs = {"retired", "relic", "stage", "relic", "relic"};
+  EXPECT_EQ(game::SaveCheck::Check(save, catalogue),
+            (std::vector<std::string>{
+                "keptSaveData.achievementsSaveData[0]: 'retired' is listed again and back among "
+                "the achievements",
+                "keptSaveData.achievementsSaveData[1]: 'relic' is listed again and back among "
+                "the achievements"}));
+  EXPECT_TRUE(save.keptSaveData.empty());
+  EXPECT_EQ(IdsOf(save.achievementsSaveData),
+            (std::vector<std::string>{"relic+$", "stage+", "relic+", "retired+", "relic"}));
 }
 
 }  // namespace
