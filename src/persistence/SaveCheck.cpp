@@ -130,9 +130,22 @@ void GiveBack(const std::string& name, std::vector<Record>& kept, std::vector<In
   kept = std::move(still);
 }
 
+// "a, b and c".
+std::string Listed(const std::vector<std::string>& ids) {
+  std::string text;
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == ids.size() ? " and " : ", ") + ("'" + ids[i] + "'");
+  return text;
+}
+
+std::string Records(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " record" : " records");
+}
+
 // Leaves in the save's list as many records of each id as the content's
 // list holds achievements of it, the saved ones first, then the kept ones;
 // the rest are kept. Each record keeps its order among those of its list.
+// A version that takes out many goals is told in one note, not one a goal.
 void SortAchievements(SaveData& save, const std::vector<std::string>& ids,
                       std::vector<std::string>& notes) {
   std::map<std::string, std::size_t> room;
@@ -146,30 +159,33 @@ void SortAchievements(SaveData& save, const std::vector<std::string>& ids,
   std::vector<AchievementsSaveData>& kept = save.keptSaveData.achievementsSaveData;
   std::vector<AchievementsSaveData> listed;
   std::vector<AchievementsSaveData> still;
-  for (std::size_t i = 0; i < save.achievementsSaveData.size(); ++i) {
-    AchievementsSaveData& r = save.achievementsSaveData[i];
+  std::vector<std::string> gone;
+  for (AchievementsSaveData& r : save.achievementsSaveData) {
     if (take(r)) {
       listed.push_back(std::move(r));
-      continue;
+    } else {
+      gone.push_back(r.myAchievementID);
+      still.push_back(std::move(r));
     }
-    const std::string what =
-        room.count(r.myAchievementID) != 0
-            ? "'" + r.myAchievementID + "' stands fewer times in the game's achievements"
-            : "no achievement '" + r.myAchievementID + "' in the game";
-    notes.push_back(Entry("achievementsSaveData", i) + ": " + what +
-                    "; kept in the save as it is, for a game that lists it");
-    still.push_back(std::move(r));
   }
   std::vector<AchievementsSaveData> waiting;
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (!take(kept[i])) {
-      waiting.push_back(std::move(kept[i]));
-      continue;
+  std::vector<std::string> back;
+  for (AchievementsSaveData& r : kept) {
+    if (take(r)) {
+      back.push_back(r.myAchievementID);
+      listed.push_back(std::move(r));
+    } else {
+      waiting.push_back(std::move(r));
     }
-    notes.push_back(Entry("keptSaveData.achievementsSaveData", i) + ": '" +
-                    kept[i].myAchievementID + "' is listed again and back among the achievements");
-    listed.push_back(std::move(kept[i]));
   }
+  if (!gone.empty())
+    notes.push_back("achievementsSaveData: " + Records(gone.size()) +
+                    " name achievements the game does not list, or lists fewer times: " +
+                    Listed(gone) + "; kept in the save as they are, for a game that lists them");
+  if (!back.empty())
+    notes.push_back("keptSaveData.achievementsSaveData: " + Records(back.size()) +
+                    " name achievements the game lists again: " + Listed(back) +
+                    "; back among the achievements");
   waiting.insert(waiting.end(), std::make_move_iterator(still.begin()),
                  std::make_move_iterator(still.end()));
   save.achievementsSaveData = std::move(listed);

@@ -211,14 +211,11 @@ TEST_F(SaveCheckTest, AchievementRecordsTheListDoesNotHoldAreKeptAndComeBackWhen
                                {"stage", 0, true, false},
                                {"relic", 0, true, false},
                                {"relic", 0, false, false}};
-  const std::vector<std::string> notes = game::SaveCheck::Check(save, catalogue);
-  const char* kept = "; kept in the save as it is, for a game that lists it";
-  EXPECT_EQ(notes,
+  EXPECT_EQ(game::SaveCheck::Check(save, catalogue),
             (std::vector<std::string>{
-                std::string("achievementsSaveData[1]: no achievement 'retired' in the game") + kept,
-                std::string("achievementsSaveData[4]: 'relic' stands fewer times in the "
-                            "game's achievements") +
-                    kept}));
+                "achievementsSaveData: 2 records name achievements the game does not list, or "
+                "lists fewer times: 'retired' and 'relic'; kept in the save as they are, for a "
+                "game that lists them"}));
   EXPECT_EQ(IdsOf(save.achievementsSaveData),
             (std::vector<std::string>{"relic+$", "stage+", "relic+"}));
   EXPECT_EQ(IdsOf(save.keptSaveData.achievementsSaveData),
@@ -230,11 +227,9 @@ TEST_F(SaveCheckTest, AchievementRecordsTheListDoesNotHoldAreKeptAndComeBackWhen
 
   catalogue.achievementIDs = {"retired", "relic", "stage", "relic", "relic"};
   EXPECT_EQ(game::SaveCheck::Check(save, catalogue),
-            (std::vector<std::string>{
-                "keptSaveData.achievementsSaveData[0]: 'retired' is listed again and back among "
-                "the achievements",
-                "keptSaveData.achievementsSaveData[1]: 'relic' is listed again and back among "
-                "the achievements"}));
+            (std::vector<std::string>{"keptSaveData.achievementsSaveData: 2 records name "
+                                      "achievements the game lists again: 'retired' and 'relic'; "
+                                      "back among the achievements"}));
   EXPECT_TRUE(save.keptSaveData.empty());
   EXPECT_EQ(IdsOf(save.achievementsSaveData),
             (std::vector<std::string>{"relic+$", "stage+", "relic+", "retired+", "relic"}));
