@@ -130,24 +130,12 @@ void GiveBack(const std::string& name, std::vector<Record>& kept, std::vector<In
   kept = std::move(still);
 }
 
-// "a, b and c".
-std::string Listed(const std::vector<std::string>& ids) {
-  std::string text;
-  for (std::size_t i = 0; i < ids.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == ids.size() ? " and " : ", ") + ("'" + ids[i] + "'");
-  return text;
-}
-
-std::string Records(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " record" : " records");
-}
-
 // Leaves in the save's list as many records of each id as the content's
 // list holds achievements of it, the saved ones first, then the kept ones;
 // the rest are kept. Each record keeps its order among those of its list.
-// A version that takes out many goals is told in one note, not one a goal.
-void SortAchievements(SaveData& save, const std::vector<std::string>& ids,
-                      std::vector<std::string>& notes) {
+// Nothing is noted: a goal the list no longer holds is the game's change,
+// not the save's, and the player finds it again in a list that holds it.
+void SortAchievements(SaveData& save, const std::vector<std::string>& ids) {
   std::map<std::string, std::size_t> room;
   for (const std::string& id : ids) ++room[id];
   const auto take = [&room](const AchievementsSaveData& r) {
@@ -159,33 +147,21 @@ void SortAchievements(SaveData& save, const std::vector<std::string>& ids,
   std::vector<AchievementsSaveData>& kept = save.keptSaveData.achievementsSaveData;
   std::vector<AchievementsSaveData> listed;
   std::vector<AchievementsSaveData> still;
-  std::vector<std::string> gone;
   for (AchievementsSaveData& r : save.achievementsSaveData) {
     if (take(r)) {
       listed.push_back(std::move(r));
     } else {
-      gone.push_back(r.myAchievementID);
       still.push_back(std::move(r));
     }
   }
   std::vector<AchievementsSaveData> waiting;
-  std::vector<std::string> back;
   for (AchievementsSaveData& r : kept) {
     if (take(r)) {
-      back.push_back(r.myAchievementID);
       listed.push_back(std::move(r));
     } else {
       waiting.push_back(std::move(r));
     }
   }
-  if (!gone.empty())
-    notes.push_back("achievementsSaveData: " + Records(gone.size()) +
-                    " name achievements the game does not list, or lists fewer times: " +
-                    Listed(gone) + "; kept in the save as they are, for a game that lists them");
-  if (!back.empty())
-    notes.push_back("keptSaveData.achievementsSaveData: " + Records(back.size()) +
-                    " name achievements the game lists again: " + Listed(back) +
-                    "; back among the achievements");
   waiting.insert(waiting.end(), std::make_move_iterator(still.begin()),
                  std::make_move_iterator(still.end()));
   save.achievementsSaveData = std::move(listed);
@@ -239,7 +215,7 @@ std::vector<std::string> SaveCheck::Check(SaveData& save, const SaveCatalogue& c
   KeepUnknown("equippedSaveDataList", save.equippedSaveDataList, kept.equippedSaveDataList, items,
               notes);
   KeepUnknown("shopSaveData", save.shopSaveData, kept.shopSaveData, items, notes);
-  SortAchievements(save, catalogue.achievementIDs, notes);
+  SortAchievements(save, catalogue.achievementIDs);
   MendRelics(save, notes);
   MendStage(save.progressSaveData, notes);
 

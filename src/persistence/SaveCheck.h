@@ -37,10 +37,10 @@ class SaveCheck {
   // by now) or the shop. Achievement records are matched by id, not by
   // place, so that a list reordered or shortened between versions loses no
   // goal: a record of an id the list does not hold (or holds fewer times
-  // than the save) is kept likewise and comes back when the list holds it.
-  // Returns a note for each record moved either way and for each the load
-  // skips (a relic on offer), naming it; a record still kept from an
-  // earlier load is not noted again.
+  // than the save) is kept likewise, without a note, and comes back when
+  // the list holds it. Returns a note for each item record moved either way
+  // and for each the load skips (a relic on offer), naming it; a record
+  // still kept from an earlier load is not noted again.
   static std::vector<std::string> Check(SaveData& save, const SaveCatalogue& catalogue);
 };
 

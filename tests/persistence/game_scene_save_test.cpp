@@ -286,10 +286,17 @@ TEST_F(GameSceneSave, ASaveOfAnEarlierFormatLoadsAndIsSavedAgainInTheNewOne) {
   for (const json& item : state["inventory"]) items.push_back(item["uid"]);
   EXPECT_EQ(items, (std::vector<std::string>{"ThornedgeBlade", "MinersMole", "GlowwormLantern",
                                              "SoulLantern"}));
+  const std::size_t goals = state["achievements"].size();
+  EXPECT_EQ(state["achievements"].back()["ID"], "reachWave100");
+  EXPECT_TRUE(state["achievements"].back()["completed"]) << "found by id at its new place";
   session.Quit();
   const json saved = json::parse(ReadFile(SaveFile()));
   EXPECT_EQ(saved["formatVersion"], game::SaveFormat::kFormatVersion);
   EXPECT_EQ(saved["savedAt"].get<std::string>().substr(23), "+00:00");
+  // The goals this version no longer lists wait in the save, not lost.
+  const std::size_t records = json::parse(ReadFile(fixture))["achievementsSaveData"].size();
+  EXPECT_EQ(saved["achievementsSaveData"].size(), goals);
+  EXPECT_EQ(saved["keptSaveData"]["achievementsSaveData"].size() + goals, records);
 }
 
 TEST_F(GameSceneSave, AStateThatWouldNotLoadBackIsNotWrittenAndTheLastGoodSaveStays) {

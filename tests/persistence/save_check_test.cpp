@@ -202,8 +202,8 @@ std::vector<std::string> IdsOf(const std::vector<game::AchievementsSaveData>& re
 }
 
 // Achievements taken out of the list or listed fewer times between
-// versions are kept with their flags, noted once, and come back when the
-// list holds them again; none makes the save unreadable.
+// versions are kept with their flags and come back when the list holds
+// them again; none makes the save unreadable.
 TEST_F(SaveCheckTest, AchievementRecordsTheListDoesNotHoldAreKeptAndComeBackWhenListed) {
   SaveData save;
   save.achievementsSaveData = {{"relic", 0, true, true},
@@ -211,25 +211,21 @@ TEST_F(SaveCheckTest, AchievementRecordsTheListDoesNotHoldAreKeptAndComeBackWhen
                                {"stage", 0, true, false},
                                {"relic", 0, true, false},
                                {"relic", 0, false, false}};
-  EXPECT_EQ(game::SaveCheck::Check(save, catalogue),
-            (std::vector<std::string>{
-                "achievementsSaveData: 2 records name achievements the game does not list, or "
-                "lists fewer times: 'retired' and 'relic'; kept in the save as they are, for a "
-                "game that lists them"}));
+  EXPECT_TRUE(game::SaveCheck::Check(save, catalogue).empty())
+      << "the game's change, not the save's";
   EXPECT_EQ(IdsOf(save.achievementsSaveData),
             (std::vector<std::string>{"relic+$", "stage+", "relic+"}));
   EXPECT_EQ(IdsOf(save.keptSaveData.achievementsSaveData),
             (std::vector<std::string>{"retired+", "relic"}));
 
   SaveData again = save;
-  EXPECT_TRUE(game::SaveCheck::Check(again, catalogue).empty()) << "kept ones are not noted again";
-  EXPECT_EQ(again.keptSaveData.achievementsSaveData.size(), 2u);
+  game::SaveCheck::Check(again, catalogue);
+  EXPECT_EQ(IdsOf(again.keptSaveData.achievementsSaveData),
+            (std::vector<std::string>{"retired+", "relic"}))
+      << "kept again as they were";
 
   catalogue.achievementIDs = {"retired", "relic", "stage", "relic", "relic"};
-  EXPECT_EQ(game::SaveCheck::Check(save, catalogue),
-            (std::vector<std::string>{"keptSaveData.achievementsSaveData: 2 records name "
-                                      "achievements the game lists again: 'retired' and 'relic'; "
-                                      "back among the achievements"}));
+  EXPECT_TRUE(game::SaveCheck::Check(save, catalogue).empty());
   EXPECT_TRUE(save.keptSaveData.empty());
   EXPECT_EQ(IdsOf(save.achievementsSaveData),
             (std::vector<std::string>{"relic+$", "stage+", "relic+", "retired+", "relic"}));
