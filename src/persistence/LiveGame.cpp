@@ -35,7 +35,9 @@ SaveCatalogue LiveGame::Catalogue() const {
   SaveCatalogue catalogue;
   catalogue.items = game != nullptr ? game->inventoryDatabase : nullptr;
   catalogue.ritualCount = rituals.size();
-  catalogue.achievementCount = achievements != nullptr ? achievements->achievementList.size() : 0;
+  if (achievements != nullptr)
+    for (const Achievements& goal : achievements->achievementList)
+      catalogue.achievementIDs.push_back(goal.ID);
   return catalogue;
 }
 

@@ -190,14 +190,18 @@ void LoadSteps::LoadSettings(const SaveData& save, LiveGame& live) {
 void LoadSteps::LoadAchievements(const SaveData& save, LiveGame& live) {
   if (live.achievements == nullptr) return;
   std::vector<Achievements>& goals = live.achievements->achievementList;
-  const std::size_t count = std::min(save.achievementsSaveData.size(), goals.size());
-  // Matched by place and checked by id: a record of another goal at this
-  // place is passed over, and that goal keeps its authored state.
-  for (std::size_t i = 0; i < count; ++i) {
-    const AchievementsSaveData& record = save.achievementsSaveData[i];
-    if (record.myAchievementID != goals[i].ID) continue;
-    goals[i].completed = record.myCompleted;
-    goals[i].collected = record.myCollected;
+  // Matched by id wherever the goal now stands, so that another order of
+  // the list loses nothing: the n-th record of an id goes to the n-th goal
+  // of that id. SaveCheck has kept aside the records no goal takes.
+  std::vector<bool> taken(goals.size(), false);
+  for (const AchievementsSaveData& record : save.achievementsSaveData) {
+    for (std::size_t i = 0; i < goals.size(); ++i) {
+      if (taken[i] || goals[i].ID != record.myAchievementID) continue;
+      taken[i] = true;
+      goals[i].completed = record.myCompleted;
+      goals[i].collected = record.myCollected;
+      break;
+    }
   }
 }
 

@@ -155,7 +155,8 @@ int PersistenceModule::RunSaveCommand(std::string_view action, const std::filesy
   SaveCatalogue catalogue;
   catalogue.items = &items;
   catalogue.ritualCount = RitualContent::Load(contentDir).rituals.size();
-  catalogue.achievementCount = AchievementContent::Load(contentDir).achievements.size();
+  for (const Achievements& goal : AchievementContent::Load(contentDir).achievements)
+    catalogue.achievementIDs.push_back(goal.ID);
   const bool standard = file == "-";
   if (exporting) {
     if (standard) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <map>
 
 #include "items/Artifact.h"
 #include "items/ArtifactManager.h"
@@ -128,14 +130,50 @@ void GiveBack(const std::string& name, std::vector<Record>& kept, std::vector<In
   kept = std::move(still);
 }
 
+// Leaves in the save's list as many records of each id as the content's
+// list holds achievements of it, the saved ones first, then the kept ones;
+// the rest are kept. Each record keeps its order among those of its list.
+// Nothing is noted: a goal the list no longer holds is the game's change,
+// not the save's, and the player finds it again in a list that holds it.
+void SortAchievements(SaveData& save, const std::vector<std::string>& ids) {
+  std::map<std::string, std::size_t> room;
+  for (const std::string& id : ids) ++room[id];
+  const auto take = [&room](const AchievementsSaveData& r) {
+    const auto found = room.find(r.myAchievementID);
+    if (found == room.end() || found->second == 0) return false;
+    --found->second;
+    return true;
+  };
+  std::vector<AchievementsSaveData>& kept = save.keptSaveData.achievementsSaveData;
+  std::vector<AchievementsSaveData> listed;
+  std::vector<AchievementsSaveData> still;
+  for (AchievementsSaveData& r : save.achievementsSaveData) {
+    if (take(r)) {
+      listed.push_back(std::move(r));
+    } else {
+      still.push_back(std::move(r));
+    }
+  }
+  std::vector<AchievementsSaveData> waiting;
+  for (AchievementsSaveData& r : kept) {
+    if (take(r)) {
+      listed.push_back(std::move(r));
+    } else {
+      waiting.push_back(std::move(r));
+    }
+  }
+  waiting.insert(waiting.end(), std::make_move_iterator(still.begin()),
+                 std::make_move_iterator(still.end()));
+  save.achievementsSaveData = std::move(listed);
+  kept = std::move(waiting);
+}
+
 }  // namespace
 
 std::vector<std::string> SaveCheck::Check(SaveData& save, const SaveCatalogue& catalogue) {
   std::vector<std::string> notes;
   CheckCount("ritualSaveDataList", save.ritualSaveDataList.size(), catalogue.ritualCount,
              "rituals");
-  CheckCount("achievementsSaveData", save.achievementsSaveData.size(), catalogue.achievementCount,
-             "achievements");
   static const InventoryDatabase kNoItems;
   const InventoryDatabase& items = catalogue.items != nullptr ? *catalogue.items : kNoItems;
 
@@ -177,6 +215,7 @@ std::vector<std::string> SaveCheck::Check(SaveData& save, const SaveCatalogue& c
   KeepUnknown("equippedSaveDataList", save.equippedSaveDataList, kept.equippedSaveDataList, items,
               notes);
   KeepUnknown("shopSaveData", save.shopSaveData, kept.shopSaveData, items, notes);
+  SortAchievements(save, catalogue.achievementIDs);
   MendRelics(save, notes);
   MendStage(save.progressSaveData, notes);
 

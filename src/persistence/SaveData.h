@@ -86,7 +86,8 @@ struct SettingsSaveData {
   bool mySfx = true;
 };
 
-// One achievement, matched by position and checked by id.
+// One achievement, matched to the content by its id wherever the
+// achievement stands in the list.
 struct AchievementsSaveData {
   std::string myAchievementID;
   int myAchievementIndex = 0;  // always 0; not applied at load
@@ -117,17 +118,20 @@ struct StatisticsSaveData {
 
 // The records of a save whose UID the content of the game that loaded it
 // did not know (an item renamed or retired between versions), from format
-// version 3 on. They are kept as they were, saved again at every save and
-// given back once the content knows their UIDs again (SaveCheck).
+// version 3 on, and of achievements it did not list. They are kept as they
+// were, saved again at every save and given back once the content knows
+// their UIDs or ids again (SaveCheck).
 struct KeptSaveData {
   std::vector<InventorySaveData> inventorySaveDataList;
   std::vector<EquippedSaveData> equippedSaveDataList;
   std::vector<ShopSaveData> shopSaveData;
   std::vector<ArtifactSaveData> artifactSaveData;
+  // From version 4 on: achievements the content no longer lists.
+  std::vector<AchievementsSaveData> achievementsSaveData;
 
   bool empty() const {
     return inventorySaveDataList.empty() && equippedSaveDataList.empty() && shopSaveData.empty() &&
-           artifactSaveData.empty();
+           artifactSaveData.empty() && achievementsSaveData.empty();
   }
 };
 

@@ -216,7 +216,8 @@ struct SaveFields<KeptSaveData> {
   using R = KeptSaveData;
   static constexpr auto kFields =
       std::make_tuple(GW_SAVE_FIELD(inventorySaveDataList), GW_SAVE_FIELD(equippedSaveDataList),
-                      GW_SAVE_FIELD(shopSaveData), GW_SAVE_FIELD(artifactSaveData));
+                      GW_SAVE_FIELD(shopSaveData), GW_SAVE_FIELD(artifactSaveData),
+                      GW_SAVE_FIELD(achievementsSaveData, save_range::None{}, 4));
 };
 
 template <>

@@ -40,8 +40,9 @@ class SaveFormat {
  public:
   // The version this game writes; it reads this one and every older one.
   // Version 2 added statisticsSaveData; version 3 the offset from UTC of
-  // savedAt, keptSaveData and the checksum.
-  static constexpr int kFormatVersion = 3;
+  // savedAt, keptSaveData and the checksum; version 4 the achievements kept
+  // in keptSaveData.
+  static constexpr int kFormatVersion = 4;
   // A larger save is taken as damaged without being read.
   static constexpr std::uintmax_t kMaxBytes = 16 * 1024 * 1024;
 

@@ -47,7 +47,8 @@ struct Content {
     const fs::path folder = app::GameModules::DefaultContentFolder();
     catalogue.items = &items;
     catalogue.ritualCount = game::RitualContent::Load(folder).rituals.size();
-    catalogue.achievementCount = game::AchievementContent::Load(folder).achievements.size();
+    for (const game::Achievements& goal : game::AchievementContent::Load(folder).achievements)
+      catalogue.achievementIDs.push_back(goal.ID);
   }
 };
 

@@ -82,7 +82,8 @@ TEST_P(SaveCrash, AKillAtAnyMomentLeavesTheLastCompletedSaveWhole) {
   game::SaveCatalogue catalogue;
   catalogue.items = &items;
   catalogue.ritualCount = game::RitualContent::Load(content).rituals.size();
-  catalogue.achievementCount = game::AchievementContent::Load(content).achievements.size();
+  for (const game::Achievements& goal : game::AchievementContent::Load(content).achievements)
+    catalogue.achievementIDs.push_back(goal.ID);
   {
     // A game of speed 10 for a long while: its save is the one every run loads.
     engine::FakeClock clock(Start(0), engine::TimeSpan::Zero());

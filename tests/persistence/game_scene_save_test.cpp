@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -152,33 +153,66 @@ TEST_F(GameSceneSave, OnlyRestoredGearAboveTheStartingTierAnnouncesItself) {
   EXPECT_EQ(announced, (std::vector<std::string>{"MossfeltHood"}));
 }
 
-TEST_F(GameSceneSave, AchievementRecordsAreMatchedByPlaceAndIdSoThoseOutOfOrderArePassedOver) {
+std::vector<game::Achievements>& Goals(engine::Engine& engine) {
+  return game::AchievementManager::Instance(engine)->achievementList;
+}
+
+// What each achievement of the list holds, by id: "+" completed, "$" collected.
+std::map<std::string, std::string> FlagsById(const std::vector<game::Achievements>& goals) {
+  std::map<std::string, std::string> flags;
+  for (const game::Achievements& goal : goals)
+    flags[goal.ID] = std::string(goal.completed ? "+" : "") + (goal.collected ? "$" : "");
+  return flags;
+}
+
+// Another version's list, longer or in another order, loses no goal: each
+// record finds its achievement by id, and the records of achievements the
+// list no longer holds wait in the save until a list holds them again.
+TEST_F(GameSceneSave, AchievementRecordsFindTheirGoalsByIdInAShorterListAndComeBackInALongerOne) {
   Launch();
   Frames(1, 0.02f);
-  std::vector<game::Achievements>& goals =
-      game::AchievementManager::Instance(engine())->achievementList;
-  ASSERT_GE(goals.size(), 4u);
-  ASSERT_NE(goals[0].ID, goals[1].ID);
-  for (int i = 0; i < 4; ++i) goals[i].completed = true;
-  goals[3].collected = true;
+  std::vector<game::Achievements>& goals = Goals(engine());
+  ASSERT_GE(goals.size(), 12u);
+  for (std::size_t i = 0; i < goals.size(); i += 2) goals[i].completed = true;
+  for (std::size_t i = 0; i < goals.size(); i += 4) goals[i].collected = true;
+  const std::map<std::string, std::string> played = FlagsById(goals);
+  const std::size_t count = goals.size();
   session.Quit();
 
-  // The first two records change places, as another order of the goals would have them.
-  game::SaveFile save = game::SaveFormat::Read(ReadFile(SaveFile()));
-  std::swap(save.data.achievementsSaveData[0], save.data.achievementsSaveData[1]);
-  std::ofstream(SaveFile(), std::ios::trunc) << game::SaveFormat::Write(save);
+  // A version whose list is reversed and lacks five goals, flagged and not.
+  Launch();
+  std::vector<game::Achievements>& fewer = Goals(engine());
+  std::vector<std::string> removed;
+  for (std::size_t i : {10u, 8u, 5u, 4u, 1u}) {
+    removed.push_back(fewer[i].ID);
+    fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  std::reverse(fewer.begin(), fewer.end());
+  Frames(1, 0.02f);
+  ASSERT_EQ(Goals(engine()).size(), count - 5);
+  for (const auto& [id, flags] : FlagsById(Goals(engine()))) EXPECT_EQ(flags, played.at(id)) << id;
+  std::vector<std::string> order;
+  for (const game::Achievements& goal : Goals(engine())) order.push_back(goal.ID);
+  session.Quit();
 
+  const json saved = json::parse(ReadFile(SaveFile()));
+  std::vector<std::string> written;
+  for (const json& r : saved["achievementsSaveData"]) written.push_back(r["myAchievementID"]);
+  EXPECT_EQ(written, order) << "one record per goal of the list, in its order";
+  std::vector<std::string> kept;
+  for (const json& r : saved["keptSaveData"]["achievementsSaveData"])
+    kept.push_back(r["myAchievementID"]);
+  std::sort(kept.begin(), kept.end());
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(kept, removed);
+
+  // The whole list again: every goal has what it had when it was played.
   Launch();
   Frames(1, 0.02f);
-  const std::vector<game::Achievements>& loaded =
-      game::AchievementManager::Instance(engine())->achievementList;
-  EXPECT_FALSE(loaded[0].completed) << "its record was at another place";
-  EXPECT_FALSE(loaded[1].completed);
-  EXPECT_TRUE(loaded[2].completed);
-  EXPECT_FALSE(loaded[2].collected);
-  EXPECT_TRUE(loaded[3].completed);
-  EXPECT_TRUE(loaded[3].collected);
-  EXPECT_FALSE(loaded[4].completed);
+  EXPECT_EQ(FlagsById(Goals(engine())), played);
+  session.Quit();
+  EXPECT_EQ(json::parse(ReadFile(SaveFile()))["keptSaveData"]["achievementsSaveData"],
+            json::array());
 }
 
 // The parts of the state a save carries.
@@ -252,10 +286,17 @@ TEST_F(GameSceneSave, ASaveOfAnEarlierFormatLoadsAndIsSavedAgainInTheNewOne) {
   for (const json& item : state["inventory"]) items.push_back(item["uid"]);
   EXPECT_EQ(items, (std::vector<std::string>{"ThornedgeBlade", "MinersMole", "GlowwormLantern",
                                              "SoulLantern"}));
+  const std::size_t goals = state["achievements"].size();
+  EXPECT_EQ(state["achievements"].back()["ID"], "reachWave100");
+  EXPECT_TRUE(state["achievements"].back()["completed"]) << "found by id at its new place";
   session.Quit();
   const json saved = json::parse(ReadFile(SaveFile()));
   EXPECT_EQ(saved["formatVersion"], game::SaveFormat::kFormatVersion);
   EXPECT_EQ(saved["savedAt"].get<std::string>().substr(23), "+00:00");
+  // The goals this version no longer lists wait in the save, not lost.
+  const std::size_t records = json::parse(ReadFile(fixture))["achievementsSaveData"].size();
+  EXPECT_EQ(saved["achievementsSaveData"].size(), goals);
+  EXPECT_EQ(saved["keptSaveData"]["achievementsSaveData"].size() + goals, records);
 }
 
 TEST_F(GameSceneSave, AStateThatWouldNotLoadBackIsNotWrittenAndTheLastGoodSaveStays) {

@@ -30,7 +30,7 @@ class SaveCheckTest : public ::testing::Test {
     }
     catalogue.items = &database;
     catalogue.ritualCount = 2;
-    catalogue.achievementCount = 1;
+    catalogue.achievementIDs = {"stage", "relic", "relic"};
   }
 
   // The error the check raises, or "" when it passes.
@@ -55,8 +55,6 @@ TEST_F(SaveCheckTest, WhatWouldMakeTheLoadGoWrongIsRefusedNamingTheRecord) {
   };
   SaveData rituals;
   rituals.ritualSaveDataList.resize(3);
-  SaveData achievements;
-  achievements.achievementsSaveData.resize(2);
   SaveData relicIsGear;
   relicIsGear.artifactSaveData = {{"lamp", 1, 3, 5}, {"boots", 1, 3, 5}};
   SaveData gearIsRelic;
@@ -66,8 +64,6 @@ TEST_F(SaveCheckTest, WhatWouldMakeTheLoadGoWrongIsRefusedNamingTheRecord) {
       {"hood", 0, 0, 0, 0}, {"boots", 0, 0, 0, 0}, {"crown", 0, 0, 0, 0}};
   const Case cases[] = {
       {"rituals", rituals, "ritualSaveDataList: holds 3 records, but the game has 2 rituals"},
-      {"achievements", achievements,
-       "achievementsSaveData: holds 2 records, but the game has 1 achievements"},
       {"relic", relicIsGear, "artifactSaveData[1]: 'boots' is equipment, not a relic"},
       {"gear", gearIsRelic, "equippedSaveDataList[0]: 'lamp' is a relic, not equipment"},
       {"slot", twoHelmets, "equippedSaveDataList[2]: 'crown' is a second item for the Helmet slot"},
@@ -196,6 +192,43 @@ TEST_F(SaveCheckTest, RecordsNamingNoItemAreKeptAsTheyAreAndComeBackWhenKnownAga
   EXPECT_EQ(save.inventorySaveDataList[2].myPermaUpgradeCost, engine::LargeNumber(900));
   EXPECT_EQ(save.inventorySaveDataList[3].myItemUID, "lost");
   EXPECT_EQ(save.inventorySaveDataList[3].myIntegerLevel, 6);
+}
+
+std::vector<std::string> IdsOf(const std::vector<game::AchievementsSaveData>& records) {
+  std::vector<std::string> ids;
+  for (const game::AchievementsSaveData& r : records)
+    ids.push_back(r.myAchievementID + (r.myCompleted ? "+" : "") + (r.myCollected ? "$" : ""));
+  return ids;
+}
+
+// Achievements taken out of the list or listed fewer times between
+// versions are kept with their flags and come back when the list holds
+// them again; none makes the save unreadable.
+TEST_F(SaveCheckTest, AchievementRecordsTheListDoesNotHoldAreKeptAndComeBackWhenListed) {
+  SaveData save;
+  save.achievementsSaveData = {{"relic", 0, true, true},
+                               {"retired", 0, true, false},
+                               {"stage", 0, true, false},
+                               {"relic", 0, true, false},
+                               {"relic", 0, false, false}};
+  EXPECT_TRUE(game::SaveCheck::Check(save, catalogue).empty())
+      << "the game's change, not the save's";
+  EXPECT_EQ(IdsOf(save.achievementsSaveData),
+            (std::vector<std::string>{"relic+$", "stage+", "relic+"}));
+  EXPECT_EQ(IdsOf(save.keptSaveData.achievementsSaveData),
+            (std::vector<std::string>{"retired+", "relic"}));
+
+  SaveData again = save;
+  game::SaveCheck::Check(again, catalogue);
+  EXPECT_EQ(IdsOf(again.keptSaveData.achievementsSaveData),
+            (std::vector<std::string>{"retired+", "relic"}))
+      << "kept again as they were";
+
+  catalogue.achievementIDs = {"retired", "relic", "stage", "relic", "relic"};
+  EXPECT_TRUE(game::SaveCheck::Check(save, catalogue).empty());
+  EXPECT_TRUE(save.keptSaveData.empty());
+  EXPECT_EQ(IdsOf(save.achievementsSaveData),
+            (std::vector<std::string>{"relic+$", "stage+", "relic+", "retired+", "relic"}));
 }
 
 }  // namespace

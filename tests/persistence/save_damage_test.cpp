@@ -41,7 +41,6 @@ class SaveDamage : public GameSceneSave {
     game::SaveCatalogue catalogue;
     catalogue.items = game::GameManager::instance->inventoryDatabase;
     catalogue.ritualCount = 100;
-    catalogue.achievementCount = 1000;
     return catalogue;
   }
 };

@@ -54,6 +54,7 @@ SaveFile FullSaveWithKeptRecords() {
   k.equippedSaveDataList = {{"retiredBoots", LargeNumber::FromComponents(1.5, 60), 4, 12, 7}};
   k.shopSaveData = {{"retiredRing"}};
   k.artifactSaveData = {{"retiredLamp", 11, 3, LargeNumber::FromComponents(2.25, 9)}};
+  k.achievementsSaveData = {{"retiredGoal", 0, true, false}};
   return save;
 }
 
@@ -80,18 +81,35 @@ std::string AsFormat3(std::string earlier, const std::string& offset) {
   return game::SaveChecksum::Signed(earlier);
 }
 
+// `earlier`, a text of format 3, as format 4 writes it: the kept
+// achievements empty, and the checksum of the new text.
+std::string AsFormat4(std::string earlier) {
+  const std::string version = "{\"formatVersion\":3,";
+  EXPECT_TRUE(earlier.starts_with(version));
+  earlier.replace(0, version.size(), "{\"formatVersion\":4,");
+  const std::size_t checksum = earlier.rfind(",\"checksum\":");
+  EXPECT_NE(checksum, std::string::npos);
+  earlier.resize(checksum);
+  EXPECT_TRUE(earlier.ends_with("]}")) << "the kept records close the text";
+  earlier.insert(earlier.size() - 1, ",\"achievementsSaveData\":[]");
+  return game::SaveChecksum::Signed(earlier + "}");
+}
+
 // The text written for a state stays what it was, byte for byte: the text
 // the game wrote in the earlier format with only what the later one adds,
 // and the later format's text as this game first wrote it.
 TEST(SaveFormat, TheTextOfAStateIsWhatTheGameWroteBeforeByteForByte) {
-  EXPECT_EQ(SaveFormat::Write(FullSave()), AsFormat3(Fixture("format-2-full.sav"), "+02:00"));
+  EXPECT_EQ(SaveFormat::Write(FullSave()),
+            AsFormat4(AsFormat3(Fixture("format-2-full.sav"), "+02:00")));
 
   const std::string game = Fixture("format-2-game.sav");
   SaveFile played = SaveFormat::Read(game);
   played.savedAt += "+02:00";
-  EXPECT_EQ(SaveFormat::Write(played), AsFormat3(game, "+02:00"));
+  EXPECT_EQ(SaveFormat::Write(played), AsFormat4(AsFormat3(game, "+02:00")));
 
-  EXPECT_EQ(SaveFormat::Write(FullSaveWithKeptRecords()), Fixture("format-3-full.sav"));
+  const std::string third = Fixture("format-3-full.sav");
+  EXPECT_EQ(SaveFormat::Write(SaveFormat::Read(third)), AsFormat4(third));
+  EXPECT_EQ(SaveFormat::Write(FullSaveWithKeptRecords()), Fixture("format-4-full.sav"));
 }
 
 TEST(SaveFormat, AGraphReadBackGivesEveryMemberItsWrittenValue) {
