@@ -338,7 +338,7 @@ test("Export save downloads the save, and Import save takes an uploaded one", as
   assert.equal(exported.status, 0, exported.output);
   const file = join(mkdtempSync(join(tmpdir(), "grovewarden-export-")), "save.sav");
   await (await download).saveAs(file);
-  assert.equal(JSON.parse(readFileSync(file, "utf8")).formatVersion, 3);
+  assert.equal(JSON.parse(readFileSync(file, "utf8")).formatVersion, 4);
   // A new player in another browser profile imports it.
   const other = await browser.newContext(phone);
   const importing = await other.newPage();
