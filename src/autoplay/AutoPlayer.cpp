@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "autoplay/GameView.h"
 #include "platform/Button.h"
@@ -111,6 +112,7 @@ void AutoPlayer::AfterFrame(engine::Engine& engine, double second) {
 void AutoPlayer::Returned(double awaySeconds) {
   // Every object of the old scene is gone with it.
   plan_.Drop();
+  relicListed_.reset();
   controls_ = Controls();
   sumsAndFinds_ = GameView::SumsAndFinds();
   comparison_ = engine::ObjectHandle();
@@ -235,17 +237,18 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
       plan_.Tap(takeBreak ? watch : close);
       return true;
     }
-  // A comparison window, opened to wear a relic or gear just bought: the
-  // newest item, listed last, is worn.
+  // A comparison window, opened to wear gear just bought (the newest item,
+  // listed last) or the relic chosen when it was opened.
   if (ComparisonOpen(engine)) {
     int last = -1;
     while (Visible(engine, "itemSlot" + std::to_string(last + 1))) ++last;
-    if (last < 0) {
+    const std::optional<int> relic = std::exchange(relicListed_, std::nullopt);
+    const int chosen = relic.value_or(last);
+    if (last < 0 || chosen > last) {
       CloseWindow(engine);
       return true;
     }
-    const bool relic = view.RelicToWear().has_value();
-    plan_.Tap("itemSlot" + std::to_string(last))
+    plan_.Tap("itemSlot" + std::to_string(chosen))
         .Tap("equipButton")
         .Then([this, relic](bool tapped, engine::Engine& engine) {
           if (tapped) record_.Event(now_, "equip", relic ? "relic worn" : "gear worn");
@@ -427,6 +430,7 @@ bool AutoPlayer::SpendIngots(GameView& view) {
     const std::string compare = "equipmentRow" + std::to_string(*slot) + "/compareButton";
     if (!OpenTab(engine, "equipmentTab", compare)) return false;
     plan_.Tap(compare);
+    relicListed_.reset();
     return true;
   }
   if (const auto offer = view.GearReplacementWorthBuying()) {
@@ -471,13 +475,15 @@ bool AutoPlayer::SpendIngots(GameView& view) {
 
 bool AutoPlayer::SpendSeeds(GameView& view) {
   engine::Engine& engine = view.engine();
-  if (const std::optional<int> row = view.RelicToWear()) {
-    const std::string compare = "artifactRow" + std::to_string(*row) + "/compareButton";
+  if (const std::optional<GameView::RelicWear> wear = view.RelicToWear(strategy_)) {
+    const std::string compare = "artifactRow" + std::to_string(wear->row) + "/compareButton";
     if (!OpenTab(engine, "relicsTab", compare)) return false;
     plan_.Tap(compare);
-    // The window that opens is answered next: the first relic is worn.
+    // The window that opens is answered next, with the relic chosen.
+    relicListed_ = wear->listed;
     return true;
   }
+  // Every relic on sale is bought as the seeds allow, worn or kept.
   if (view.RelicWorthBuying()) {
     if (!OpenTab(engine, "shopTab", "shopRelicsButton")) return false;
     if (!view.RelicOffersShown()) plan_.Tap("shopRelicsButton");
@@ -486,8 +492,8 @@ bool AutoPlayer::SpendSeeds(GameView& view) {
     RecordPurchase(view, "purchase", "relic from the shop");
     return true;
   }
-  // A free relic slot is worth more than levels: the seeds are saved for
-  // the next relic, and only what is left over above its price goes on levels.
+  // A new relic is worth more than levels: the seeds are saved for the
+  // next, and only what is left over above its price goes on levels.
   const LargeNumber keep = view.RelicPriceWanted().value_or(LargeNumber{});
   if (const std::optional<int> row = view.RelicToLevel(keep)) {
     const std::string upgrade = "artifactRow" + std::to_string(*row) + "/upgradeButton";
