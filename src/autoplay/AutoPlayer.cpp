@@ -42,6 +42,12 @@ constexpr double kBulkHoldSeconds = 30;
 // ingots for an offer of the new stock.
 constexpr int kMostForARefresh = 100;
 constexpr int kGearOfferIngots = 15000;
+// Relic levels come before the next relic while the cheapest costs less
+// than a twentieth of it and less than 250 seeds (a first-tier relic's
+// twentieth level): the first levels lift the first day's climb, and from
+// then on the seeds of a month cover every relic on sale.
+constexpr double kLevelsAgainstARelic = 20;
+constexpr double kDearRelicLevel = 250;
 // A marker's control is tapped again only after this long.
 constexpr double kMarkerRepeatSeconds = 2;
 
@@ -452,7 +458,8 @@ bool AutoPlayer::SpendIngots(GameView& view) {
   if (const int price = view.PaidRefreshPrice();
       price > 0 && price <= kMostForARefresh && view.StartingGearLeft() &&
       !view.OfferForStartingGear() && view.ingots() >= LargeNumber(kGearOfferIngots) &&
-      view.seeds() >= LargeNumber(price) + view.RelicPriceWanted().value_or(LargeNumber{})) {
+      view.seeds() >=
+          LargeNumber(price) + view.SeedsForTheNextRelic(kLevelsAgainstARelic, kDearRelicLevel)) {
     if (!OpenTab(engine, "shopTab", "shopRefreshButton")) return false;
     paidRefreshWanted_ = true;
     plan_.Tap("shopRefreshButton");
@@ -492,9 +499,9 @@ bool AutoPlayer::SpendSeeds(GameView& view) {
     RecordPurchase(view, "purchase", "relic from the shop");
     return true;
   }
-  // A new relic is worth more than levels: the seeds are saved for the
-  // next, and only what is left over above its price goes on levels.
-  const LargeNumber keep = view.RelicPriceWanted().value_or(LargeNumber{});
+  // Levels while they are cheap beside the next relic; once they are not,
+  // only what is left over above its price goes on levels.
+  const LargeNumber keep = view.SeedsForTheNextRelic(kLevelsAgainstARelic, kDearRelicLevel);
   if (const std::optional<int> row = view.RelicToLevel(keep)) {
     const std::string upgrade = "artifactRow" + std::to_string(*row) + "/upgradeButton";
     if (!OpenTab(engine, "relicsTab", upgrade)) return false;

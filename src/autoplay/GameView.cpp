@@ -433,6 +433,21 @@ std::optional<LargeNumber> GameView::RelicPriceWanted() const {
   return LargeNumber(shop->GetCost());
 }
 
+LargeNumber GameView::SeedsForTheNextRelic(double levelsAgainstARelic, double dearLevel) const {
+  const std::optional<LargeNumber> price = RelicPriceWanted();
+  const game::ArtifactManager* relics = game::ArtifactManager::Instance();
+  if (!price || relics == nullptr) return kZero;
+  std::optional<double> cheapest;
+  for (const auto& relic : relics->currentArtifacts)
+    if (relic != nullptr)
+      cheapest = std::min(cheapest.value_or(INFINITY), relic->upgradeCost.ToDouble());
+  const int worn = static_cast<int>(relics->currentArtifacts.size());
+  const bool rowFree = worn + static_cast<int>(RelicsWaiting().size()) < RelicSlotsEarned();
+  return SaveForTheNextRelic(price->ToDouble(), cheapest, rowFree, levelsAgainstARelic, dearLevel)
+             ? *price
+             : kZero;
+}
+
 bool GameView::RelicWorthBuying() const {
   const std::optional<LargeNumber> price = RelicPriceWanted();
   return price && seeds() >= *price;

@@ -150,6 +150,9 @@ class GameView {
   // a relic bought is kept, worn when a row is free or when it is worth
   // more than one worn.
   std::optional<engine::LargeNumber> RelicPriceWanted() const;
+  // The seeds kept back for the next relic (SaveForTheNextRelic): its price
+  // or nothing.
+  engine::LargeNumber SeedsForTheNextRelic(double levelsAgainstARelic, double dearLevel) const;
   // The worn relic whose next level the seeds cover, cheapest first, when
   // that level leaves at least `keep` seeds.
   std::optional<int> RelicToLevel(const engine::LargeNumber& keep = engine::LargeNumber{}) const;

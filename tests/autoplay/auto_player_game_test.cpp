@@ -86,6 +86,19 @@ TEST(AutoPlayerInTheGame, SavesSeedsForTheNextRelicRatherThanLevelling) {
   EXPECT_EQ(relics[1], "equip,relic worn");
 }
 
+TEST(AutoPlayerInTheGame, LevelsTheWornRelicsWhileTheyAreCheapBesideTheNextRelic) {
+  // 1700 seeds: three relics for 1600 fill the rows; the fourth costs 2000,
+  // forty times a first level of 50, so what is left (and the 500 the goals
+  // of the three purchases pay) goes on levels.
+  int relics = 0, levels = 0;
+  for (const std::string& event : EventsOfPlay("400", 20, "1700")) {
+    if (event == "purchase,relic from the shop") ++relics;
+    if (event.starts_with("purchase,relic level")) ++levels;
+  }
+  EXPECT_EQ(relics, 3);
+  EXPECT_GE(levels, 8);
+}
+
 TEST(AutoPlayerInTheGame, BuysEveryRelicTheSeedsCoverAndWearsTheBest) {
   // The first eight relics cost 51600 seeds together: every one is bought,
   // three are worn, and the eighth, worth two and a half of the first ones,

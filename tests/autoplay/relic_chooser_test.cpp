@@ -76,5 +76,26 @@ TEST(RelicChooser, TheBestWaitingGoesIntoAFreeRowOrInPlaceOfTheLeastWorn) {
   }
 }
 
+TEST(RelicChooser, SeedsAreSavedForTheNextRelicOnceTheLevelsAreDearBesideIt) {
+  struct Case {
+    const char* what;
+    double nextPrice;
+    std::optional<double> cheapestLevel;
+    bool rowFree;
+    bool save;
+  };
+  const Case cases[] = {
+      {"a row free for it", 24000, 60, true, true},
+      {"no relic worn to level", 500, std::nullopt, false, true},
+      {"levels cheap beside it: levels first", 2000, 60, false, false},
+      {"a level costs a twentieth of it", 2000, 100, false, true},
+      {"levels past the dear price, however dear the relic", 48000, 250, false, true},
+      {"below the dear price and cheap beside the relic", 48000, 240, false, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SaveForTheNextRelic(c.nextPrice, c.cheapestLevel, c.rowFree, 20, 250), c.save)
+        << c.what;
+}
+
 }  // namespace
 }  // namespace autoplay
