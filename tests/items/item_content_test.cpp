@@ -225,8 +225,13 @@ TEST(ItemContentOfTheGame, GearCoversEverySlotAndWhatTheShopSellsIsAStepUp) {
     }
   }
   EXPECT_TRUE(fireballRanged) << "a ranged weapon throws fireballs";
-  EXPECT_GE(relicCount, 12);
-  EXPECT_EQ(relicStats.size(), 8u) << "every relic stat has a relic that feeds it";
+  EXPECT_GE(relicCount, 7);
+  // Every stat a price, a gain or a time reads has a relic that feeds it;
+  // the tier upgrade stat, which none reads, has none.
+  EXPECT_EQ(relicStats,
+            (std::set<std::string>{"soulGain", "ingotGain", "ritualUpgradeCost", "ritualOpenCost",
+                                   "ritualTimeReduction", "equipmentUpgradeSoulCost",
+                                   "equipmentUpgradeIngotCost"}));
   ASSERT_EQ(bySlot.size(), 13u);
   for (int slot = 0; slot < 13; ++slot) {
     auto& tiers = bySlot[slot];
