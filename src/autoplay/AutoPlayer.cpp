@@ -42,11 +42,10 @@ constexpr double kBulkHoldSeconds = 30;
 // ingots for an offer of the new stock.
 constexpr int kMostForARefresh = 100;
 constexpr int kGearOfferIngots = 15000;
-// Relic levels come before the next relic while the cheapest costs less
-// than a twentieth of it and less than 250 seeds (a first-tier relic's
-// twentieth level): the first levels lift the first day's climb, and from
-// then on the seeds of a month cover every relic on sale.
-constexpr double kLevelsAgainstARelic = 20;
+// Relic levels come before a relic no row is free for while the cheapest
+// costs less than 250 seeds (a first-tier relic's twentieth level): the
+// first levels lift the first day's climb, and from then on the seeds of a
+// month cover every relic on sale.
 constexpr double kDearRelicLevel = 250;
 // A marker's control is tapped again only after this long.
 constexpr double kMarkerRepeatSeconds = 2;
@@ -458,8 +457,7 @@ bool AutoPlayer::SpendIngots(GameView& view) {
   if (const int price = view.PaidRefreshPrice();
       price > 0 && price <= kMostForARefresh && view.StartingGearLeft() &&
       !view.OfferForStartingGear() && view.ingots() >= LargeNumber(kGearOfferIngots) &&
-      view.seeds() >=
-          LargeNumber(price) + view.SeedsForTheNextRelic(kLevelsAgainstARelic, kDearRelicLevel)) {
+      view.seeds() >= LargeNumber(price) + view.SeedsForTheNextRelic(kDearRelicLevel)) {
     if (!OpenTab(engine, "shopTab", "shopRefreshButton")) return false;
     paidRefreshWanted_ = true;
     plan_.Tap("shopRefreshButton");
@@ -499,9 +497,9 @@ bool AutoPlayer::SpendSeeds(GameView& view) {
     RecordPurchase(view, "purchase", "relic from the shop");
     return true;
   }
-  // Levels while they are cheap beside the next relic; once they are not,
-  // only what is left over above its price goes on levels.
-  const LargeNumber keep = view.SeedsForTheNextRelic(kLevelsAgainstARelic, kDearRelicLevel);
+  // Levels while they are cheap; once they are dear, only what is left
+  // over above the next relic's price goes on levels.
+  const LargeNumber keep = view.SeedsForTheNextRelic(kDearRelicLevel);
   if (const std::optional<int> row = view.RelicToLevel(keep)) {
     const std::string upgrade = "artifactRow" + std::to_string(*row) + "/upgradeButton";
     if (!OpenTab(engine, "relicsTab", upgrade)) return false;

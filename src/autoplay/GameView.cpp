@@ -433,7 +433,7 @@ std::optional<LargeNumber> GameView::RelicPriceWanted() const {
   return LargeNumber(shop->GetCost());
 }
 
-LargeNumber GameView::SeedsForTheNextRelic(double levelsAgainstARelic, double dearLevel) const {
+LargeNumber GameView::SeedsForTheNextRelic(double dearLevel) const {
   const std::optional<LargeNumber> price = RelicPriceWanted();
   const game::ArtifactManager* relics = game::ArtifactManager::Instance();
   if (!price || relics == nullptr) return kZero;
@@ -443,9 +443,7 @@ LargeNumber GameView::SeedsForTheNextRelic(double levelsAgainstARelic, double de
       cheapest = std::min(cheapest.value_or(INFINITY), relic->upgradeCost.ToDouble());
   const int worn = static_cast<int>(relics->currentArtifacts.size());
   const bool rowFree = worn + static_cast<int>(RelicsWaiting().size()) < RelicSlotsEarned();
-  return SaveForTheNextRelic(price->ToDouble(), cheapest, rowFree, levelsAgainstARelic, dearLevel)
-             ? *price
-             : kZero;
+  return SaveForTheNextRelic(cheapest, rowFree, dearLevel) ? *price : kZero;
 }
 
 bool GameView::RelicWorthBuying() const {

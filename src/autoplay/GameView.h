@@ -152,7 +152,7 @@ class GameView {
   std::optional<engine::LargeNumber> RelicPriceWanted() const;
   // The seeds kept back for the next relic (SaveForTheNextRelic): its price
   // or nothing.
-  engine::LargeNumber SeedsForTheNextRelic(double levelsAgainstARelic, double dearLevel) const;
+  engine::LargeNumber SeedsForTheNextRelic(double dearLevel) const;
   // The worn relic whose next level the seeds cover, cheapest first, when
   // that level leaves at least `keep` seeds.
   std::optional<int> RelicToLevel(const engine::LargeNumber& keep = engine::LargeNumber{}) const;

@@ -26,10 +26,8 @@ std::optional<RelicToPutOn> ChooseRelicToPutOn(const std::vector<double>& worn,
   return RelicToPutOn{best, least};
 }
 
-bool SaveForTheNextRelic(double nextPrice, std::optional<double> cheapestLevel, bool rowFree,
-                         double levelsAgainstARelic, double dearLevel) {
-  if (rowFree || !cheapestLevel) return true;
-  return *cheapestLevel * levelsAgainstARelic >= nextPrice || *cheapestLevel >= dearLevel;
+bool SaveForTheNextRelic(std::optional<double> cheapestLevel, bool rowFree, double dearLevel) {
+  return rowFree || !cheapestLevel || *cheapestLevel >= dearLevel;
 }
 
 }  // namespace autoplay

@@ -34,14 +34,12 @@ struct RelicToPutOn {
 std::optional<RelicToPutOn> ChooseRelicToPutOn(const std::vector<double>& worn,
                                                const std::vector<double>& waiting, int rows);
 
-// Whether the seeds are saved for the next relic, priced `nextPrice`, rather
-// than spent on the levels of those worn, the cheapest of which costs
-// `cheapestLevel` (none while none is worn): always while a row is free for
-// it; otherwise once that level costs at least a `levelsAgainstARelic`th
-// of the relic, or `dearLevel` seeds or more. A relic kept adds nothing
+// Whether the seeds are saved for the next relic rather than spent on the
+// levels of those worn, the cheapest of which costs `cheapestLevel` (none
+// while none is worn): always while a row is free for it, and otherwise once
+// that level costs `dearLevel` seeds or more. A relic kept adds nothing
 // until it is worn, so the first levels, cheap, come first; once they are
 // dear, every relic still on sale is bought before more of them.
-bool SaveForTheNextRelic(double nextPrice, std::optional<double> cheapestLevel, bool rowFree,
-                         double levelsAgainstARelic, double dearLevel);
+bool SaveForTheNextRelic(std::optional<double> cheapestLevel, bool rowFree, double dearLevel);
 
 }  // namespace autoplay

@@ -86,10 +86,10 @@ TEST(AutoPlayerInTheGame, SavesSeedsForTheNextRelicRatherThanLevelling) {
   EXPECT_EQ(relics[1], "equip,relic worn");
 }
 
-TEST(AutoPlayerInTheGame, LevelsTheWornRelicsWhileTheyAreCheapBesideTheNextRelic) {
-  // 1700 seeds: three relics for 1600 fill the rows; the fourth costs 2000,
-  // forty times a first level of 50, so what is left (and the 500 the goals
-  // of the three purchases pay) goes on levels.
+TEST(AutoPlayerInTheGame, LevelsTheWornRelicsWhileTheyAreCheapRatherThanBuyingOneToKeep) {
+  // 1700 seeds: three relics for 1600 fill the rows; the fourth would only
+  // be kept, and levels of 50 are cheap, so what is left (and the 500 the
+  // goals of the three purchases pay) goes on levels.
   int relics = 0, levels = 0;
   for (const std::string& event : EventsOfPlay("400", 20, "1700")) {
     if (event == "purchase,relic from the shop") ++relics;

@@ -33,7 +33,8 @@ TEST(RelicChooser, ARelicIsWorthItsFractionsTimesItsLevelPlusOneAsTheStrategyWei
       {"a ritual's unlock, paid once a run, counts a quarter", Relic(&A::ritualOpenCost, 0.2f),
        balanced, 0.05},
       {"a stat no price reads counts nothing", Relic(&A::tierUpgradeCost, 0.2f, 9), balanced, 0},
-      {"every fraction, each weighed by its kind", compass, rituals, (0.15 + 0.1 * 0.001) * 2},
+      {"every fraction, each weighed by its kind", compass, rituals,
+       (0.15 + 0.1 * rituals.gearWeight) * 2},
   };
   for (const Case& c : cases) EXPECT_NEAR(RelicWorth(c.relic, c.strategy), c.worth, 1e-6) << c.what;
 }
@@ -76,25 +77,21 @@ TEST(RelicChooser, TheBestWaitingGoesIntoAFreeRowOrInPlaceOfTheLeastWorn) {
   }
 }
 
-TEST(RelicChooser, SeedsAreSavedForTheNextRelicOnceTheLevelsAreDearBesideIt) {
+TEST(RelicChooser, SeedsAreSavedForTheNextRelicWhileARowIsFreeOrOnceTheLevelsAreDear) {
   struct Case {
     const char* what;
-    double nextPrice;
     std::optional<double> cheapestLevel;
     bool rowFree;
     bool save;
   };
   const Case cases[] = {
-      {"a row free for it", 24000, 60, true, true},
-      {"no relic worn to level", 500, std::nullopt, false, true},
-      {"levels cheap beside it: levels first", 2000, 60, false, false},
-      {"a level costs a twentieth of it", 2000, 100, false, true},
-      {"levels past the dear price, however dear the relic", 48000, 250, false, true},
-      {"below the dear price and cheap beside the relic", 48000, 240, false, false},
+      {"a row free for it", 60, true, true},
+      {"no relic worn to level", std::nullopt, false, true},
+      {"levels cheap: levels first", 240, false, false},
+      {"levels at the dear price", 250, false, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SaveForTheNextRelic(c.nextPrice, c.cheapestLevel, c.rowFree, 20, 250), c.save)
-        << c.what;
+    EXPECT_EQ(SaveForTheNextRelic(c.cheapestLevel, c.rowFree, 250), c.save) << c.what;
 }
 
 }  // namespace
