@@ -3,15 +3,15 @@
 content/sprites/items/.
 
     python3 tools/make_item_icons.py              all of them
-    python3 tools/make_item_icons.py NAME...      some: a name ("items/sword_tier_two") or a
+    python3 tools/make_item_icons.py NAME...      some: a name ("items/sword_tier_one") or a
                                                   pattern ("items/relic_*")
     python3 tools/make_item_icons.py --list       the registered names
 
 One silhouette per kind of item (a blade, a shield, a lantern, ...) is painted in the material
-of its tier: plain bark for starting gear, living green and amber for the first tier, soul-lit
-steel for the second; relics are small soul-lit or gilded charkit. It draws with the kit of
-tools/drawkit.py, so the guarantees are the same: standard library only, one random
-generator per icon seeded from its name, byte-identical output on a rerun.
+of its tier: plain bark for starting gear, living green and amber for the bought gear; relics
+are small soul-lit or gilded charms. It draws with the kit of tools/drawkit.py, so the
+guarantees are the same: standard library only, one random generator per icon seeded from its
+name, byte-identical output on a rerun.
 """
 
 import sys
@@ -32,7 +32,6 @@ MATERIALS = {
     "default": (mix(BARK, ASH, 0.35), None, 0.0),
     "tier_one": (mix(LEAF, MOSS, 0.25), LEAF, 0.18),
     "tier_one_b": (mix(BARK, GOLD, 0.45), GOLD, 0.18),
-    "tier_two": (mix(SOUL, MOSS, 0.35), SOUL, 0.45),
     "tier_three": (GOLD, GOLD, 0.55),
 }
 
@@ -152,7 +151,7 @@ def ring():
 KINDS = {"sword": sword, "wand": wand, "shield": shield, "lantern": lantern, "helmet": helmet,
          "shoulders": shoulders, "chest": chest, "legs": legs, "belt": belt, "gloves": gloves,
          "bracer": bracer, "boots": boots, "cloak": cloak, "ring": ring}
-GEAR_TIERS = ["default", "tier_one", "tier_one_b", "tier_two"]
+GEAR_TIERS = ["default", "tier_one", "tier_one_b"]
 
 
 def draw_gear(kind, tier):
@@ -163,12 +162,12 @@ def draw_gear(kind, tier):
         if kind in ("wand", "lantern") and tier != "default":
             accent = mix(EMBER, GOLD, 0.3) if kind == "wand" else mix(SOUL, PARCHMENT, 0.2)
         aura(c, body, tier)
-        paint(c, body, base, gloss=0.25 if tier == "tier_two" else 0.0)
+        paint(c, body, base)
         for shape in accents:
             paint(c, shape, accent, depth=4.0)
             if light is not None and kind in ("wand", "lantern", "ring"):
                 glow(c, shape, accent, 5.0, 0.35)
-        sparkle(c, rng, tier, 3 if tier == "tier_two" else 1)
+        sparkle(c, rng, tier, 1)
     return draw
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "autoplay/GameView.h"
 #include "platform/Button.h"
@@ -41,6 +42,11 @@ constexpr double kBulkHoldSeconds = 30;
 // ingots for an offer of the new stock.
 constexpr int kMostForARefresh = 100;
 constexpr int kGearOfferIngots = 15000;
+// Relic levels come before a relic no row is free for while the cheapest
+// costs less than 250 seeds (a first-tier relic's twentieth level): the
+// first levels lift the first day's climb, and from then on the seeds of a
+// month cover every relic on sale.
+constexpr double kDearRelicLevel = 250;
 // A marker's control is tapped again only after this long.
 constexpr double kMarkerRepeatSeconds = 2;
 
@@ -111,6 +117,7 @@ void AutoPlayer::AfterFrame(engine::Engine& engine, double second) {
 void AutoPlayer::Returned(double awaySeconds) {
   // Every object of the old scene is gone with it.
   plan_.Drop();
+  relicListed_.reset();
   controls_ = Controls();
   sumsAndFinds_ = GameView::SumsAndFinds();
   comparison_ = engine::ObjectHandle();
@@ -235,17 +242,18 @@ bool AutoPlayer::AnswerWindows(engine::Engine& engine, GameView& view) {
       plan_.Tap(takeBreak ? watch : close);
       return true;
     }
-  // A comparison window, opened to wear a relic or gear just bought: the
-  // newest item, listed last, is worn.
+  // A comparison window, opened to wear gear just bought (the newest item,
+  // listed last) or the relic chosen when it was opened.
   if (ComparisonOpen(engine)) {
     int last = -1;
     while (Visible(engine, "itemSlot" + std::to_string(last + 1))) ++last;
-    if (last < 0) {
+    const std::optional<int> relic = std::exchange(relicListed_, std::nullopt);
+    const int chosen = relic.value_or(last);
+    if (last < 0 || chosen > last) {
       CloseWindow(engine);
       return true;
     }
-    const bool relic = view.RelicToWear().has_value();
-    plan_.Tap("itemSlot" + std::to_string(last))
+    plan_.Tap("itemSlot" + std::to_string(chosen))
         .Tap("equipButton")
         .Then([this, relic](bool tapped, engine::Engine& engine) {
           if (tapped) record_.Event(now_, "equip", relic ? "relic worn" : "gear worn");
@@ -427,6 +435,7 @@ bool AutoPlayer::SpendIngots(GameView& view) {
     const std::string compare = "equipmentRow" + std::to_string(*slot) + "/compareButton";
     if (!OpenTab(engine, "equipmentTab", compare)) return false;
     plan_.Tap(compare);
+    relicListed_.reset();
     return true;
   }
   if (const auto offer = view.GearReplacementWorthBuying()) {
@@ -448,7 +457,7 @@ bool AutoPlayer::SpendIngots(GameView& view) {
   if (const int price = view.PaidRefreshPrice();
       price > 0 && price <= kMostForARefresh && view.StartingGearLeft() &&
       !view.OfferForStartingGear() && view.ingots() >= LargeNumber(kGearOfferIngots) &&
-      view.seeds() >= LargeNumber(price) + view.RelicPriceWanted().value_or(LargeNumber{})) {
+      view.seeds() >= LargeNumber(price) + view.SeedsForTheNextRelic(kDearRelicLevel)) {
     if (!OpenTab(engine, "shopTab", "shopRefreshButton")) return false;
     paidRefreshWanted_ = true;
     plan_.Tap("shopRefreshButton");
@@ -471,13 +480,15 @@ bool AutoPlayer::SpendIngots(GameView& view) {
 
 bool AutoPlayer::SpendSeeds(GameView& view) {
   engine::Engine& engine = view.engine();
-  if (const std::optional<int> row = view.RelicToWear()) {
-    const std::string compare = "artifactRow" + std::to_string(*row) + "/compareButton";
+  if (const std::optional<GameView::RelicWear> wear = view.RelicToWear(strategy_)) {
+    const std::string compare = "artifactRow" + std::to_string(wear->row) + "/compareButton";
     if (!OpenTab(engine, "relicsTab", compare)) return false;
     plan_.Tap(compare);
-    // The window that opens is answered next: the first relic is worn.
+    // The window that opens is answered next, with the relic chosen.
+    relicListed_ = wear->listed;
     return true;
   }
+  // Every relic on sale is bought as the seeds allow, worn or kept.
   if (view.RelicWorthBuying()) {
     if (!OpenTab(engine, "shopTab", "shopRelicsButton")) return false;
     if (!view.RelicOffersShown()) plan_.Tap("shopRelicsButton");
@@ -486,9 +497,9 @@ bool AutoPlayer::SpendSeeds(GameView& view) {
     RecordPurchase(view, "purchase", "relic from the shop");
     return true;
   }
-  // A free relic slot is worth more than levels: the seeds are saved for
-  // the next relic, and only what is left over above its price goes on levels.
-  const LargeNumber keep = view.RelicPriceWanted().value_or(LargeNumber{});
+  // Levels while they are cheap; once they are dear, only what is left
+  // over above the next relic's price goes on levels.
+  const LargeNumber keep = view.SeedsForTheNextRelic(kDearRelicLevel);
   if (const std::optional<int> row = view.RelicToLevel(keep)) {
     const std::string upgrade = "artifactRow" + std::to_string(*row) + "/upgradeButton";
     if (!OpenTab(engine, "relicsTab", upgrade)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +23,10 @@ namespace autoplay {
 // Plays the game as an engaged player would, through taps alone: it reads
 // the tutorial's windows and markers and does what they ask; it starts the
 // rituals, buys the unlock or level that adds the most per soul, wears gear
-// and relics from the shop, levels relics and permanent gear, picks up
-// ingots, collects achievements, watches the reward breaks offered, and
-// reseeds once a run's ingots per minute stop growing. Everything it does
-// goes into the record.
+// from the shop, buys every relic on sale as the seeds allow and wears the
+// best of them, levels relics and permanent gear, picks up ingots, collects
+// achievements, watches the reward breaks offered, and reseeds once a run's
+// ingots per minute stop growing. Everything it does goes into the record.
 class AutoPlayer {
  public:
   // Closes whatever window is open, as Escape does; false when none was.
@@ -91,6 +92,9 @@ class AutoPlayer {
   bool rewardBreaks_ = true;
   double bulkHeldUntil_ = 0;
   bool paidRefreshWanted_ = false;
+  // The place, in the comparison window the bot opened on a relic row, of
+  // the relic to put on; none for a window opened on gear.
+  std::optional<int> relicListed_;
   int runBest_ = 0;  // the highest stage this run stood on
   bool firstRitualSeen_ = false;
   double now_ = 0;

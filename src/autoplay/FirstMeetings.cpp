@@ -35,9 +35,14 @@ std::vector<FirstMeeting> FirstMeetings::Look(const json& state) {
     Meet("gear", gear.value("uid", "?"), found);
     Meet("tier", std::to_string(gear.value("tier", 0)), found);
   }
+  // A relic is met once it is the player's, worn or kept: the inventory
+  // lists relics with their level and gear with its tier.
   const json& relics = ObjectAt(state, "relics");
   for (const json& relic : ArrayAt(relics, "currentArtifacts"))
     if (relic.is_object()) Meet("relic", relic.value("uid", "?"), found);
+  for (const json& item : ArrayAt(state, "inventory"))
+    if (item.is_object() && item.contains("level") && !item.contains("tier"))
+      Meet("relic", item.value("uid", "?"), found);
   for (int slot = 1; slot <= relics.value("maxArtifacts", 0); ++slot)
     Meet("relicSlot", std::to_string(slot), found);
   if (const json& tree = ObjectAt(state, "tree"); tree.contains("activePicture"))

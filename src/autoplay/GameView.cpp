@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "achievements/AchievementManager.h"
+#include "autoplay/RelicChooser.h"
 #include "battle/BattleManager.h"
 #include "battle/PlayerStats.h"
 #include "core/GameManager.h"
@@ -95,10 +97,6 @@ double GearGain(const game::Equipment& item,
 template <class Sum, class Inputs, class Work>
 auto Reckon(Sum* sum, const Inputs& inputs, Work&& work) {
   return sum != nullptr ? sum->Get(inputs, work) : work();
-}
-
-bool IsRelic(const game::Item& item) {
-  return dynamic_cast<const game::Artifact*>(&item) != nullptr;
 }
 
 }  // namespace
@@ -406,11 +404,16 @@ std::optional<int> GameView::CheapestPermanentLevel(const LargeNumber& mostIngot
 }
 
 namespace {
-int RelicsWaiting() {
+// The relics of the inventory, in the order the comparison window lists
+// them: items of exactly that kind.
+std::vector<const game::Artifact*> RelicsWaiting() {
+  std::vector<const game::Artifact*> waiting;
   const game::Inventory* inventory = game::Inventory::Instance();
-  if (inventory == nullptr) return 0;
-  return static_cast<int>(std::count_if(inventory->items.begin(), inventory->items.end(),
-                                        [](const auto& item) { return item && IsRelic(*item); }));
+  if (inventory == nullptr) return waiting;
+  for (const auto& item : inventory->items)
+    if (item != nullptr && typeid(*item) == typeid(game::Artifact))
+      waiting.push_back(static_cast<const game::Artifact*>(item.get()));
+  return waiting;
 }
 }  // namespace
 
@@ -426,10 +429,21 @@ std::optional<LargeNumber> GameView::RelicPriceWanted() const {
   const game::ShopManager* shop = game::ShopManager::Instance();
   const game::ArtifactManager* relics = game::ArtifactManager::Instance();
   if (shop == nullptr || relics == nullptr) return std::nullopt;
-  const int worn = static_cast<int>(relics->currentArtifacts.size());
-  if (worn + RelicsWaiting() >= RelicSlotsEarned()) return std::nullopt;
   if (shop->purchasableArtifacts.empty()) return std::nullopt;
   return LargeNumber(shop->GetCost());
+}
+
+LargeNumber GameView::SeedsForTheNextRelic(double dearLevel) const {
+  const std::optional<LargeNumber> price = RelicPriceWanted();
+  const game::ArtifactManager* relics = game::ArtifactManager::Instance();
+  if (!price || relics == nullptr) return kZero;
+  std::optional<double> cheapest;
+  for (const auto& relic : relics->currentArtifacts)
+    if (relic != nullptr)
+      cheapest = std::min(cheapest.value_or(INFINITY), relic->upgradeCost.ToDouble());
+  const int worn = static_cast<int>(relics->currentArtifacts.size());
+  const bool rowFree = worn + static_cast<int>(RelicsWaiting().size()) < RelicSlotsEarned();
+  return SaveForTheNextRelic(cheapest, rowFree, dearLevel) ? *price : kZero;
 }
 
 bool GameView::RelicWorthBuying() const {
@@ -450,12 +464,20 @@ engine::GameObject* GameView::FirstRelicOffer() const {
   return nullptr;
 }
 
-std::optional<int> GameView::RelicToWear() const {
+std::optional<GameView::RelicWear> GameView::RelicToWear(const Strategy& strategy) const {
   const game::ArtifactManager* relics = game::ArtifactManager::Instance();
-  if (relics == nullptr || RelicsWaiting() == 0) return std::nullopt;
-  const int worn = static_cast<int>(relics->currentArtifacts.size());
-  if (worn >= relics->maxArtifacts || worn >= game::ArtifactManager::kRows) return std::nullopt;
-  return worn;
+  if (relics == nullptr) return std::nullopt;
+  const std::vector<const game::Artifact*> waiting = RelicsWaiting();
+  if (waiting.empty()) return std::nullopt;
+  std::vector<double> wornWorths, waitingWorths;
+  for (const auto& relic : relics->currentArtifacts)
+    wornWorths.push_back(relic != nullptr ? RelicWorth(*relic, strategy) : 0.0);
+  for (const game::Artifact* relic : waiting) waitingWorths.push_back(RelicWorth(*relic, strategy));
+  const int rows = std::min(relics->maxArtifacts, game::ArtifactManager::kRows);
+  const std::optional<RelicToPutOn> choice = ChooseRelicToPutOn(wornWorths, waitingWorths, rows);
+  if (!choice) return std::nullopt;
+  return RelicWear{choice->replacing.value_or(static_cast<int>(wornWorths.size())),
+                   choice->waiting};
 }
 
 std::optional<int> GameView::RelicToLevel(const LargeNumber& keep) const {

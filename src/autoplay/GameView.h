@@ -129,20 +129,30 @@ class GameView {
   // cheapest, when the ingots cover it and it costs at most `mostIngots`.
   std::optional<int> CheapestPermanentLevel(const engine::LargeNumber& mostIngots) const;
   // Whether a relic offer is on show (or can be brought back) and the seeds
-  // cover it with a free relic slot to wear it in.
+  // cover it.
   bool RelicWorthBuying() const;
   bool RelicOffersShown() const;
   // The purchase control of the first relic offer on show, or null.
   engine::GameObject* FirstRelicOffer() const;
-  // A relic waits in the inventory and a relic slot is free: that row.
-  std::optional<int> RelicToWear() const;
+  // A relic to put on (ChooseRelicToPutOn): the relic row whose comparison
+  // window puts it on (the row of the relic it replaces, or the first free
+  // row), and its place among the relics that window lists.
+  struct RelicWear {
+    int row = 0;
+    int listed = 0;
+  };
+  std::optional<RelicWear> RelicToWear(const Strategy& strategy) const;
   // Relic slots the player has earned: those open now, and those past the
   // third that the best stage has opened before (a launch closes them until
   // the stage passes their threshold again).
   int RelicSlotsEarned() const;
-  // The price of the next relic when one is on sale and an earned relic
-  // slot is free to wear it, affordable or not.
+  // The price of the next relic when one is on sale, affordable or not:
+  // a relic bought is kept, worn when a row is free or when it is worth
+  // more than one worn.
   std::optional<engine::LargeNumber> RelicPriceWanted() const;
+  // The seeds kept back for the next relic (SaveForTheNextRelic): its price
+  // or nothing.
+  engine::LargeNumber SeedsForTheNextRelic(double dearLevel) const;
   // The worn relic whose next level the seeds cover, cheapest first, when
   // that level leaves at least `keep` seeds.
   std::optional<int> RelicToLevel(const engine::LargeNumber& keep = engine::LargeNumber{}) const;

@@ -5,7 +5,7 @@ namespace autoplay {
 const std::vector<Strategy>& Strategies() {
   static const std::vector<Strategy> strategies{
       {"balanced", "buys whatever adds the most income or strength per soul", 1, 1},
-      {"rituals", "rituals first: gear only when it is far the better buy", 1, 0.001},
+      {"rituals", "rituals first: gear only while no ritual is within reach", 1, 1e-9},
       {"gear", "gear first: rituals only when they are far the better buy", 0.001, 1},
   };
   return strategies;

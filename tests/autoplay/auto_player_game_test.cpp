@@ -14,10 +14,12 @@
 namespace {
 
 // A game past its tutorial with `souls` (and `seeds`) to spend, played by
-// the bot for `seconds`; what it bought and wore, in order.
+// the bot for `seconds`; what it bought and wore, in order, and the game's
+// state at the end.
 std::vector<std::string> EventsOfPlay(const std::string& souls, double seconds,
                                       const std::string& seeds = "0",
-                                      const std::string& ingots = "0") {
+                                      const std::string& ingots = "0",
+                                      nlohmann::json* stateAtTheEnd = nullptr) {
   testing_support::TempFolder folder;
   engine::FakeClock clock(
       *engine::DateTime::ParseIso("2026-01-01T12:00:00", engine::DateTime::Kind::Local),
@@ -41,6 +43,7 @@ std::vector<std::string> EventsOfPlay(const std::string& souls, double seconds,
     session.engine().Frame(1.0f / 60);
     bot.AfterFrame(session.engine(), frame / 60.0);
   }
+  if (stateAtTheEnd != nullptr) *stateAtTheEnd = session.modules().State(session.engine());
   // The first ritual runs: the bot began it after unlocking it.
   const game::RitualDisplay& first = *game::RitualManager::instance->ritualDisplays.front();
   EXPECT_TRUE(first.isUnlocked);
@@ -81,6 +84,41 @@ TEST(AutoPlayerInTheGame, SavesSeedsForTheNextRelicRatherThanLevelling) {
   ASSERT_EQ(relics.size(), 2u) << relics.back();
   EXPECT_EQ(relics[0], "purchase,relic from the shop");
   EXPECT_EQ(relics[1], "equip,relic worn");
+}
+
+TEST(AutoPlayerInTheGame, LevelsTheWornRelicsWhileTheyAreCheapRatherThanBuyingOneToKeep) {
+  // 1700 seeds: three relics for 1600 fill the rows; the fourth would only
+  // be kept, and levels of 50 are cheap, so what is left (and the 500 the
+  // goals of the three purchases pay) goes on levels.
+  int relics = 0, levels = 0;
+  for (const std::string& event : EventsOfPlay("400", 20, "1700")) {
+    if (event == "purchase,relic from the shop") ++relics;
+    if (event.starts_with("purchase,relic level")) ++levels;
+  }
+  EXPECT_EQ(relics, 3);
+  EXPECT_GE(levels, 8);
+}
+
+TEST(AutoPlayerInTheGame, BuysEveryRelicTheSeedsCoverAndWearsTheBest) {
+  // The first eight relics cost 51600 seeds together: every one is bought,
+  // three are worn, and the eighth, worth two and a half of the first ones,
+  // is worn in place of one of them.
+  nlohmann::json state;
+  int bought = 0;
+  for (const std::string& event : EventsOfPlay("400", 60, "51600", "0", &state))
+    if (event == "purchase,relic from the shop") ++bought;
+  EXPECT_EQ(bought, 8);
+  std::vector<std::string> worn;
+  for (const nlohmann::json& relic : state["relics"]["currentArtifacts"])
+    if (relic.is_object()) worn.push_back(relic["uid"]);
+  ASSERT_EQ(worn.size(), 3u);
+  EXPECT_NE(std::find(worn.begin(), worn.end(), "HeartOfTheGrove"), worn.end());
+  EXPECT_EQ(std::find(worn.begin(), worn.end(), "KeyOfRoots"), worn.end())
+      << "a ritual's unlock price lowered is worth the least";
+  int kept = 0;
+  for (const nlohmann::json& item : state["inventory"])
+    if (item.contains("level")) ++kept;
+  EXPECT_EQ(kept, 5);
 }
 
 TEST(AutoPlayerInTheGame, RefreshesTheShopForSeedsWhileStartingGearIsLeft) {

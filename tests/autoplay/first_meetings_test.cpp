@@ -32,14 +32,18 @@ TEST(FirstMeetings, TellsEachThingOnceWhenTheStateFirstShowsIt) {
   state["rituals"][1]["isUnlocked"] = true;
   state["equipment"][1] = {{"uid", "RootsplitterAxe"}, {"tier", 1}};
   state["relics"]["currentArtifacts"][0] = {{"uid", "SoulLantern"}};
+  // Bought and kept: met as well; gear kept is met when worn.
+  state["inventory"] = json::parse(R"([{"uid": "MinersMole", "level": 0},
+                                       {"uid": "ThornedgeBlade", "tier": 1, "permaLevel": "0"}])");
   state["relics"]["maxArtifacts"] = 3;
   state["tree"]["activePicture"] = 2;
   state["achievements"][0]["completed"] = true;
   state["popups"].push_back({{"name", "offlineWindow"}});
-  EXPECT_EQ(Names(meetings.Look(state)),
-            (std::vector<std::string>{"ritual Moonlit Vigil", "gear RootsplitterAxe", "tier 1",
-                                      "relic SoulLantern", "relicSlot 3", "tree 2",
-                                      "achievement ritualUnlocked0", "window offlineWindow"}));
+  EXPECT_EQ(
+      Names(meetings.Look(state)),
+      (std::vector<std::string>{"ritual Moonlit Vigil", "gear RootsplitterAxe", "tier 1",
+                                "relic SoulLantern", "relic MinersMole", "relicSlot 3", "tree 2",
+                                "achievement ritualUnlocked0", "window offlineWindow"}));
   // A state without a subsystem's key (another scene) meets nothing.
   EXPECT_TRUE(meetings.Look(json::object()).empty());
 }

@@ -94,7 +94,7 @@ TEST_F(GameSceneItems, AWornWeaponsAbilityIsAttachedOnceAndGoesWithIt) {
   wear("EmberWand");
   ASSERT_EQ(attached().size(), 1u);
   EXPECT_EQ(attached()[0]->projectilePoint, test.engine().Find("Attack Position"));
-  wear("SoulfireStaff");
+  wear("EmberWand");
   EXPECT_EQ(attached().size(), 1u) << "the replaced wand's fireball went with it";
   game::GameEvents::performReseedEvent.Raise();
   EXPECT_EQ(attached().size(), 1u) << "put on again once at the reseed";

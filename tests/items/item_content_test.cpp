@@ -185,7 +185,7 @@ TEST_F(ItemContentFiles, BrokenContentNamesTheFileTheEntryAndTheField) {
 }
 
 // The authored items of the game itself.
-TEST(ItemContentOfTheGame, GearCoversEverySlotAndEachTierIsAStepUp) {
+TEST(ItemContentOfTheGame, GearCoversEverySlotAndWhatTheShopSellsIsAStepUp) {
   const ItemContent content = ItemContent::Load(GROVEWARDEN_CONTENT_DIR);
   const auto power = [](const Equipment& eq) {
     return (eq.healthModifier + eq.physicalDamageModifier + eq.magicDamageModifier +
@@ -201,6 +201,9 @@ TEST(ItemContentOfTheGame, GearCoversEverySlotAndEachTierIsAStepUp) {
     EXPECT_FALSE(item->icon.empty()) << item->UID;
     if (const auto* eq = dynamic_cast<const Equipment*>(item.get())) {
       EXPECT_GE(eq->upgradeCost, 1) << eq->UID;
+      // The shop's stock is drawn from tier one alone: gear of any other
+      // tier could never be had.
+      EXPECT_TRUE(eq->tier == ItemTier::DEFAULT || eq->tier == ItemTier::TIER_ONE) << eq->UID;
       bySlot[static_cast<int>(eq->equipSlot)][eq->tier].push_back(eq);
       fireballRanged = fireballRanged || (eq->weaponType == game::WeaponType::RANGED &&
                                           eq->abilities == std::vector<std::string>{"fireball"});
@@ -222,27 +225,25 @@ TEST(ItemContentOfTheGame, GearCoversEverySlotAndEachTierIsAStepUp) {
     }
   }
   EXPECT_TRUE(fireballRanged) << "a ranged weapon throws fireballs";
-  EXPECT_GE(relicCount, 12);
-  EXPECT_EQ(relicStats.size(), 8u) << "every relic stat has a relic that feeds it";
+  EXPECT_GE(relicCount, 7);
+  // Every stat a price, a gain or a time reads has a relic that feeds it;
+  // the tier upgrade stat, which none reads, has none.
+  EXPECT_EQ(relicStats,
+            (std::set<std::string>{"soulGain", "ingotGain", "ritualUpgradeCost", "ritualOpenCost",
+                                   "ritualTimeReduction", "equipmentUpgradeSoulCost",
+                                   "equipmentUpgradeIngotCost"}));
   ASSERT_EQ(bySlot.size(), 13u);
   for (int slot = 0; slot < 13; ++slot) {
     auto& tiers = bySlot[slot];
     ASSERT_EQ(content.defaultEquipment[slot].empty(), false);
     ASSERT_GE(tiers[ItemTier::TIER_ONE].size(), 2u) << kSlots[slot];
-    ASSERT_GE(tiers[ItemTier::TIER_TWO].size(), 1u) << kSlots[slot];
     double bestDefault = 0;
     for (const Equipment* eq : tiers[ItemTier::DEFAULT])
       bestDefault = std::max(bestDefault, power(*eq));
-    double weakestOne = 1e300, bestOne = 0;
-    for (const Equipment* eq : tiers[ItemTier::TIER_ONE]) {
+    double weakestOne = 1e300;
+    for (const Equipment* eq : tiers[ItemTier::TIER_ONE])
       weakestOne = std::min(weakestOne, power(*eq));
-      bestOne = std::max(bestOne, power(*eq));
-    }
-    double weakestTwo = 1e300;
-    for (const Equipment* eq : tiers[ItemTier::TIER_TWO])
-      weakestTwo = std::min(weakestTwo, power(*eq));
     EXPECT_GT(weakestOne, bestDefault) << kSlots[slot];
-    EXPECT_GT(weakestTwo, bestOne) << kSlots[slot];
   }
   const auto* hand =
       dynamic_cast<const Equipment*>(content.database.FindItem(content.defaultEquipment[1]));

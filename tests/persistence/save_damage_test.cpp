@@ -122,7 +122,7 @@ TEST_F(SaveDamage, AnEditedSaveIsMendedAndThePlayerIsTold) {
   json other = relic;
   other["myUID"] = "HeartOfTheGrove";
   json third = relic;
-  third["myUID"] = "GildedAcorn";
+  third["myUID"] = "WardensCompass";
   save["artifactSaveData"] = {relic, relic, other, third};
   const int highest = save["progressSaveData"]["myHighestStageReached"];
   save["progressSaveData"]["myStageNumber"] = highest + 500;
@@ -135,7 +135,7 @@ TEST_F(SaveDamage, AnEditedSaveIsMendedAndThePlayerIsTold) {
   std::vector<std::string> worn;
   for (const json& row : state["relics"]["currentArtifacts"])
     if (!row.is_null()) worn.push_back(row["uid"]);
-  EXPECT_EQ(worn, (std::vector<std::string>{"SoulLantern", "HeartOfTheGrove", "GildedAcorn"}));
+  EXPECT_EQ(worn, (std::vector<std::string>{"SoulLantern", "HeartOfTheGrove", "WardensCompass"}));
   EXPECT_EQ(InventoryUids().back(), "SoulLantern") << "the second copy is taken off, not lost";
   EXPECT_EQ(state["battle"]["stageNumber"], highest + 1) << "the highest, and the first frame's";
   const std::string told = state["save"]["notice"];

@@ -104,8 +104,8 @@ class RitualsAcrossALaunch : public testing_support::GameSceneRun {
 TEST_F(RitualsAcrossALaunch, WithRelicsWornEveryRowReadsTheSameAfterTheNextLaunch) {
   Launch();
   // As many relics as the first slots take: a save with more is mended.
-  Wear("ElderHymnal", 1);  // level prices / 1.5
-  Wear("SoulLantern", 0);  // income x 1.1
+  Wear("ChantingStone", 4);  // level prices / 1.5
+  Wear("SoulLantern", 0);    // income x 1.1
   Wear("SundialSeed", 2);
   game::GameManager::instance->playerInfo.souls = 1e7;
   Tap("ritualRow0/unlockButton");

@@ -43,7 +43,7 @@ class ShopContentFolder {
 
 // The shop's own relics are a new player's first choice; the tutorial adds
 // the rest once it is over.
-TEST(ShopContent, TheAuthoredShopOffersAtLeastTwelveRelicsOfTheDatabase) {
+TEST(ShopContent, TheShopAndTheTutorialOfferEveryRelicOfTheDatabaseOnce) {
   const game::InventoryDatabase database = game::InventoryDatabase::Load(kContent);
   const game::ShopContent content = game::ShopContent::Load(kContent, database);
   const game::TutorialContent tutorial = game::TutorialContent::Load(kContent);
@@ -52,9 +52,13 @@ TEST(ShopContent, TheAuthoredShopOffersAtLeastTwelveRelicsOfTheDatabase) {
   EXPECT_FALSE(offered.empty());
   for (const std::string& uid : tutorial.tutorialRelics)
     EXPECT_TRUE(offered.insert(uid).second) << uid << " is the shop's already";
-  EXPECT_GE(offered.size(), 12u);
   for (const std::string& uid : offered)
     EXPECT_NE(dynamic_cast<const game::Artifact*>(database.FindItem(uid)), nullptr) << uid;
+  // A relic neither offers could never be had.
+  std::set<std::string> relics;
+  for (const auto& item : database.allGameItems)
+    if (dynamic_cast<const game::Artifact*>(item.get()) != nullptr) relics.insert(item->UID);
+  EXPECT_EQ(offered, relics);
   EXPECT_NE(content.refreshPrompt.seedAmount.find("{0}"), std::string::npos);
 }
 

@@ -95,7 +95,7 @@ TEST(TutorialManagerSwitch, SetAllTutorialKeysWritesTheKeysRevealsEverythingAndE
   engine::GameObject& tab = scene.CreateObject("shopTab");
   tab.SetActive(false);
   manager.shopTab = &tab;
-  manager.artifacts = {dynamic_cast<const game::Artifact*>(database.FindItem("GildedAcorn"))};
+  manager.artifacts = {dynamic_cast<const game::Artifact*>(database.FindItem("WardensCompass"))};
   holder.SetActive(true);
 
   for (int step = 2; step <= 8; ++step) {
@@ -106,7 +106,7 @@ TEST(TutorialManagerSwitch, SetAllTutorialKeysWritesTheKeysRevealsEverythingAndE
   EXPECT_TRUE(slot.activeSelf());
   EXPECT_TRUE(tab.activeSelf());
   ASSERT_EQ(shop.purchasableArtifacts.size(), 1u);
-  EXPECT_EQ(shop.purchasableArtifacts[0]->UID, "GildedAcorn");
+  EXPECT_EQ(shop.purchasableArtifacts[0]->UID, "WardensCompass");
   EXPECT_TRUE(battle.tutorialOver);
   test.engine().Frame(0.02f);
   EXPECT_FALSE(holder.activeSelf()) << "done in its first frame";
@@ -151,7 +151,7 @@ TEST_F(TutorialManagerTest, StepEightsRelicsComeWithTheEndOfTheTutorialOnlyOnce)
   step8.AdButtonClicked();
   EXPECT_TRUE(HasKey("tutorial8"));
   EXPECT_TRUE(Battle().tutorialOver);
-  EXPECT_EQ(Shop().size(), 14u) << "every relic listed once";
+  EXPECT_EQ(Shop().size(), 9u) << "every relic listed once";
   EXPECT_EQ(Shop().back(), "WardensCompass");
 }
 
