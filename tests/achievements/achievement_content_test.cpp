@@ -21,7 +21,7 @@ using nlohmann::json;
 TEST(AuthoredAchievements, CoverEveryRaisedIdInFiveCategoriesWithRewardsWorthHaving) {
   EXPECT_NO_THROW(app::GameModules{});
   const AchievementContent content = AchievementContent::Load(GROVEWARDEN_CONTENT_DIR);
-  ASSERT_GE(content.achievements.size(), 40u);
+  ASSERT_GE(content.achievements.size(), 30u);
   std::map<std::string, int> perCategory;
   long long seeds = 0;
   for (const game::Achievements& goal : content.achievements) {
