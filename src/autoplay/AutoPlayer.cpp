@@ -38,6 +38,8 @@ constexpr int kRecordPatienceMinutes = 30;
 constexpr double kBulkDearer = 1.25;
 // After a bulk buy proved too dear, single levels for this long.
 constexpr double kBulkHoldSeconds = 30;
+// A lot of levels the souls cover within this long is waited for.
+constexpr double kBulkWaitSeconds = 10;
 // A paid refresh is taken for at most this many seeds, and only with the
 // ingots for an offer of the new stock.
 constexpr int kMostForARefresh = 100;
@@ -391,6 +393,7 @@ bool AutoPlayer::SpendSouls(GameView& view) {
   if (option.kind != PurchaseOption::Kind::GearLevel && view.tutorialStep() == 0) {
     const int amount = view.RitualAmount();
     const int wanted = RitualAmountWanted(view, option);
+    if (BulkSoon(view, option, income)) return false;
     // A bulk buy too dear a level goes back to single levels, and the bot
     // stays there a while: the best buy may change between rows of low and
     // high levels from one look to the next.
@@ -411,13 +414,24 @@ bool AutoPlayer::SpendSouls(GameView& view) {
   return true;
 }
 
-int AutoPlayer::RitualAmountWanted(GameView& view, const PurchaseOption& option) {
-  if (option.kind != PurchaseOption::Kind::RitualLevel) return 1;
+std::vector<int> AutoPlayer::RitualAmounts(GameView& view) {
   std::vector<int> amounts{1};
   for (const int n : {10, 100})
     if (Visible(view.engine(), "ritualAmountx" + std::to_string(n))) amounts.push_back(n);
-  return BulkAmount(amounts, view.RitualLevel(option.row),
+  return amounts;
+}
+
+int AutoPlayer::RitualAmountWanted(GameView& view, const PurchaseOption& option) {
+  if (option.kind != PurchaseOption::Kind::RitualLevel) return 1;
+  return BulkAmount(RitualAmounts(view), view.RitualLevel(option.row),
                     view.RitualSingleLevelLog10Price(option.row), Log10(view.souls()), kBulkDearer);
+}
+
+bool AutoPlayer::BulkSoon(GameView& view, const PurchaseOption& option, const LargeNumber& income) {
+  if (option.kind != PurchaseOption::Kind::RitualLevel || now_ < bulkHeldUntil_) return false;
+  return WaitForBulk(RitualAmounts(view), view.RitualLevel(option.row),
+                     view.RitualSingleLevelLog10Price(option.row), Log10(view.souls()),
+                     Log10(income), kBulkDearer, kBulkWaitSeconds);
 }
 
 bool AutoPlayer::SpendIngots(GameView& view) {

@@ -60,6 +60,11 @@ class AutoPlayer {
   bool SpendIngots(GameView& view);
   // How many levels of the ritual `option` names to buy at once.
   int RitualAmountWanted(GameView& view, const PurchaseOption& option);
+  // The ritual lots the panel offers now: 1, and 10 and 100 once shown.
+  std::vector<int> RitualAmounts(GameView& view);
+  // Whether to wait a few seconds for a lot of `option`'s ritual rather
+  // than buy its single level now (see WaitForBulk).
+  bool BulkSoon(GameView& view, const PurchaseOption& option, const engine::LargeNumber& income);
   bool SpendSeeds(GameView& view);
   bool WatchRewardBreaks(engine::Engine& engine, GameView& view);
 

@@ -71,6 +71,16 @@ int BulkAmount(const std::vector<int>& amounts, double level, double log10Single
   return chosen;
 }
 
+bool WaitForBulk(const std::vector<int>& amounts, double level, double log10Single,
+                 double log10Souls, double log10Income, double dearer, double waitSeconds) {
+  const double log10Later = log10Income + std::log10(waitSeconds);
+  const double high = std::max(log10Souls, log10Later);
+  const double low = std::min(log10Souls, log10Later);
+  const double log10Soon = high + std::log10(1 + std::pow(10.0, low - high));
+  return BulkAmount(amounts, level, log10Single, log10Soon, dearer) >
+         BulkAmount(amounts, level, log10Single, log10Souls, dearer);
+}
+
 bool ReplacementStronger(double candidateGain, double candidatePerma, double wornGain,
                          double wornTemp, double wornPerma) {
   return candidateGain * (wornTemp + candidatePerma + 1) >

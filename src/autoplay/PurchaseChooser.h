@@ -38,6 +38,14 @@ std::optional<std::size_t> ChoosePurchase(const std::vector<PurchaseOption>& opt
 int BulkAmount(const std::vector<int>& amounts, double level, double log10Single, double log10Souls,
                double dearer);
 
+// Whether to let the souls gather a few seconds rather than buy one level
+// of that ritual now: true when, at `log10Income` souls a second, they cover
+// within `waitSeconds` a larger lot of BulkAmount's kind than they cover
+// now. A player about to afford ten levels presses x10 once instead of
+// tapping a level at a time.
+bool WaitForBulk(const std::vector<int>& amounts, double level, double log10Single,
+                 double log10Souls, double log10Income, double dearer, double waitSeconds);
+
 // Whether an item whose level adds `candidateGain` of the hero's strength
 // and that has `candidatePerma` permanent levels, worn in place of one that
 // adds `wornGain` a level and has `wornTemp` temporary and `wornPerma`

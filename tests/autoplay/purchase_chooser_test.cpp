@@ -104,6 +104,32 @@ TEST(PurchaseChooser, BuysLevelsInBulkOnlyWhenEachCostsLittleMoreAndTheSoulsCove
   EXPECT_EQ(BulkAmount({1}, 500, 2, 9, 1.25), 1) << "without bulk buttons, single levels";
 }
 
+TEST(PurchaseChooser, WaitsAFewSecondsForALotOfLevelsRatherThanBuyingOneNow) {
+  const std::vector<int> amounts{1, 10, 100};
+  struct Case {
+    const char* what;
+    double level;
+    double souls;   // the single level costs 100
+    double income;  // souls a second
+    bool waits;
+  };
+  const Case cases[] = {
+      // Ten levels from level 500 cost about 1009: 109 short, 11 a second.
+      {"ten at once are ten seconds away", 500, 900, 11, true},
+      {"ten at once are further off", 500, 900, 10, false},
+      {"ten are covered now and a hundred are far", 500, 1100, 1, false},
+      {"a hundred come within the wait", 500, 2000, 1000, true},
+      {"low levels are bought singly however fast the souls come", 5, 150, 1e6, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(WaitForBulk(amounts, c.level, 2, std::log10(c.souls), std::log10(c.income), 1.25, 10),
+              c.waits);
+  }
+  EXPECT_FALSE(WaitForBulk({1}, 500, 2, 2, 9, 1.25, 10))
+      << "without bulk buttons, nothing to wait for";
+}
+
 TEST(PurchaseChooser, ReplacesWornGearOnlyWhenTheNewIsStrongerWithTheOldsPermanentLevels) {
   struct Case {
     const char* what;
