@@ -6,7 +6,8 @@
 #     pacing the content is tuned for.
 #   MODE=sessions: an engaged player quits, is away and comes back: the record
 #     has the sessions, what the time away paid and every minute of the clock;
-#     a player who skips ads takes no reward break.
+#     a player who skips ads takes no reward break; a casual player plays
+#     ten minutes at 08:00 and again at 12:30, and the time between pays.
 file(REMOVE_RECURSE ${WORK_DIR})
 
 function(simulate out)
@@ -132,6 +133,28 @@ elseif(MODE STREQUAL "sessions")
   file(READ ${WORK_DIR}/no_ads/events.csv events)
   if(events MATCHES ",rewardBreak,")
     message(FATAL_ERROR "a reward break taken with --ads off:\n${events}")
+  endif()
+  simulate(${WORK_DIR}/casual --hours 5 --player casual --seed 3)
+  file(READ ${WORK_DIR}/casual/events.csv events)
+  foreach(words "\n0.00,session,start" "\n600.00,session,end" "\n16200.00,session,start"
+                "\n16800.00,session,end")
+    string(FIND "${events}" "${words}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the casual player's events.csv has no '${words}':\n${events}")
+    endif()
+  endforeach()
+  if(NOT events MATCHES "\n16200.0[0-9],offline,\"4h 20m away: [1-9][0-9]* souls")
+    message(FATAL_ERROR "the casual player's four hours away paid nothing:\n${events}")
+  endif()
+  file(STRINGS ${WORK_DIR}/casual/timeline.csv rows)
+  list(GET rows 11 first)
+  list(GET rows -1 last)
+  string(REPLACE "," ";" first "${first}")
+  string(REPLACE "," ";" last "${last}")
+  list(GET first 5 firstBest)
+  list(GET last 5 lastBest)
+  if(NOT lastBest GREATER firstBest)
+    message(FATAL_ERROR "the casual player's second session climbed no higher than ${firstBest}")
   endif()
 else()
   message(FATAL_ERROR "MODE must be same_seed, pacing or sessions")
