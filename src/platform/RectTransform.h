@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/Component.h"
 #include "platform/Vector.h"
 
@@ -25,6 +27,16 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
   const float right = a.x + a.width < b.x + b.width ? a.x + a.width : b.x + b.width;
   const float bottom = a.y + a.height < b.y + b.height ? a.y + a.height : b.y + b.height;
   return {left, top, right > left ? right - left : 0.0f, bottom > top ? bottom - top : 0.0f};
+}
+
+// The box around `area` turned by `degrees` about its middle, whatever the angle.
+inline Rect TurnedBounds(const Rect& area, float degrees) {
+  const float radians = degrees * 3.14159265f / 180;
+  const float c = std::abs(std::cos(radians));
+  const float s = std::abs(std::sin(radians));
+  const float width = area.width * c + area.height * s;
+  const float height = area.width * s + area.height * c;
+  return {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
 }
 
 // Where an interface element sits within its parent's rectangle. Anchors

@@ -108,15 +108,8 @@ PixelBox DrawListRenderer::Bounds(const DrawCommand& command, const Letterbox& l
   } else {
     area = letterbox.ToOutput(command.rect);
   }
-  if (command.kind != DrawKind::Text && command.rotation != 0) {
-    // The box around the turned rectangle, whatever the angle.
-    const float radians = command.rotation * 3.14159265f / 180;
-    const float c = std::abs(std::cos(radians));
-    const float s = std::abs(std::sin(radians));
-    const float width = area.width * c + area.height * s;
-    const float height = area.width * s + area.height * c;
-    area = {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
-  }
+  if (command.kind != DrawKind::Text && command.rotation != 0)
+    area = TurnedBounds(area, command.rotation);
   Rect limit = letterbox.viewport();
   if (command.clipped) limit = Intersect(limit, letterbox.ToOutput(command.clip));
   area = Intersect(area, limit);
@@ -161,14 +154,14 @@ void DrawListRenderer::Copy(SDL_Texture* texture, const Rect& output, const Draw
   SDL_SetTextureAlphaMod(texture, Byte(color.a));
   const SDL_FRect target{output.x, output.y, output.width, output.height};
   if (command.rotation == 0 && !command.flipX) {
-    CopyScaled(texture, output);
+    CopyScaled(texture, output, color);
   } else {
     SDL_RenderCopyExF(renderer_, texture, nullptr, &target, command.rotation, nullptr,
                       command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   }
 }
 
-void DrawListRenderer::CopyScaled(SDL_Texture* texture, const Rect& output) {
+void DrawListRenderer::CopyScaled(SDL_Texture* texture, const Rect& output, Color tint) {
   if (!scaled_) {
     const SDL_FRect target{output.x, output.y, output.width, output.height};
     SDL_RenderCopyF(renderer_, texture, nullptr, &target);
@@ -183,32 +176,15 @@ void DrawListRenderer::CopyScaled(SDL_Texture* texture, const Rect& output) {
   if (texture == white_.get()) {
     // A fill: clipped exactly as a rectangle, where a pixel stretched and
     // clipped could lose its last row.
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_SetRenderDrawColor(renderer_, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
     SDL_RenderFillRect(renderer_, &target);
     return;
   }
   SDL_Texture* copy = scaled_->At(texture, target.w, target.h, now_);
-  if (copy == nullptr) {
-    SDL_RenderCopy(renderer_, texture, nullptr, &target);
-    return;
-  }
-  if (copy != texture) {
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
-    SDL_SetTextureColorMod(copy, r, g, b);
-    SDL_SetTextureAlphaMod(copy, a);
-  }
+  if (copy == nullptr) copy = texture;  // drawn scaled, seams and all, rather than not at all
+  SDL_SetTextureColorMod(copy, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+  SDL_SetTextureAlphaMod(copy, Byte(tint.a));
   SDL_RenderCopy(renderer_, copy, nullptr, &target);
 }
 
@@ -293,7 +269,7 @@ void DrawListRenderer::DrawText(const DrawCommand& command, const Letterbox& let
   const TextPlace place = PlaceText(command, text, letterbox);
   SDL_SetTextureAlphaMod(text.texture.get(), Byte(command.color.a));
   if (place.shrunk) {
-    CopyScaled(text.texture.get(), place.output);
+    CopyScaled(text.texture.get(), place.output, {1, 1, 1, command.color.a});
     return;
   }
   const SDL_Rect target{static_cast<int>(place.output.x), static_cast<int>(place.output.y),

@@ -54,8 +54,9 @@ class DrawListRenderer {
   void DrawText(const DrawCommand& command, const Letterbox& letterbox, double now);
   void Clip(const DrawCommand& command, const Letterbox& letterbox);
   void Copy(SDL_Texture* texture, const Rect& output, const DrawCommand& command, Color color);
-  // Copies `texture` unturned to `output`, scaled to its size.
-  void CopyScaled(SDL_Texture* texture, const Rect& output);
+  // Copies `texture` unturned to `output`, scaled to its size, its colours
+  // times `tint`.
+  void CopyScaled(SDL_Texture* texture, const Rect& output, Color tint);
   void Begin(double now);
   void End(double now);
 

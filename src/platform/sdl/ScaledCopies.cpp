@@ -19,12 +19,6 @@ TextureHandle ScaledCopies::Make(SDL_Texture* picture, int width, int height) {
   if (!copy) return nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(picture, &blend);
-  Uint8 r = 255;
-  Uint8 g = 255;
-  Uint8 b = 255;
-  Uint8 a = 255;
-  SDL_GetTextureColorMod(picture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(picture, &a);
   SDL_Rect clip{};
   const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
   if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
@@ -41,8 +35,6 @@ TextureHandle ScaledCopies::Make(SDL_Texture* picture, int width, int height) {
   SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
 
   SDL_SetTextureBlendMode(picture, blend);
-  SDL_SetTextureColorMod(picture, r, g, b);
-  SDL_SetTextureAlphaMod(picture, a);
   SDL_SetTextureBlendMode(copy.get(), blend);
   SDL_SetRenderTarget(renderer_, target);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);

@@ -28,7 +28,9 @@ class ScaledCopies {
   // `picture` scaled to `width` x `height` (as SDL scales it, with the
   // picture's own scale and blend modes), or `picture` itself when it has
   // that size already; null when no copy can be made. The render target
-  // and its clip rectangle are as they were.
+  // and its clip rectangle are as they were; a copy made leaves the
+  // picture's colour and alpha modulation at none, since whoever draws
+  // sets them for each copy.
   SDL_Texture* At(SDL_Texture* picture, int width, int height, double now);
   void Evict(double now) { copies_.Evict(now); }
   std::size_t size() const { return copies_.size(); }

@@ -126,15 +126,8 @@ sdl::PixelBox CanvasFrontEnd::Bounds(const DrawCommand& command, double now) {
       }
     }
   }
-  if (command.kind != DrawKind::Text && command.rotation != 0) {
-    // The box around the turned rectangle, whatever the angle.
-    const float radians = command.rotation * 3.14159265f / 180;
-    const float c = std::abs(std::cos(radians));
-    const float s = std::abs(std::sin(radians));
-    const float width = area.width * c + area.height * s;
-    const float height = area.width * s + area.height * c;
-    area = {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
-  }
+  if (command.kind != DrawKind::Text && command.rotation != 0)
+    area = TurnedBounds(area, command.rotation);
   Rect limit = letterbox_.viewport();
   if (command.clipped) limit = Intersect(limit, letterbox_.ToOutput(command.clip));
   area = Intersect(area, limit);
