@@ -5,12 +5,14 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "core/Notations.h"
 #include "platform/FakeClock.h"
 #include "platform/headless/RecordingAudio.h"
+#include "support/IntroScript.h"
 #include "support/TestEngine.h"
 #include "ui/UI.h"
 
@@ -121,30 +123,12 @@ expect scene 2
 )";
 
 // The intro, from its first message to the tap that ends it.
-constexpr const char* kThroughTheIntro = R"(run 3
+const std::string kThroughTheIntro = std::string(R"(run 3
 pref del introSceneWatched
 tap tapCanvas
 frames 4 0.1
 expect scene 1
-run 17
-tap screenTapArea
-run 16
-tap screenTapArea
-run 16
-tap screenTapArea
-run 16
-tap screenTapArea
-run 16
-tap screenTapArea
-run 16
-tap screenTapArea
-run 2
-tap screenTapArea
-run 2
-tap screenTapArea
-frames 4 0.1
-expect scene 2
-)";
+)") + testing_support::kIntroReadToItsEnd;
 
 // What a start after time away pays and counts.
 const std::vector<std::string> kEarnedAway = {"/currencySaveData/mySouls",
@@ -282,7 +266,7 @@ TEST_P(RoadsIntoTheGame, KeepEveryRecordOfTheSave) {
 const Road kRoads[] = {
     {"TheTitleTap", 0, std::string(kThroughTheTitle) + "frame 0.02\n", {}, {}, {}},
     // The intro takes minutes, which the game counts as time away.
-    {"TheTitleAndTheIntro", 0, std::string(kThroughTheIntro) + "frame 0.02\n", {}, kEarnedAway, {}},
+    {"TheTitleAndTheIntro", 0, kThroughTheIntro + "frame 0.02\n", {}, kEarnedAway, {}},
     // Closed while the loader builds the game scene, and opened again.
     {"TheTitleTapLeftWhileLoading",
      0,

@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "platform/headless/RecordingAudio.h"
+#include "support/IntroScript.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -150,29 +151,11 @@ expect tutorial.step 0
 };
 
 // A first launch: the title's fade, the tap, and the intro to its end.
-constexpr const char* kFirstLaunch = R"(run 1.7
+const std::string kFirstLaunch = std::string(R"(run 1.7
 tap tapCanvas
 frames 3 0.1
 expect scene 1
-run 17
-tap screenTapArea
-run 16
-tap screenTapArea
-run 16
-tap screenTapArea
-run 16
-tap screenTapArea
-run 16
-tap screenTapArea
-run 16
-tap screenTapArea
-run 2
-tap screenTapArea
-run 2
-tap screenTapArea
-frames 4 0.1
-expect scene 2
-)";
+)") + testing_support::kIntroReadToItsEnd;
 // A later launch: from the title straight into the game.
 constexpr const char* kLaterLaunch = R"(run 1.7
 tap tapCanvas
