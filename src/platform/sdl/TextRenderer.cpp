@@ -19,30 +19,13 @@ SDL_Color ToSdl(Color color) {
 
 }  // namespace
 
-TextRenderer::Key TextRenderer::KeyOf(const DrawCommand& text, float scale) {
-  const bool fits = text.bestFit;
-  return {text.content,
-          text.fontSize,
-          Byte(text.color.r),
-          Byte(text.color.g),
-          Byte(text.color.b),
-          text.wrap ? text.rect.width : 0.0f,
-          fits ? text.rect.width : 0.0f,
-          fits ? text.rect.height : 0.0f,
-          fits ? text.minFontSize : 0.0f,
-          text.greyed,
-          text.bold,
-          text.alignment,
-          scale};
-}
-
 const TextTexture& TextRenderer::Get(const DrawCommand& text, float scale, double now) {
-  const Key key = KeyOf(text, scale);
+  const Key key = Key::Of(text, scale);
   return cache_.Get(key, now, [&] { return Build(key); });
 }
 
 MeasuredText TextRenderer::Measure(const DrawCommand& text, float scale) const {
-  const Key key = KeyOf(text, scale);
+  const Key key = Key::Of(text, scale);
   const Layout layout = LayOut(key);
   MeasuredText measured;
   measured.fontSize = layout.fontSize;

@@ -11,6 +11,7 @@
 #include "platform/sdl/ExpiringCache.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/TextKey.h"
 #include "platform/sdl/TextLayout.h"
 
 namespace engine::sdl {
@@ -68,27 +69,13 @@ class TextRenderer {
   std::size_t cachedCount() const { return cache_.size(); }
 
  private:
-  struct Key {
-    std::string text;
-    float fontSize;
-    std::uint8_t r, g, b;
-    float wrapWidth;  // 0 when the text does not wrap
-    float fitWidth;   // the box of a best-fitting text; 0 x 0 for any other
-    float fitHeight;
-    float minFontSize;
-    bool greyed;
-    bool bold;
-    TextAlignment alignment;
-    float scale;
-    auto operator<=>(const Key&) const = default;
-  };
+  using Key = TextKey;
 
   // The lines of `key`'s text in logical units, and the font size they take.
   struct Layout {
     float fontSize = 0;
     std::vector<TextLine> lines;
   };
-  static Key KeyOf(const DrawCommand& text, float scale);
   Layout LayOut(const Key& key) const;
   std::vector<TextLine> LinesAt(const Key& key, float fontSize, float& lineHeight) const;
   TextTexture Build(const Key& key) const;

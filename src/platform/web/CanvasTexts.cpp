@@ -7,29 +7,9 @@
 #include "platform/web/PageBridge.h"
 
 namespace engine::web {
-namespace {
-
-std::uint8_t Byte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-}
-
-}  // namespace
 
 const TextBlock& CanvasTexts::Get(const DrawCommand& text, float scale, double now) {
-  const bool fits = text.bestFit;
-  Key key{text.content,
-          text.fontSize,
-          Byte(text.color.r),
-          Byte(text.color.g),
-          Byte(text.color.b),
-          text.wrap ? text.rect.width : 0.0f,
-          fits ? text.rect.width : 0.0f,
-          fits ? text.rect.height : 0.0f,
-          fits ? text.minFontSize : 0.0f,
-          text.greyed,
-          text.bold,
-          text.alignment,
-          scale};
+  const Key key = Key::Of(text, scale);
   return cache_.Get(key, now, [&] { return Build(key); });
 }
 

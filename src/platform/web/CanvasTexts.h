@@ -7,6 +7,7 @@
 
 #include "platform/DrawCommand.h"
 #include "platform/sdl/ExpiringCache.h"
+#include "platform/sdl/TextKey.h"
 #include "platform/sdl/TextLayout.h"
 
 namespace engine::web {
@@ -44,25 +45,7 @@ class CanvasTexts {
   void Clear() { cache_.Clear(); }
 
  private:
-  struct Key {
-    std::string text;
-    float fontSize;
-    std::uint8_t r, g, b;
-    float wrapWidth;
-    float fitWidth;
-    float fitHeight;
-    float minFontSize;
-    bool greyed;
-    bool bold;
-    TextAlignment alignment;
-    float scale;
-    // By hand: the browser build's C++ library has no <=> for strings.
-    auto Tied() const {
-      return std::tie(text, fontSize, r, g, b, wrapWidth, fitWidth, fitHeight, minFontSize, greyed,
-                      bold, alignment, scale);
-    }
-    bool operator<(const Key& other) const { return Tied() < other.Tied(); }
-  };
+  using Key = sdl::TextKey;
   std::vector<sdl::TextLine> LinesAt(const Key& key, float fontSize, float& lineHeight) const;
   TextBlock Build(const Key& key) const;
 
