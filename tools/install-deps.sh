@@ -20,6 +20,7 @@ packages=(
 web_packages=(
   emscripten  # the compiler of the browser build
   chromium    # the browser the browser tests drive, headless
+  python3-pil # tools/web.sh draws the app's icons from the game's art
 )
 # The browser tests' runner (playwright-core, from tests/web/package.json);
 # a Node.js of one's own that brings its npm is kept.

@@ -50,6 +50,10 @@ std::string WebApp::StateText() {
 
 void WebApp::Play() {
   session_->Launch();
+  StepWithTheBrowser();
+}
+
+void WebApp::StepWithTheBrowser() {
   emscripten_set_main_loop_arg(
       [](void* app) { static_cast<WebApp*>(app)->Step(emscripten_get_now() / 1000); }, this, 0,
       false);
@@ -109,9 +113,7 @@ int WebApp::RunScript(const std::string& file) {
   canvas_.Draw(session_->running() ? &session_->engine() : nullptr, emscripten_get_now() / 1000);
   // The page shows the picture the script ended on and keeps drawing it
   // (pictures still on their way land later).
-  emscripten_set_main_loop_arg(
-      [](void* app) { static_cast<WebApp*>(app)->Step(emscripten_get_now() / 1000); }, this, 0,
-      false);
+  StepWithTheBrowser();
   return status;
 }
 

@@ -41,6 +41,9 @@ class WebApp {
   engine::Engine* interactive();
 
  private:
+  // Has the browser call Step at each of its animation frames from now on.
+  void StepWithTheBrowser();
+
   Invocation invocation_;
   engine::SystemClock systemClock_;
   // A script moves its own clock, from --clock.

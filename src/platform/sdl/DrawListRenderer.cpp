@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/TextLayout.h"
 
 namespace engine::sdl {
@@ -43,9 +43,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites,
   const std::uint32_t pixel = 0xFFFFFFFF;
   SDL_UpdateTexture(white_.get(), nullptr, &pixel, sizeof pixel);
   SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software")
-    scaled_ = std::make_unique<ScaledCopies>(renderer_);
+  if (RendererChoice::IsSdlSoftware(renderer_)) scaled_ = std::make_unique<ScaledCopies>(renderer_);
 }
 
 void DrawListRenderer::Begin(double now) {

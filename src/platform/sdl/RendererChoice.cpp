@@ -71,7 +71,7 @@ RendererHandle RendererChoice::Open(SDL_Window* window, bool vsync, Log& log) {
   return openAccelerated();  // not expected: OpenGL still draws, if dearly
 }
 
-bool RendererChoice::KeepsWindowPicture(SDL_Renderer* renderer) {
+bool RendererChoice::IsSdlSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
          std::string_view(info.name) == "software";

@@ -27,9 +27,10 @@ class RendererChoice {
   // runs on the processor.
   static bool NamesSoftwareRasteriser(std::string_view glRenderer);
 
-  // Whether `renderer` draws into the window's own surface, which keeps
-  // what was drawn until it is drawn over.
-  static bool KeepsWindowPicture(SDL_Renderer* renderer);
+  // Whether `renderer` is SDL's software renderer. Drawing into a window,
+  // it draws into the window's own surface, which keeps what was drawn
+  // until it is drawn over.
+  static bool IsSdlSoftware(SDL_Renderer* renderer);
 
  private:
   // GL_RENDERER of the OpenGL context `renderer` made current, or "" when

@@ -357,7 +357,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const WindowOptions& option
     error = std::string("the window cannot be drawn in: ") + SDL_GetError();
     return nullptr;
   }
-  parts->windowKeepsPicture = RendererChoice::KeepsWindowPicture(parts->renderer.get());
+  parts->windowKeepsPicture = RendererChoice::IsSdlSoftware(parts->renderer.get());
   parts->sprites = std::make_unique<SpriteCache>(parts->renderer.get(), options.contentDir);
   parts->texts = std::make_unique<TextRenderer>(parts->renderer.get(), *parts->fonts);
   parts->MakeDrawer();
