@@ -27,18 +27,16 @@ namespace {
 
 using engine::GameObject;
 
-// A new game in a hidden window, driven by clicks on what the player sees:
-// while a tutorial window shows, its accept button takes the click and its
-// veil keeps the game beneath from taking any; once it closes, the
-// gravestone it pointed at answers.
-class TutorialClicks : public ::testing::Test {
+// A new game in a hidden window, driven by clicks on what the player sees.
+class ClickedNewGame : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // Opens the window and launches the game in `scene`.
+  void Open(int scene) {
     std::string error;
     window = window_testing::OpenClickWindow(error);
     ASSERT_TRUE(window) << error;
     modules.Launch(test.engine());
-    test.engine().LoadScene(2);
+    test.engine().LoadScene(scene);
     test.engine().Frame(0.02f);
   }
   void TearDown() override {
@@ -53,13 +51,21 @@ class TutorialClicks : public ::testing::Test {
     ASSERT_TRUE(window->PollEvents(&test.engine()));
     test.engine().Frame(0.02f);
   }
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.05f) test.engine().Frame(0.05f);
-  }
 
   app::GameModules modules;
   testing_support::TestEngine test;
   std::unique_ptr<engine::sdl::WindowFrontEnd> window;
+};
+
+// Straight into the game scene: while a tutorial window shows, its accept
+// button takes the click and its veil keeps the game beneath from taking
+// any; once it closes, the gravestone it pointed at answers.
+class TutorialClicks : public ClickedNewGame {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open(2)); }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += 0.05f) test.engine().Frame(0.05f);
+  }
 };
 
 TEST_F(TutorialClicks, TheWindowTakesItsClicksAndTheVeilKeepsThemFromTheGame) {
@@ -80,27 +86,9 @@ TEST_F(TutorialClicks, TheWindowTakesItsClicksAndTheVeilKeepsThemFromTheGame) {
 
 // A player's first launch in the window: the title, the intro and the
 // first tutorial steps, every one of them by clicks on what is drawn.
-class TutorialClicksFromTheTitle : public ::testing::Test {
+class TutorialClicksFromTheTitle : public ClickedNewGame {
  protected:
-  void SetUp() override {
-    std::string error;
-    window = window_testing::OpenClickWindow(error);
-    ASSERT_TRUE(window) << error;
-    modules.Launch(test.engine());
-    test.engine().LoadScene(0);
-    test.engine().Frame(0.02f);
-  }
-  void TearDown() override {
-    window.reset();
-    test.Reset();
-  }
-
-  void Click(const GameObject& object) {
-    window->Draw(&test.engine());
-    window->SimulateClick(window_testing::MiddleInClickWindow(object));
-    ASSERT_TRUE(window->PollEvents(&test.engine()));
-    test.engine().Frame(0.02f);
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open(0)); }
   GameObject& Named(const char* name) {
     GameObject* found = test.engine().Find(name);
     if (found == nullptr) found = test.engine().FindIncludingInactive(name);
@@ -144,10 +132,6 @@ class TutorialClicksFromTheTitle : public ::testing::Test {
   Step& StepOf(int number) {
     return *dynamic_cast<Step*>(game::TutorialManager2::instance->Step(number));
   }
-
-  app::GameModules modules;
-  testing_support::TestEngine test;
-  std::unique_ptr<engine::sdl::WindowFrontEnd> window;
 };
 
 TEST_F(TutorialClicksFromTheTitle, ANewPlayerClicksFromTheTitleThroughTheFirstThreeSteps) {
